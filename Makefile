@@ -1,0 +1,27 @@
+# Two entry points for a fresh machine: `make run` plays, `make test` tests.
+BUILD_RELEASE := build/release
+BUILD_TEST    := build/test
+CMAKE_FLAGS   := -G Ninja -Wno-dev
+
+.PHONY: run test bench setup release clean
+
+setup:
+	@tools/setup
+
+release: setup
+	@cmake -S . -B $(BUILD_RELEASE) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DWH_TESTS=OFF -DWH_BENCH=ON >/dev/null
+	@cmake --build $(BUILD_RELEASE)
+
+run: release
+	@$(BUILD_RELEASE)/wildhome
+
+test: setup
+	@cmake -S . -B $(BUILD_TEST) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DWH_SANITIZE=ON -DWH_WERROR=ON >/dev/null
+	@cmake --build $(BUILD_TEST)
+	@cd $(BUILD_TEST) && ctest --output-on-failure -j$$(nproc)
+
+bench: release
+	@for b in $(BUILD_RELEASE)/bench/bench_*; do echo "== $$(basename $$b)"; $$b --benchmark_min_time=0.05; done
+
+clean:
+	rm -rf build

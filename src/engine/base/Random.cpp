@@ -1,0 +1,10 @@
+#include "engine/base/Random.h"
+
+namespace engine {
+
+Random& random() {
+    static Random r;
+    return r;
+}
+
+}  // namespace engine

@@ -1,0 +1,405 @@
+#include "engine/core/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Dirty.h"
+#include "engine/core/NodeHooks.h"
+
+namespace engine {
+namespace {
+
+uint64_t g_arrival = 0;
+
+float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+
+uint8_t mul8(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+Color3B mulColor(Color3B a, Color3B b) { return {mul8(a.r, b.r), mul8(a.g, b.g), mul8(a.b, b.b)}; }
+
+}  // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+    // Services keep raw pointers to nodes; they must forget this one now.
+    runNodeCleanupHooks(this);
+    auto& d = director();
+    d.scheduler().unscheduleAll(this);
+    d.actions().removeAll(this);
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
+// --- tree -------------------------------------------------------------------
+
+void Node::addChild(Ptr child, int localZ) {
+    if (!child || child.get() == this) return;
+    if (child->parent_) {
+        log::warn("Node::addChild: '" + child->name_ + "' already has a parent; moved");
+        child->removeFromParent(false);
+    }
+    child->parent_ = this;
+    child->localZ_ = localZ;
+    child->arrival_ = ++g_arrival;
+    children_.push_back(child);
+    childrenSorted_ = false;
+    bumpTreeGeneration();
+    if (running_) child->onEnter();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const Ptr& p) { return p.get() == child; });
+    if (it == children_.end()) return;
+    Ptr keep = *it;  // the child may lose its last owner below
+    if (running_) keep->onExit();
+    if (cleanup) keep->cleanup();
+    // onExit handlers may have changed the list: search again.
+    it = std::find(children_.begin(), children_.end(), keep);
+    if (it != children_.end()) children_.erase(it);
+    keep->parent_ = nullptr;
+    bumpTreeGeneration();
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    auto kids = std::move(children_);
+    children_.clear();
+    for (auto& c : kids) {
+        if (running_) c->onExit();
+        if (cleanup) c->cleanup();
+        c->parent_ = nullptr;
+    }
+    bumpTreeGeneration();
+}
+
+void Node::sortChildren() const {
+    if (childrenSorted_) return;
+    std::stable_sort(children_.begin(), children_.end(), [](const Ptr& a, const Ptr& b) {
+        if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
+        return a->arrival_ < b->arrival_;
+    });
+    childrenSorted_ = true;
+}
+
+const std::vector<Node::Ptr>& Node::children() const {
+    sortChildren();
+    return children_;
+}
+
+Node::Ptr Node::childByName(const std::string& name) const {
+    for (auto& c : children())
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+void Node::setLocalZOrder(int z) {
+    if (z == localZ_) return;
+    localZ_ = z;
+    if (parent_) {
+        parent_->childrenSorted_ = false;
+        bumpTreeGeneration();
+    }
+    markDirty();
+}
+
+Node* Node::root() {
+    Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return n;
+}
+
+// --- geometry -----------------------------------------------------------------
+
+void Node::setPosition(Vec2 p) {
+    if (p == position_) return;
+    position_ = p;
+    markDirty();
+}
+
+void Node::setAnchorPoint(Vec2 a) {
+    if (a == anchor_) return;
+    anchor_ = a;
+    markDirty();
+}
+
+void Node::setContentSize(Size s) {
+    if (s == size_) return;
+    size_ = s;
+    markDirty();
+    onSizeChanged();
+}
+
+void Node::setScaleX(float s) {
+    scaleX_ = s;
+    markDirty();
+}
+
+void Node::setScaleY(float s) {
+    scaleY_ = s;
+    markDirty();
+}
+
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    markDirty();
+}
+
+void Node::setSkewX(float degrees) {
+    skewX_ = degrees;
+    markDirty();
+}
+
+void Node::setSkewY(float degrees) {
+    skewY_ = degrees;
+    markDirty();
+}
+
+void Node::setFlippedX(bool f) {
+    flipX_ = f;
+    markDirty();
+}
+
+void Node::setFlippedY(bool f) {
+    flipY_ = f;
+    markDirty();
+}
+
+void Node::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    markDirty();
+}
+
+bool Node::isVisibleInTree() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_) return false;
+    return true;
+}
+
+// --- transforms ---------------------------------------------------------------
+
+Affine Node::nodeToParentTransform() const {
+    // Clockwise rotation in a y-up space, then skew, then scale, about the anchor.
+    float r = radians(rotation_);
+    float cs = std::cos(r), sn = std::sin(r);
+    Affine rot{cs, -sn, sn, cs, 0, 0};
+    Affine skew{1, std::tan(radians(skewY_)), std::tan(radians(skewX_)), 1, 0, 0};
+    Affine scale{scaleX_, 0, 0, scaleY_, 0, 0};
+    Affine toAnchor{1, 0, 0, 1, -anchor_.x * size_.width, -anchor_.y * size_.height};
+    Affine toPos{1, 0, 0, 1, position_.x, position_.y};
+    return toPos * rot * skew * scale * toAnchor;
+}
+
+Affine Node::nodeToWorldTransform() const {
+    Affine m = nodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) m = p->nodeToParentTransform() * m;
+    return m;
+}
+
+Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+
+Vec2 Node::convertToNodeSpace(Vec2 world) const { return nodeToWorldTransform().inverse().apply(world); }
+
+bool Node::hitTest(Vec2 world) const { return localBounds().contains(convertToNodeSpace(world)); }
+
+// --- colour and opacity -------------------------------------------------------
+
+void Node::setOpacity(uint8_t o) {
+    if (o == opacity_) return;
+    opacity_ = o;
+    markDirty();
+}
+
+void Node::setColor(Color3B c) {
+    if (c == color_) return;
+    color_ = c;
+    markDirty();
+}
+
+void Node::setCascadeOpacityEnabled(bool on) {
+    cascadeOpacity_ = on;
+    markDirty();
+}
+
+void Node::setCascadeColorEnabled(bool on) {
+    cascadeColor_ = on;
+    markDirty();
+}
+
+uint8_t Node::displayedOpacity() const {
+    if (parent_ && parent_->cascadeOpacity_) return mul8(opacity_, parent_->displayedOpacity());
+    return opacity_;
+}
+
+Color3B Node::displayedColor() const {
+    if (parent_ && parent_->cascadeColor_) return mulColor(color_, parent_->displayedColor());
+    return color_;
+}
+
+// --- layout -------------------------------------------------------------------
+
+void Node::setLayoutRule(std::optional<LayoutRule> rule) { layout_ = std::move(rule); }
+
+LayoutRule& Node::layoutRuleRef() {
+    if (!layout_) layout_.emplace();
+    return *layout_;
+}
+
+void Node::applyLayoutRule(Size parent) {
+    if (!layout_) return;
+    const LayoutRule& r = *layout_;
+    Size s = size_;
+    if (r.percentWidth) s.width = parent.width * r.sizePercent.x;
+    if (r.percentHeight) s.height = parent.height * r.sizePercent.y;
+    if (r.stretchWidth) s.width = std::max(0.0f, parent.width - r.left - r.right);
+    if (r.stretchHeight) s.height = std::max(0.0f, parent.height - r.top - r.bottom);
+    setContentSize(s);
+
+    // Edges refer to the node's scaled box, whatever its anchor.
+    float w = s.width * scaleX_, h = s.height * scaleY_;
+    Vec2 p = position_;
+    using H = LayoutRule::HEdge;
+    using V = LayoutRule::VEdge;
+    if (r.percentX) {
+        p.x = parent.width * r.positionPercent.x;
+    } else if (r.hEdge == H::Left || (r.stretchWidth && r.hEdge == H::None)) {
+        p.x = r.left + anchor_.x * w;
+    } else if (r.hEdge == H::Right) {
+        p.x = parent.width - r.right - (1 - anchor_.x) * w;
+    } else if (r.hEdge == H::Center) {
+        p.x = parent.width / 2 + (anchor_.x - 0.5f) * w;
+    }
+    if (r.percentY) {
+        p.y = parent.height * r.positionPercent.y;
+    } else if (r.vEdge == V::Bottom || (r.stretchHeight && r.vEdge == V::None)) {
+        p.y = r.bottom + anchor_.y * h;
+    } else if (r.vEdge == V::Top) {
+        p.y = parent.height - r.top - (1 - anchor_.y) * h;
+    } else if (r.vEdge == V::Center) {
+        p.y = parent.height / 2 + (anchor_.y - 0.5f) * h;
+    }
+    setPosition(p);
+}
+
+void Node::doLayout() {
+    for (auto& c : children()) {
+        c->applyLayoutRule(size_);
+        c->doLayout();
+    }
+}
+
+// --- life on stage ------------------------------------------------------------
+
+void Node::onEnter() {
+    running_ = true;
+    auto& d = director();
+    d.scheduler().resume(this);
+    d.actions().resume(this);
+    if (enterCallback) enterCallback();
+    auto kids = children_;  // handlers may change the tree
+    for (auto& c : kids)
+        if (c->parent_ == this && !c->running_) c->onEnter();
+}
+
+void Node::onExit() {
+    running_ = false;
+    auto& d = director();
+    d.scheduler().pause(this);
+    d.actions().pause(this);
+    if (exitCallback) exitCallback();
+    auto kids = children_;
+    for (auto& c : kids)
+        if (c->running_) c->onExit();
+}
+
+void Node::cleanup() {
+    auto& d = director();
+    d.actions().removeAll(this);
+    d.scheduler().unscheduleAll(this);
+    runNodeCleanupHooks(this);
+    auto kids = children_;
+    for (auto& c : kids) c->cleanup();
+}
+
+// --- actions and delays -------------------------------------------------------
+
+Action* Node::runAction(std::unique_ptr<Action> action) {
+    if (!action) return nullptr;
+    return director().actions().add(std::move(action), this, !running_);
+}
+
+void Node::stopAllActions() { director().actions().removeAll(this); }
+
+void Node::stopActionByTag(int tag) { director().actions().removeByTag(this, tag); }
+
+size_t Node::runningActionCount() const { return director().actions().count(const_cast<Node*>(this)); }
+
+uint64_t Node::scheduleOnce(double seconds, std::function<void()> fn) {
+    return director().scheduler().scheduleOnce(this, seconds, std::move(fn), !running_);
+}
+
+uint64_t Node::scheduleUpdate(std::function<void(float)> fn) {
+    return director().scheduler().scheduleUpdate(this, std::move(fn), !running_);
+}
+
+void Node::unschedule(uint64_t id) { director().scheduler().unschedule(id); }
+
+// --- drawing and copying ------------------------------------------------------
+
+void Node::visit(Canvas& canvas, const Affine& parentToWorld, uint8_t parentOpacity, Color3B parentColor) {
+    if (!visible_) return;
+    Affine m = parentToWorld * nodeToParentTransform();
+    uint8_t op = mul8(opacity_, parentOpacity);
+    Color3B col = mulColor(color_, parentColor);
+    uint8_t childOp = cascadeOpacity_ ? op : 255;
+    Color3B childCol = cascadeColor_ ? col : Color3B{};
+    const auto& kids = children();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->localZ_ < 0; ++i) kids[i]->visit(canvas, m, childOp, childCol);
+    draw(canvas, m, op, col);
+    for (; i < kids.size(); ++i) kids[i]->visit(canvas, m, childOp, childCol);
+}
+
+void Node::draw(Canvas&, const Affine&, uint8_t, Color3B) {}
+
+Node::Ptr Node::cloneSelf() const {
+    auto n = Node::create();
+    n->copyPropertiesFrom(*this);
+    return n;
+}
+
+void Node::copyPropertiesFrom(const Node& o) {
+    name_ = o.name_;
+    tag_ = o.tag_;
+    userData_ = o.userData_;
+    position_ = o.position_;
+    anchor_ = o.anchor_;
+    size_ = o.size_;
+    scaleX_ = o.scaleX_;
+    scaleY_ = o.scaleY_;
+    rotation_ = o.rotation_;
+    skewX_ = o.skewX_;
+    skewY_ = o.skewY_;
+    flipX_ = o.flipX_;
+    flipY_ = o.flipY_;
+    visible_ = o.visible_;
+    opacity_ = o.opacity_;
+    color_ = o.color_;
+    cascadeOpacity_ = o.cascadeOpacity_;
+    cascadeColor_ = o.cascadeColor_;
+    layout_ = o.layout_;
+}
+
+Node::Ptr Node::clone() const {
+    Ptr copy = cloneSelf();
+    for (auto& c : children()) copy->addChild(c->clone(), c->localZ_);
+    return copy;
+}
+
+}  // namespace engine

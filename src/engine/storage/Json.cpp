@@ -1,0 +1,133 @@
+#include "engine/storage/Json.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/base/Log.h"
+
+namespace engine::json {
+namespace {
+
+// Deeper documents are refused: writing or copying one recurses once per level,
+// and text from the network must not be able to exhaust the stack.
+constexpr int kMaxDepth = 256;
+
+// Doubles in [-2^63, 2^63) convert to int64 exactly when they have no fraction.
+constexpr double kInt64Bound = 9223372036854775808.0;
+
+bool isIntegral(double v) {
+    return std::isfinite(v) && std::trunc(v) == v && v >= -kInt64Bound && v < kInt64Bound;
+}
+
+const Json* member(const Json& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+// The library's message without its "[json.exception...] " tag.
+std::string parserMessage(const nlohmann::detail::parse_error& e) {
+    std::string what = e.what();
+    auto tagEnd = what.find("] ");
+    if (tagEnd != std::string::npos) what.erase(0, tagEnd + 2);
+    return what + " (byte " + std::to_string(e.byte) + ")";
+}
+
+}  // namespace
+
+std::optional<Json> parse(std::string_view text, std::string* error) {
+    bool tooDeep = false;
+    auto limitDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxDepth) tooDeep = true;
+        return !tooDeep;  // stop keeping values once the limit is passed
+    };
+    try {
+        Json value = Json::parse(text.begin(), text.end(), limitDepth);
+        if (tooDeep) {
+            if (error) *error = "nesting deeper than " + std::to_string(kMaxDepth) + " levels";
+            return std::nullopt;
+        }
+        return value;
+    } catch (const nlohmann::detail::parse_error& e) {
+        if (error) *error = parserMessage(e);
+    }
+    return std::nullopt;
+}
+
+std::string dump(const Json& value, int indent) {
+    return value.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+Json number(double value) {
+    if (isIntegral(value)) return Json(static_cast<int64_t>(value));
+    return Json(value);
+}
+
+std::optional<double> getNumber(const Json& object, std::string_view key) {
+    const Json* v = member(object, key);
+    if (!v || !v->is_number()) return std::nullopt;
+    return v->get<double>();
+}
+
+std::optional<int64_t> getInt(const Json& object, std::string_view key) {
+    const Json* v = member(object, key);
+    if (!v) return std::nullopt;
+    if (v->is_number_unsigned()) {
+        auto u = v->get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+        return static_cast<int64_t>(u);
+    }
+    if (v->is_number_integer()) return v->get<int64_t>();
+    if (v->is_number_float() && isIntegral(v->get<double>())) return static_cast<int64_t>(v->get<double>());
+    return std::nullopt;
+}
+
+std::optional<std::string> getString(const Json& object, std::string_view key) {
+    const Json* v = member(object, key);
+    if (!v || !v->is_string()) return std::nullopt;
+    return v->get<std::string>();
+}
+
+std::optional<bool> getBool(const Json& object, std::string_view key) {
+    const Json* v = member(object, key);
+    if (!v || !v->is_boolean()) return std::nullopt;
+    return v->get<bool>();
+}
+
+const Json* getObject(const Json& object, std::string_view key) {
+    const Json* v = member(object, key);
+    return v && v->is_object() ? v : nullptr;
+}
+
+const Json* getArray(const Json& object, std::string_view key) {
+    const Json* v = member(object, key);
+    return v && v->is_array() ? v : nullptr;
+}
+
+Json toSparseArray(const std::map<int, Json>& slots) {
+    Json array = Json::array();
+    for (const auto& [slot, value] : slots) {
+        if (slot < 1) {
+            log::warn("json: sparse array slot " + std::to_string(slot) + " dropped, slots start at 1");
+            continue;
+        }
+        // A null value is an empty slot and must not lengthen the array.
+        if (value.is_null()) continue;
+        while (array.size() < static_cast<size_t>(slot) - 1) array.push_back(nullptr);
+        array.push_back(value);
+    }
+    return array;
+}
+
+std::map<int, Json> fromSparseArray(const Json& array) {
+    std::map<int, Json> slots;
+    if (!array.is_array()) return slots;
+    int slot = 1;
+    for (const Json& value : array) {
+        if (!value.is_null()) slots.emplace(slot, value);
+        ++slot;
+    }
+    return slots;
+}
+
+}  // namespace engine::json
