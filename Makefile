@@ -18,7 +18,7 @@ run: release
 test: setup
 	@cmake -S . -B $(BUILD_TEST) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DWH_SANITIZE=ON -DWH_WERROR=ON >/dev/null
 	@cmake --build $(BUILD_TEST)
-	@cd $(BUILD_TEST) && ctest --output-on-failure -j$$(nproc)
+	@cd $(BUILD_TEST) && ctest --output-on-failure --no-label-summary -j$$(nproc)
 
 bench: release
 	@for b in $(BUILD_RELEASE)/bench/bench_*; do echo "== $$(basename $$b)"; $$b --benchmark_min_time=0.05; done
