@@ -19,7 +19,9 @@ void ActionInterval::step(float dt) {
     done_ = finished;
 }
 
-void ActionInstant::step(float) { update(1); }
+void ActionInstant::step(float) {
+    update(1);
+}
 
 void ActionInstant::update(float) {
     if (done_) return;
@@ -48,7 +50,8 @@ Action* ActionManager::add(std::unique_ptr<Action> action, Node* target, bool pa
         index_[target] = entries_.size();
         entries_.push_back(Entry{target, {}, paused});
         entry = &entries_.back();
-    } else if (std::none_of(entry->actions.begin(), entry->actions.end(), [](auto& a) { return a != nullptr; })) {
+    } else if (std::none_of(entry->actions.begin(), entry->actions.end(),
+                            [](auto& a) { return a != nullptr; })) {
         // Only emptied slots left: possibly a new node at a freed node's address.
         entry->paused = paused;
     }
@@ -108,7 +111,8 @@ size_t ActionManager::count(Node* target) const {
 
 bool ActionManager::hasRunning() const {
     return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
-        return !e.paused && std::any_of(e.actions.begin(), e.actions.end(), [](auto& a) { return a != nullptr; });
+        return !e.paused &&
+               std::any_of(e.actions.begin(), e.actions.end(), [](auto& a) { return a != nullptr; });
     });
 }
 

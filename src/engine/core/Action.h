@@ -19,15 +19,18 @@ public:
     virtual void startWithTarget(Node* target) { target_ = target; }
     // Advances by one frame's seconds.
     virtual void step(float dt) = 0;
+    // Finished: the manager stops and drops it.
     virtual bool isDone() const = 0;
     // Called when the action finishes or is stopped; the target is forgotten.
     // Must not touch the target: it may be in the middle of being destroyed.
     virtual void stop() { target_ = nullptr; }
+    // A fresh, unstarted copy to run on another node.
     virtual std::unique_ptr<Action> clone() const = 0;
 
     // The node the action runs on; null once it was stopped, which is how a
     // composite learns that a child's effect (say, removing the node) ended it.
     Node* target() const { return target_; }
+    // Label for stopping a group of actions (-1: none).
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
@@ -43,11 +46,13 @@ public:
     // times are sums of floats.
     static constexpr float kTimeEpsilon = 1e-5f;
 
+    // Set before the action starts or joins a composite, which sums durations once.
     float duration() const { return duration_; }
     void setDuration(float d) { duration_ = d; }
     // Moves the action to fraction t of its duration, 0 at the start and 1 at the
     // end; composites drive their children through this. Eased times may leave [0, 1].
     virtual void update(float t) = 0;
+    // clone() keeping the finite type, for composites copying their children.
     std::unique_ptr<FiniteTimeAction> cloneFinite() const {
         return std::unique_ptr<FiniteTimeAction>(static_cast<FiniteTimeAction*>(clone().release()));
     }
@@ -64,6 +69,7 @@ public:
     // update(1) and finishes (a zero duration finishes on the first step).
     void step(float dt) override;
     bool isDone() const override { return done_; }
+    // Seconds stepped since the start (may pass the duration on the last step).
     float elapsed() const { return static_cast<float>(elapsed_); }
 
 protected:
