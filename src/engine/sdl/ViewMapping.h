@@ -1,0 +1,27 @@
+#pragma once
+// How design space (y up, origin bottom-left) lands on a pixel area (y down):
+// scaled uniformly to fill the area without borders, centred, so the design
+// is cropped on the longer side rather than letterboxed.
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+struct ViewMapping {
+    Size design;
+    int pixelW = 0, pixelH = 0;
+    float scale = 1;                 // pixels per design unit
+    float offsetX = 0, offsetY = 0;  // pixel position of the design's top-left corner
+
+    // The mapping that fills pixelW x pixelH with the design; a degenerate design
+    // or area maps 1:1 so that nothing divides by zero.
+    static ViewMapping fill(Size design, int pixelW, int pixelH);
+
+    // A design point in pixels, and back.
+    Vec2 toPixel(Vec2 designPoint) const;
+    Vec2 toDesign(Vec2 pixelPoint) const;
+    // The same mapping as a transform, to chain after a node's transform.
+    Affine designToPixel() const;
+};
+
+}  // namespace engine
