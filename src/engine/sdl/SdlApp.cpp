@@ -10,6 +10,7 @@
 #include "engine/base/Resolution.h"
 #include "engine/core/Director.h"
 #include "engine/core/Dirty.h"
+#include "engine/sdl/FontTextMetrics.h"
 #include "engine/sdl/LoopTiming.h"
 
 namespace engine {
@@ -75,6 +76,7 @@ bool SdlApp::open() {
         return false;
     }
     canvas_ = std::make_unique<SdlCanvas>(renderer_.get());
+    installFontTextMetrics();
 
     // Work posted from other threads must wake a loop asleep in the event queue.
     wakeEvent_ = SDL_RegisterEvents(1);

@@ -1,0 +1,20 @@
+#include <gtest/gtest.h>
+
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/FontTextMetrics.h"
+
+using namespace engine;
+
+TEST(FontTextMetrics, MeasuresWithTheRealFont) {
+    ASSERT_TRUE(FontLibrary::shared().file()) << "the CJK font is installed by tools/setup";
+    FontTextMetrics m;
+    TextStyle style;
+    style.size = 40;
+    float one = m.lineWidth("荒", style);
+    EXPECT_GT(one, 30);
+    EXPECT_NEAR(m.lineWidth("荒野荒野", style), 4 * one, 2);
+    EXPECT_LT(m.lineWidth("iiii", style), m.lineWidth("WWWW", style));
+    EXPECT_GE(m.lineHeight(style), 40);
+    style.size = 80;
+    EXPECT_GT(m.lineHeight(style), 1.8f * 40);
+}
