@@ -55,7 +55,8 @@ public:
     // Runs fn on the loop thread at the start of the next frame. Safe to call from
     // any thread (audio callbacks, workers); the only cross-thread entry point.
     void post(std::function<void()> fn);
-    // Wakes a loop that sleeps waiting for input; set by the window back end.
+    // Wakes a loop that sleeps waiting for input; set by the window back end once,
+    // before any other thread can post (post reads it without a lock).
     void setWakeUp(std::function<void()> wake) { wake_ = std::move(wake); }
 
     void requestExit() { exitRequested_ = true; }
