@@ -1,0 +1,117 @@
+#include "engine/ui/Panel.h"
+
+#include "engine/core/Dirty.h"
+
+namespace engine::ui {
+namespace {
+
+Color4B withAlpha(Color3B c, uint8_t a) {
+    return {c.r, c.g, c.b, a};
+}
+
+}  // namespace
+
+void Panel::setBackgroundColorType(BackgroundType type) {
+    bgType_ = type;
+    markDirty();
+}
+
+void Panel::setBackgroundColor(Color3B c) {
+    bgColor_ = c;
+    markDirty();
+}
+
+void Panel::setBackgroundGradient(Color3B top, Color3B bottom) {
+    gradTop_ = top;
+    gradBottom_ = bottom;
+    markDirty();
+}
+
+void Panel::setBackgroundColorOpacity(uint8_t o) {
+    bgOpacity_ = o;
+    markDirty();
+}
+
+void Panel::setBackgroundImage(const std::string& name) {
+    bgImage_.name = name;
+    markDirty();
+}
+
+void Panel::setBackgroundImageScale9Enabled(bool on) {
+    bgImage_.nineSlice = on;
+    markDirty();
+}
+
+void Panel::setBackgroundImageCapInsets(Rect centre) {
+    bgImage_.capCentre = centre;
+    markDirty();
+}
+
+void Panel::setClippingEnabled(bool on) {
+    clipping_ = on;
+    markDirty();
+    if (!on) return;
+    for (auto& c : children())
+        if (dynamic_cast<ClipEnd*>(c.get())) return;
+    addChild(std::make_shared<ClipEnd>(), ClipEnd::kZ);
+}
+
+ClipEnd* Panel::clipEnd() const {
+    const auto& kids = children();
+    if (kids.empty()) return nullptr;
+    auto* end = dynamic_cast<ClipEnd*>(kids.back().get());
+    return end && end->isVisible() ? end : nullptr;
+}
+
+void Panel::draw(Canvas& canvas, const Affine& m, uint8_t opacity, Color3B color) {
+    LookStyle style = lookStyleOf(*this, opacity, color, !isBright());
+    if (bgType_ != BackgroundType::None) {
+        ThemeLook look;
+        look.nineSlice = true;
+        uint8_t a = bgOpacity_;  // the node's opacity comes in through the tint
+        if (bgType_ == BackgroundType::Solid) {
+            look.fill = withAlpha(bgColor_, a);
+        } else {
+            look.gradientTop = withAlpha(gradTop_, a);
+            look.gradientBottom = withAlpha(gradBottom_, a);
+        }
+        // Panel colours are not mirrored: a flip mirrors pictures only.
+        LookStyle flat = style;
+        flat.flipX = flat.flipY = false;
+        drawLook(canvas, m, look, localBounds(), flat);
+    }
+    bgImage_.draw(canvas, m, localBounds(), style);
+    // Only when the closer is sure to be visited last, so every clip opened is closed.
+    if (clipping_ && clipEnd()) canvas.pushClip(m, localBounds());
+}
+
+void ClipEnd::draw(Canvas& canvas, const Affine&, uint8_t, Color3B) {
+    auto* panel = dynamic_cast<Panel*>(parent());
+    if (panel && panel->isClippingEnabled() && panel->clipEnd() == this) canvas.popClip();
+}
+
+Node::Ptr ClipEnd::cloneSelf() const {
+    auto c = std::make_shared<ClipEnd>();
+    c->copyPropertiesFrom(*this);
+    return c;
+}
+
+Node::Ptr Panel::cloneSelf() const {
+    auto p = Panel::create();
+    p->copyPropertiesFrom(*this);
+    p->copyWidgetProperties(*this);
+    p->copyPanelProperties(*this);
+    return p;
+}
+
+void Panel::copyPanelProperties(const Panel& o) {
+    bgType_ = o.bgType_;
+    bgColor_ = o.bgColor_;
+    gradTop_ = o.gradTop_;
+    gradBottom_ = o.gradBottom_;
+    bgOpacity_ = o.bgOpacity_;
+    bgImage_ = o.bgImage_;
+    clipping_ = o.clipping_;
+}
+
+}  // namespace engine::ui
