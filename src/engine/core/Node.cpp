@@ -8,6 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Dirty.h"
 #include "engine/core/NodeHooks.h"
+#include "engine/render/Canvas.h"
 
 namespace engine {
 namespace {
@@ -359,11 +360,13 @@ void Node::visit(Canvas& canvas, const Affine& parentToWorld, uint8_t parentOpac
     Color3B col = mulColor(color_, parentColor);
     uint8_t childOp = cascadeOpacity_ ? op : 255;
     Color3B childCol = cascadeColor_ ? col : Color3B{};
+    bool clipped = pushChildClip(canvas, m);
     const auto& kids = children();
     size_t i = 0;
     for (; i < kids.size() && kids[i]->localZ_ < 0; ++i) kids[i]->visit(canvas, m, childOp, childCol);
     draw(canvas, m, op, col);
     for (; i < kids.size(); ++i) kids[i]->visit(canvas, m, childOp, childCol);
+    if (clipped) canvas.popClip();
 }
 
 void Node::draw(Canvas&, const Affine&, uint8_t, Color3B) {}

@@ -172,6 +172,9 @@ protected:
     void copyPropertiesFrom(const Node& other);
     // Called after the content size changed.
     virtual void onSizeChanged() {}
+    // Opens a clip around the subtree's drawing (the node's own included) and
+    // answers whether it did; visit closes it afterwards.
+    virtual bool pushChildClip(Canvas&, const Affine&) { return false; }
 
 private:
     void sortChildren() const;

@@ -104,13 +104,32 @@ void InputDispatcher::touch(TouchPhase phase, int id, Vec2 p) {
 }
 
 void InputDispatcher::key(Key k) {
+    if (k == Key::Backspace && sink_) {
+        sink_->deleteBackward();
+        return;
+    }
     for (auto& l : frontToBack(keys_, false)) {
         if (l->removed_ || !l->onPressed) continue;
         l->onPressed(k);
     }
 }
 
+void InputDispatcher::setTextInputSink(TextInputSink* sink) {
+    if (sink == sink_) return;
+    sink_ = sink;
+    if (sinkObserver_) sinkObserver_(sink);
+}
+
+void InputDispatcher::textInput(const std::string& utf8) {
+    if (sink_) sink_->insertText(utf8);
+}
+
+void InputDispatcher::textComposition(const std::string& utf8) {
+    if (sink_) sink_->setComposition(utf8);
+}
+
 void InputDispatcher::clear() {
+    setTextInputSink(nullptr);
     // Released callbacks may destroy nodes that call back in: empty first.
     auto touches = std::move(touches_);
     auto keys = std::move(keys_);

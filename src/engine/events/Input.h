@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -57,6 +58,16 @@ private:
     bool removed_ = false;
 };
 
+// Receives what the keyboard or the input method types while a text field has the focus.
+class TextInputSink {
+public:
+    virtual ~TextInputSink() = default;
+    virtual void insertText(const std::string& utf8) = 0;
+    virtual void deleteBackward() = 0;
+    // Text still being composed by an input method; not committed yet.
+    virtual void setComposition(std::string utf8) = 0;
+};
+
 using TouchListenerPtr = std::shared_ptr<TouchListener>;
 using KeyListenerPtr = std::shared_ptr<KeyListener>;
 
@@ -72,7 +83,19 @@ public:
     void removeForNode(Node* node);
 
     void touch(TouchPhase phase, int id, Vec2 designPoint);
+    // Keys go to the key listeners; Backspace goes to the text input sink instead when there is one.
     void key(Key key);
+
+    // The focused text field, or null. The observer hears every change, so the
+    // back end can switch the platform's text input (and its input method) on and off.
+    void setTextInputSink(TextInputSink* sink);
+    TextInputSink* textInputSink() const { return sink_; }
+    void setTextInputObserver(std::function<void(TextInputSink*)> observer) { sinkObserver_ = std::move(observer); }
+    // Committed text and the composition in progress, for the sink.
+    void textInput(const std::string& utf8);
+    void textComposition(const std::string& utf8);
+
+    // Drops every listener and the sink; the observer stays (it belongs to the back end).
     void clear();
 
 private:
@@ -85,6 +108,8 @@ private:
     std::unordered_map<int, Active> active_;
     uint64_t nextOrder_ = 1;
     int hookId_ = -1;
+    TextInputSink* sink_ = nullptr;
+    std::function<void(TextInputSink*)> sinkObserver_;
 };
 
 }  // namespace engine

@@ -77,6 +77,15 @@ bool SdlApp::open() {
     }
     canvas_ = std::make_unique<SdlCanvas>(renderer_.get());
     installFontTextMetrics();
+    // Typing (and the input method's window) only while a text field has the focus.
+    SDL_StopTextInput();
+    director().input().setTextInputObserver([](TextInputSink* sink) {
+        if (sink) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    });
 
     // Work posted from other threads must wake a loop asleep in the event queue.
     wakeEvent_ = SDL_RegisterEvents(1);
@@ -129,6 +138,12 @@ void SdlApp::handle(const SDL_Event& e) {
             // The renderer lost its textures: the caches start afresh.
             canvas_ = std::make_unique<SdlCanvas>(renderer_.get());
             needsDraw_ = true;
+            return;
+        case SDL_TEXTINPUT:
+            director().input().textInput(e.text.text);
+            return;
+        case SDL_TEXTEDITING:
+            director().input().textComposition(e.edit.text);
             return;
         case SDL_KEYDOWN: {
             std::optional<Key> key = mapKey(e.key.keysym.sym);

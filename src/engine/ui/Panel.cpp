@@ -50,17 +50,12 @@ void Panel::setBackgroundImageCapInsets(Rect centre) {
 void Panel::setClippingEnabled(bool on) {
     clipping_ = on;
     markDirty();
-    if (!on) return;
-    for (auto& c : children())
-        if (dynamic_cast<ClipEnd*>(c.get())) return;
-    addChild(std::make_shared<ClipEnd>(), ClipEnd::kZ);
 }
 
-ClipEnd* Panel::clipEnd() const {
-    const auto& kids = children();
-    if (kids.empty()) return nullptr;
-    auto* end = dynamic_cast<ClipEnd*>(kids.back().get());
-    return end && end->isVisible() ? end : nullptr;
+bool Panel::pushChildClip(Canvas& canvas, const Affine& m) {
+    if (!clipping_) return false;
+    canvas.pushClip(m, localBounds());
+    return true;
 }
 
 void Panel::draw(Canvas& canvas, const Affine& m, uint8_t opacity, Color3B color) {
@@ -81,19 +76,6 @@ void Panel::draw(Canvas& canvas, const Affine& m, uint8_t opacity, Color3B color
         drawLook(canvas, m, look, localBounds(), flat);
     }
     bgImage_.draw(canvas, m, localBounds(), style);
-    // Only when the closer is sure to be visited last, so every clip opened is closed.
-    if (clipping_ && clipEnd()) canvas.pushClip(m, localBounds());
-}
-
-void ClipEnd::draw(Canvas& canvas, const Affine&, uint8_t, Color3B) {
-    auto* panel = dynamic_cast<Panel*>(parent());
-    if (panel && panel->isClippingEnabled() && panel->clipEnd() == this) canvas.popClip();
-}
-
-Node::Ptr ClipEnd::cloneSelf() const {
-    auto c = std::make_shared<ClipEnd>();
-    c->copyPropertiesFrom(*this);
-    return c;
 }
 
 Node::Ptr Panel::cloneSelf() const {

@@ -2,8 +2,7 @@
 // A layout container: a sized widget with an optional background colour (flat
 // or a vertical gradient, with its own opacity) and background picture, which
 // can clip its children and, touch enabled, keeps touches from what lies behind.
-// A clipping panel opens its clip when it draws itself and a small ClipEnd child,
-// drawn after all the others, closes it.
+// A clipping panel clips the drawing of its whole subtree to its rectangle.
 
 #include <string>
 
@@ -12,7 +11,6 @@
 
 namespace engine::ui {
 
-class ClipEnd;
 
 class Panel : public Widget {
 public:
@@ -47,18 +45,15 @@ public:
 
     // --- clipping -----------------------------------------------------------
     // Children outside the panel's rectangle are not drawn and take no touches.
-    // Turning it on adds the ClipEnd child (once).
     void setClippingEnabled(bool on);
     bool isClippingEnabled() const { return clipping_; }
     bool clipsChildren() const override { return clipping_; }
 
     void draw(Canvas& canvas, const Affine& m, uint8_t opacity, Color3B color) override;
 
-    // The child that closes this panel's clip, when it is drawn last; else null.
-    ClipEnd* clipEnd() const;
-
 protected:
     Node::Ptr cloneSelf() const override;
+    bool pushChildClip(Canvas& canvas, const Affine& m) override;
     // Copies the panel's own properties (for subclasses' clones).
     void copyPanelProperties(const Panel& other);
 
@@ -69,19 +64,6 @@ private:
     uint8_t bgOpacity_ = 255;
     TextureSlot bgImage_;
     bool clipping_ = false;
-};
-
-// Closes the clip of the clipping panel it belongs to. It sits at the highest z
-// so that it is drawn after every other child; it draws nothing itself.
-class ClipEnd : public Node {
-public:
-    // Above any z a layout gives.
-    static constexpr int kZ = 2147483647;
-    const char* kind() const override { return "ClipEnd"; }
-    void draw(Canvas& canvas, const Affine& m, uint8_t opacity, Color3B color) override;
-
-protected:
-    Node::Ptr cloneSelf() const override;
 };
 
 }  // namespace engine::ui

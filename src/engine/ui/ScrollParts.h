@@ -19,9 +19,11 @@ protected:
 };
 
 // The position indicator, drawn over the content along the right or bottom edge.
-// Drawn after every other child, it is also what closes the view's clip.
-class ScrollBar : public ClipEnd {
+// Drawn after every other child.
+class ScrollBar : public Node {
 public:
+    // Above any z a layout gives.
+    static constexpr int kZ = 2147483647;
     const char* kind() const override { return "ScrollBar"; }
     void draw(Canvas& canvas, const Affine& m, uint8_t opacity, Color3B color) override;
 

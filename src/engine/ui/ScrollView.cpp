@@ -18,7 +18,7 @@ float clampPercent(float p) {
 
 ScrollView::ScrollView() {
     setTouchEnabled(true);
-    content();  // first, so that its scroll bar is the clip's closer
+    content();
     setClippingEnabled(true);
 }
 
@@ -38,7 +38,7 @@ ScrollContent* ScrollView::content() {
     bool hasBar = std::any_of(children().begin(), children().end(), [](const Node::Ptr& c) {
         return dynamic_cast<ScrollBar*>(c.get()) != nullptr;
     });
-    if (!hasBar) addChild(std::make_shared<ScrollBar>(), ClipEnd::kZ);
+    if (!hasBar) addChild(std::make_shared<ScrollBar>(), ScrollBar::kZ);
     return sc.get();
 }
 
@@ -272,7 +272,6 @@ void ScrollBar::draw(Canvas& canvas, const Affine& m, uint8_t opacity, Color3B) 
     auto* view = dynamic_cast<ScrollView*>(parent());
     if (!view) return;
     if (view->isScrollBarEnabled()) drawIndicator(canvas, m, opacity, *view);
-    ClipEnd::draw(canvas, m, opacity, {});
 }
 
 void ScrollBar::drawIndicator(Canvas& canvas, const Affine& m, uint8_t opacity, const ScrollView& view) {

@@ -11,14 +11,8 @@ namespace {
 
 TextField* g_focused = nullptr;
 
-std::function<void(TextField*)>& focusObserver() {
-    static std::function<void(TextField*)> fn;
-    return fn;
-}
-
-void tellObserver(TextField* field) {
-    if (auto fn = focusObserver()) fn(field);
-}
+// Typed text goes to the focused field through the input dispatcher.
+void tellObserver(TextField* field) { director().input().setTextInputSink(field); }
 
 std::string repeat(const std::string& unit, size_t n) {
     std::string out;
@@ -131,10 +125,6 @@ std::string TextField::displayText() const {
 
 TextField* TextField::focused() {
     return g_focused;
-}
-
-void TextField::setFocusObserver(std::function<void(TextField*)> observer) {
-    focusObserver() = std::move(observer);
 }
 
 bool TextField::attach() {

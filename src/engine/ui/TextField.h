@@ -16,7 +16,7 @@ namespace engine::ui {
 // What happened to a field, numbered as layouts and views expect.
 enum class TextFieldEvent { Attach = 0, Detach = 1, Insert = 2, Delete = 3 };
 
-class TextField : public Widget {
+class TextField : public Widget, public TextInputSink {
 public:
     using Ptr = std::shared_ptr<TextField>;
     using EventCallback = std::function<void(TextField*, TextFieldEvent)>;
@@ -69,17 +69,14 @@ public:
     bool isAttached() const { return focused() == this; }
     // The field that has the focus, or null.
     static TextField* focused();
-    // Told of every focus change (null: no field has it), so the back end can switch
-    // the platform's text input on and off.
-    static void setFocusObserver(std::function<void(TextField*)> observer);
 
     // Committed text from the keyboard or the input method; it ends any composition.
     // Only the characters that fit the limit are taken.
-    void insertText(const std::string& utf8);
+    void insertText(const std::string& utf8) override;
     // Removes the last character.
-    void deleteBackward();
+    void deleteBackward() override;
     // The input method's text in progress: shown after the text, never part of it.
-    void setComposition(std::string utf8);
+    void setComposition(std::string utf8) override;
     const std::string& composition() const { return composition_; }
 
     // Replaces the listener told of focus changes, insertions and deletions (null removes it).

@@ -22,10 +22,11 @@ protected:
         field = place(scene, TextField::create("your name"), {100, 100, 600, 80});
         field->addEventListener(
             [this](TextField*, TextFieldEvent e) { events.push_back(static_cast<int>(e)); });
-        engine::ui::TextField::setFocusObserver([this](TextField* f) { focusSeen.push_back(f); });
+        engine::director().input().setTextInputObserver(
+            [this](engine::TextInputSink* s) { focusSeen.push_back(dynamic_cast<TextField*>(s)); });
     }
     void TearDown() override {
-        engine::ui::TextField::setFocusObserver({});
+        engine::director().input().setTextInputObserver({});
         field.reset();
         UiStage::TearDown();
     }
@@ -146,3 +147,17 @@ TEST_F(TextFieldTest, FocusNeedsAnEnabledFieldOnStageAndEndsWhenItLeaves) {
 }
 
 }  // namespace
+
+TEST_F(TextFieldTest, TypingReachesTheFocusedFieldThroughTheInputDispatcher) {
+    auto& input = engine::director().input();
+    input.textInput("lost");  // no field has the focus
+    EXPECT_EQ(field->string(), "");
+    ASSERT_TRUE(field->attach());
+    input.textComposition("ye");
+    input.textInput("野人");
+    input.key(engine::Key::Backspace);
+    EXPECT_EQ(field->string(), "野");
+    field->detach();
+    EXPECT_EQ(input.textInputSink(), nullptr);
+    EXPECT_EQ(focusSeen, (std::vector<TextField*>{field.get(), nullptr}));
+}
