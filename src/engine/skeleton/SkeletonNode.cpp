@@ -39,6 +39,7 @@ SkeletonNode::SkeletonNode(std::shared_ptr<const SkeletonData> data, float scale
     state_ = std::make_unique<AnimationState>(*data_);
     skin_ = data_->findSkin(kDefaultSkin);
     state_->onComplete = [this](const CompletionRecord& record) {
+        lastCompletion_ = record;
         if (completionListener_) {
             auto listener = completionListener_;  // the listener may replace itself
             listener(this, record);
@@ -157,6 +158,15 @@ void SkeletonNode::setSlotsToSetupPose() {
 
 void SkeletonNode::setCompletionListener(CompletionListener listener) {
     completionListener_ = std::move(listener);
+}
+
+void SkeletonNode::setAnimationCompleteListener(layout::AnimationCompleteSource::Listener listener) {
+    if (!listener) {
+        setCompletionListener({});
+        return;
+    }
+    setCompletionListener(
+        [listener = std::move(listener)](SkeletonNode* node, const CompletionRecord& r) { listener(node, r.track); });
 }
 
 void SkeletonNode::setEventListener(EventListener listener) {

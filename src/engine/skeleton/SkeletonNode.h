@@ -10,13 +10,14 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/layout/AnimationCompleteSource.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Pose.h"
 #include "engine/skeleton/SkeletonData.h"
 
 namespace engine::skeleton {
 
-class SkeletonNode : public Node {
+class SkeletonNode : public Node, public layout::AnimationCompleteSource {
 public:
     using Ptr = std::shared_ptr<SkeletonNode>;
     // Handlers hear the node with the record, so one function can serve several nodes.
@@ -74,6 +75,11 @@ public:
     void setCompletionListener(CompletionListener listener);
     // Called for every keyed event the play time passes, in time order.
     void setEventListener(EventListener listener);
+    // The layouts' wiring of completions: the listener hears the node and the track;
+    // what completed is lastCompletion(). Shares the slot of setCompletionListener.
+    void setAnimationCompleteListener(layout::AnimationCompleteSource::Listener listener) override;
+    // The most recent completion, kept whether or not anyone listens.
+    const std::optional<CompletionRecord>& lastCompletion() const { return lastCompletion_; }
 
     // --- inspection ---------------------------------------------------------
     // The named bone's transform into the node's space (scale included), nothing
@@ -107,6 +113,7 @@ private:
     uint64_t updateId_ = 0;
     CompletionListener completionListener_;
     EventListener eventListener_;
+    std::optional<CompletionRecord> lastCompletion_;
 };
 
 }  // namespace engine::skeleton

@@ -1,5 +1,7 @@
 #include "engine/ui/RichTextLabel.h"
 
+#include "engine/ui/Theme.h"
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -191,9 +193,10 @@ void RichTextLabel::draw(Canvas& canvas, const Affine& toWorld, uint8_t opacity,
                 style.outlineColor.a = fade(style.outlineColor.a);
                 canvas.drawText(toWorld, p.text, r, style);
             } else if (const auto* img = std::get_if<RichImageElement>(&elements_[p.element])) {
-                ImageStyle style;
+                // Through the theme, like every picture a layout names.
+                LookStyle style;
                 style.tint = {img->color.r, img->color.g, img->color.b, fade(img->opacity)};
-                canvas.drawImage(toWorld, img->texture, r, style);
+                theme().draw(canvas, toWorld, img->texture, r, style);
             }
         }
 }

@@ -232,3 +232,19 @@ TEST_F(SkeletonPlayback, CloneKeepsSkinAndSpeedButNotTracks) {
 }
 
 }  // namespace
+
+TEST_F(SkeletonPlayback, LayoutWiringHearsTheTrackAndReadsWhatCompleted) {
+    engine::layout::AnimationCompleteSource& source = *node;
+    std::vector<int> tracks;
+    source.setAnimationCompleteListener([&](engine::Node* n, int track) {
+        EXPECT_EQ(n, node.get());
+        tracks.push_back(track);
+    });
+    EXPECT_FALSE(node->lastCompletion());
+    node->setAnimation(1, "pose", false);
+    director().stepFrames(120);
+    EXPECT_EQ(tracks, std::vector<int>{1});
+    ASSERT_TRUE(node->lastCompletion());
+    EXPECT_EQ(node->lastCompletion()->animation, "pose");
+    EXPECT_TRUE(heard.empty()) << "the wiring takes the one completion slot";
+}

@@ -3,6 +3,7 @@
 #include "CanvasLog.h"
 #include "engine/render/TextMetrics.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Theme.h"
 #include "support/StageFixture.h"
 
 using engine::Rect;
@@ -151,7 +152,11 @@ TEST_F(RichTextLabelTest, RowsAlignAcrossTheWidthAndHangFromTheTop) {
     }
 }
 
-TEST_F(RichTextLabelTest, ImagesDrawTintedAtTheirPlace) {
+TEST_F(RichTextLabelTest, ImagesDrawThroughTheThemeTintedAtTheirPlace) {
+    std::string error;
+    auto look = Theme::parse(R"({"textures": {"icon/meat.png": {"fill": "#FFFFFF"}}})", "test", &error);
+    ASSERT_TRUE(look) << error;
+    setTheme(std::make_shared<Theme>(*look));
     auto l = RichTextLabel::create();
     auto img = image("icon/meat.png", {30, 20});
     img.color = {255, 0, 0};
@@ -161,11 +166,11 @@ TEST_F(RichTextLabelTest, ImagesDrawTintedAtTheirPlace) {
     scene->addChild(l);
     ui_test::CanvasLog canvas;
     engine::director().draw(canvas);
-    const auto images = canvas.of(ui_test::DrawCall::Op::Image);
-    ASSERT_EQ(images.size(), 1u);
-    EXPECT_EQ(images[0].text, "icon/meat.png");
-    EXPECT_EQ(images[0].rect, (Rect{10, 0, 30, 20}));
-    EXPECT_EQ(images[0].imageStyle.tint, (engine::Color4B{255, 0, 0, 200}));
+    const auto fills = canvas.of(ui_test::DrawCall::Op::RoundFill);
+    setTheme(nullptr);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].rect, (Rect{10, 0, 30, 20}));
+    EXPECT_EQ(fills[0].color, (engine::Color4B{255, 0, 0, 200}));
     EXPECT_EQ(l->contentSize(), (Size{40, 25})) << "drawing lays out a changed label";
 }
 
