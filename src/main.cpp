@@ -1,15 +1,41 @@
-// The desktop game. Until the real start-up exists it shows the back end's
-// test scene: shapes and text in English and Chinese.
+// The desktop game: search roots, display, modules, the application, and the
+// cover scene. A start-up that fails prints why and ends with a non-zero code
+// rather than leaving an empty window open.
 
+#include <exception>
+#include <memory>
+
+#include "app/MyApp.h"
+#include "app/init/Modules.h"
+#include "app/util/audio.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/sdl/DemoScene.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/storage/FileSystem.h"
 
 int main() {
-    engine::SdlApp app;
-    if (!app.open()) return 1;
-    engine::director().replaceScene(engine::makeDemoScene());
-    int code = app.run();
+    engine::FileSystem& files = engine::FileSystem::instance();
+    files.clearSearchRoots();
+    files.addSearchRoot("src/");
+    files.addSearchRoot("res/");
+
+    // The window sets the visible design size by the frame-size rule.
+    engine::SdlApp window;
+    if (!window.open()) return 1;
+
+    int code = 1;
+    std::unique_ptr<app::MyApp> game;
+    try {
+        app::loadModules();
+        game = std::make_unique<app::MyApp>();
+        game->run();
+        code = window.run();
+    } catch (const std::exception& e) {
+        engine::log::error(e.what());
+        code = 1;
+    }
     engine::director().reset();
+    game.reset();
+    audio::shutdown();
     return code;
 }

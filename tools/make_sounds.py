@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
-"""Synthesises the game's sound effects and ambience loops as small WAV files.
+"""Synthesises the game's sounds: interface effects, action sounds, ambience and
+music loops, as small WAV files.
 
 Usage: tools/make_sounds.py [output folder]    (default: res/Sound beside tools/)
 
 Every file is mono, 22050 Hz, 16-bit PCM. The output is deterministic: each
 sound draws its noise from its own fixed seed, so a rerun writes the same bytes.
 Sounds are built from the helpers below (tones, sweeps, noise, envelopes,
-chords, filters, seamless loops) and listed in SOUNDS.
+chords, filters, a small note sequencer, seamless loops) and listed in SOUNDS.
+
+The sound table (res/Sound/SoundList.json) names its files ".mp3"; the game
+looks a missing ".mp3" up as ".ogg", then ".wav", so each table file is written
+here under its base name with ".wav".
 """
 
 import math
@@ -136,6 +141,76 @@ def seamless_loop(samples, crossfade):
     return head + body[n:]
 
 
+def highpass(samples, cutoff):
+    """What a one-pole low-pass takes away: keeps the hiss, drops the rumble."""
+    return [s - low for s, low in zip(samples, lowpass(samples, cutoff))]
+
+
+def place(buffer, seconds, samples):
+    """Adds samples into buffer from the given time on; what runs past the end
+    wraps to the start, so that a loop's last notes ring into its first beat."""
+    start, n = int(seconds * RATE), len(buffer)
+    for i, s in enumerate(samples):
+        buffer[(start + i) % n] += s
+    return buffer
+
+
+def sequence(seconds, events):
+    """A loop of the given length from (start seconds, samples) pairs."""
+    buffer = silence(seconds)
+    for start, samples in events:
+        place(buffer, start, samples)
+    return buffer
+
+
+def midi(number):
+    """The frequency of a MIDI note number (69 is A4)."""
+    return 440.0 * 2 ** ((number - 69) / 12)
+
+
+def note(freq, seconds, shape="triangle", volume=1.0):
+    """A struck note: quick attack, decay to a low level, release to silence."""
+    return envelope(tone(freq, seconds, shape), attack=0.005, decay=seconds * 0.3, sustain=0.35,
+                    release=seconds * 0.4, volume=volume)
+
+
+def pad(freqs, seconds, volume=1.0):
+    """A soft held chord that swells in and fades out."""
+    return envelope(chord(freqs, seconds, "sine"), attack=seconds * 0.3, decay=0.0, sustain=1.0,
+                    release=seconds * 0.4, volume=volume)
+
+
+def kick(volume=1.0):
+    return envelope(sweep(130, 45, 0.18), attack=0.002, decay=0.18, sustain=0.0, release=0.0, volume=volume)
+
+
+def snare(rng, volume=1.0):
+    body = envelope(tone(190, 0.08, "triangle"), attack=0.001, decay=0.08, sustain=0.0, release=0.0)
+    return [volume * s for s in mix([0.5 * b for b in body], noise_burst(0.14, rng, cutoff=5000))]
+
+
+def hat(rng, volume=1.0):
+    return [volume * s for s in noise_burst(0.03, rng, cutoff=9000)]
+
+
+def thump(rng, volume=1.0):
+    """A dull knock: a footstep, a spade in soil, a hammer on wood."""
+    return mix(noise_burst(0.07, rng, cutoff=500, volume=volume),
+               envelope(sweep(160, 70, 0.08), attack=0.002, decay=0.08, sustain=0.0, release=0.0,
+                        volume=volume * 0.8))
+
+
+def chime(freqs, step, seconds, volume=1.0):
+    """Bell notes struck one after the other, step seconds apart."""
+    return mix(*[at(i * step, envelope(tone(f, seconds, "sine"), attack=0.002, decay=seconds, sustain=0.0,
+                                       release=0.0, volume=volume)) for i, f in enumerate(freqs)])
+
+
+def bubble(volume=1.0):
+    return envelope(sweep(350, 1100, 0.05, "sine"), attack=0.005, decay=0.05, sustain=0.0, release=0.0,
+                    volume=volume)
+
+
 def normalize(samples, peak=0.8):
     """Scaled so that the loudest sample reaches peak."""
     top = max((abs(s) for s in samples), default=0.0)
@@ -190,6 +265,231 @@ def make_fire_loop():
     return normalize(seamless_loop(mix(rumble, *pops)[:int(2.2 * RATE)], 0.2), 0.6)
 
 
+# --- sounds of the sound table: actions and waits -----------------------------
+
+def make_leave_home():
+    # A door creaks open, then two steps outside.
+    rng = random.Random(10)
+    creak = envelope(tremolo(lowpass(sweep(320, 190, 0.35, "saw"), 1800), 28, 0.5), attack=0.02, decay=0.1,
+                     sustain=0.6, release=0.1)
+    return normalize(mix(creak, at(0.42, thump(rng)), at(0.66, thump(rng, 0.8))), 0.7)
+
+
+def make_toilet():
+    # A rushing flush that drains away.
+    rng = random.Random(11)
+    rush = envelope(lowpass(noise(1.0, rng), 1500), attack=0.08, decay=0.3, sustain=0.6, release=0.4)
+    gurgle = envelope(tremolo(sweep(260, 110, 1.0, "sine"), 9, 0.7), attack=0.2, decay=0.2, sustain=0.5,
+                      release=0.3, volume=0.4)
+    return normalize(mix(rush, gurgle), 0.6)
+
+
+def make_shower():
+    rng = random.Random(12)
+    spray = envelope(highpass(lowpass(noise(1.2, rng), 7000), 1200), attack=0.1, decay=0.1, sustain=0.8,
+                     release=0.3)
+    drops = [at(rng.uniform(0, 1.1), [0.5 * b for b in bubble()]) for _ in range(8)]
+    return normalize(mix(spray, *drops), 0.55)
+
+
+def make_cooking():
+    # Sizzling over a crackling fire.
+    rng = random.Random(13)
+    sizzle = envelope(tremolo(highpass(noise(1.2, rng), 3000), 13, 0.5), attack=0.05, decay=0.1, sustain=0.7,
+                      release=0.3, volume=0.6)
+    pops = [at(rng.uniform(0, 1.1), noise_burst(rng.uniform(0.005, 0.02), rng, cutoff=rng.uniform(2000, 6000),
+                                                  volume=rng.uniform(0.4, 1.0))) for _ in range(14)]
+    return normalize(mix(sizzle, *pops), 0.6)
+
+
+def make_bed_upgrade():
+    # Three knocks of a hammer, then a rising chime.
+    rng = random.Random(14)
+    knocks = [at(0.16 * i, thump(rng)) for i in range(3)]
+    return normalize(mix(*knocks, at(0.5, chime([C5, E5, G5], 0.09, 0.45, 0.5))), 0.7)
+
+
+def make_altar():
+    # A magic chord swelling up with a rising shimmer.
+    swell = tremolo(pad([C5, E5, G5, midi(83)], 1.2), 7, 0.3)
+    shimmer = envelope(sweep(800, 2400, 1.2, "sine"), attack=0.6, decay=0.0, sustain=1.0, release=0.5, volume=0.2)
+    return normalize(mix(swell, shimmer), 0.6)
+
+
+def make_well_upgrade():
+    # A splash, a few bubbles and a chime.
+    rng = random.Random(15)
+    splash = envelope(lowpass(noise(0.35, rng), 2500), attack=0.005, decay=0.3, sustain=0.0, release=0.0)
+    bubbles = [at(0.2 + 0.09 * i, bubble(0.5)) for i in range(4)]
+    return normalize(mix(splash, *bubbles, at(0.55, chime([G5, C5 * 2], 0.1, 0.4, 0.4))), 0.65)
+
+
+def make_workbench():
+    # Two saw strokes and a hammer blow.
+    rng = random.Random(16)
+    strokes = [at(0.3 * i, envelope(tremolo(highpass(lowpass(noise(0.28, rng), 4000), 900), 14, 0.8),
+                                    attack=0.03, decay=0.1, sustain=0.7, release=0.08, volume=0.6))
+               for i in range(2)]
+    return normalize(mix(*strokes, at(0.7, thump(rng)), at(0.9, thump(rng, 0.7))), 0.65)
+
+
+def make_herbs():
+    # A pestle grinding in a bowl, then a brew bubbling.
+    rng = random.Random(17)
+    grinds = [at(0.22 * i, envelope(lowpass(noise(0.18, rng), 900), attack=0.04, decay=0.1, sustain=0.4,
+                                    release=0.04)) for i in range(3)]
+    bubbles = [at(0.72 + rng.uniform(0, 0.4), bubble(0.5)) for _ in range(5)]
+    return normalize(mix(*grinds, *bubbles), 0.6)
+
+
+def make_planting():
+    # Three spade thumps in soil and a small bright note.
+    rng = random.Random(18)
+    digs = [at(0.2 * i, mix(thump(rng), noise_burst(0.05, rng, cutoff=1500, volume=0.4))) for i in range(3)]
+    return normalize(mix(*digs, at(0.62, chime([E5 * 2], 0.1, 0.3, 0.4))), 0.65)
+
+
+def make_sleep():
+    # A soft falling lullaby phrase.
+    phrase = [at(0.35 * i, note(f, 0.5, "sine", 0.6)) for i, f in enumerate([G5, E5, C5, G5 / 2])]
+    return normalize(mix(pad([C4, E5 / 2, G5 / 2], 1.5, 0.4), *phrase), 0.55)
+
+
+def make_research():
+    # Chalk scratches on a wall, then a thoughtful two-note chime.
+    rng = random.Random(19)
+    scratches = [at(0.18 * i, envelope(highpass(noise(0.12, rng), 2500), attack=0.01, decay=0.08, sustain=0.3,
+                                       release=0.03, volume=0.5)) for i in range(3)]
+    return normalize(mix(*scratches, at(0.6, chime([A4 * 2, E5], 0.15, 0.5, 0.5))), 0.6)
+
+
+def make_brewing():
+    # A barrel bubbling.
+    rng = random.Random(20)
+    murmur = envelope(lowpass(noise(1.2, rng, "brown"), 400), attack=0.1, decay=0.1, sustain=0.6, release=0.3,
+                      volume=0.5)
+    bubbles = [at(rng.uniform(0, 1.1), bubble(rng.uniform(0.3, 0.7))) for _ in range(12)]
+    return normalize(mix(murmur, *bubbles), 0.6)
+
+
+def make_eat():
+    # Three crunchy bites.
+    rng = random.Random(21)
+    bites = [at(0.22 * i, noise_burst(0.09, rng, cutoff=3000)) for i in range(3)]
+    return normalize(mix(*bites), 0.6)
+
+
+def make_drink():
+    # Three gulps.
+    gulps = [at(0.25 * i, envelope(sweep(180, 420, 0.12, "sine"), attack=0.01, decay=0.1, sustain=0.2,
+                                   release=0.02)) for i in range(3)]
+    return normalize(mix(*gulps), 0.6)
+
+
+# --- fight sounds ---------------------------------------------------------------
+
+def make_melee():
+    rng = random.Random(22)
+    swoosh = envelope(highpass(lowpass(noise(0.2, rng), 3500), 600), attack=0.08, decay=0.1, sustain=0.2,
+                      release=0.02, volume=0.6)
+    return normalize(mix(swoosh, at(0.17, thump(rng))), 0.75)
+
+
+def make_shoot():
+    # A bow string's twang and the arrow's whoosh.
+    rng = random.Random(23)
+    twang = envelope(sweep(330, 250, 0.3, "triangle"), attack=0.002, decay=0.3, sustain=0.0, release=0.0)
+    whoosh = at(0.05, envelope(highpass(noise(0.25, rng), 2000), attack=0.05, decay=0.2, sustain=0.0,
+                               release=0.0, volume=0.4))
+    return normalize(mix(twang, whoosh), 0.7)
+
+
+def make_magic():
+    sparkle = chime([C5 * 2, E5 * 2, G5 * 2, C5 * 4], 0.06, 0.3, 0.6)
+    return normalize(mix(tremolo(sparkle, 18, 0.4), pad([C5, G5], 0.5, 0.3)), 0.65)
+
+
+def make_injure():
+    rng = random.Random(24)
+    groan = envelope(lowpass(sweep(220, 110, 0.3, "saw"), 900), attack=0.02, decay=0.2, sustain=0.3,
+                     release=0.08, volume=0.5)
+    return normalize(mix(thump(rng), noise_burst(0.05, rng, cutoff=3000, volume=0.6), at(0.04, groan)), 0.75)
+
+
+# --- ambience and music loops (2 s per bar of 4/4 at 120 beats a minute) -------
+
+BEAT = 0.5
+
+
+def make_night():
+    # Crickets over a low night wind.
+    rng = random.Random(25)
+    wind = seamless_loop(lowpass(noise(3.2, rng, "brown"), 500), 0.2)
+    chirp = tremolo(envelope(tone(4200, 0.12, "sine"), attack=0.01, decay=0.02, sustain=0.8, release=0.03),
+                    45, 0.9)
+    calls = [(start, [0.25 * c for c in chirp]) for start in (0.1, 0.3, 0.9, 1.1, 1.7, 1.9, 2.5, 2.7)]
+    return normalize(place(wind, 0, sequence(3.0, calls)), 0.4)
+
+
+def make_day():
+    # A soft wind with birds calling.
+    rng = random.Random(26)
+    wind = seamless_loop(tremolo(lowpass(noise(3.2, rng, "brown"), 700), 1 / 1.6, 0.5), 0.2)
+    calls = []
+    for start in (0.3, 0.5, 1.6, 2.35):
+        high = rng.uniform(2600, 3400)
+        tweet = concat(sweep(high * 0.8, high, 0.07, "sine"), sweep(high, high * 0.7, 0.09, "sine"))
+        calls.append((start, envelope(tweet, attack=0.01, decay=0.05, sustain=0.7, release=0.03, volume=0.3)))
+    return normalize(place(wind, 0, sequence(3.0, calls)), 0.45)
+
+
+def make_cover_music():
+    # A calm arpeggio over A minor and F major, with a soft pad.
+    events = []
+    for bar, root in enumerate([57, 53]):
+        third = 3 if root == 57 else 4
+        for i, step in enumerate([0, 7, 12, 12 + third, 19, 12 + third, 12, 7]):
+            events.append((bar * 2.0 + i * BEAT / 2, note(midi(root + step), 0.45, "triangle", 0.35)))
+        events.append((bar * 2.0, pad([midi(root - 12), midi(root - 5)], 2.0, 0.3)))
+    return normalize(sequence(4.0, events), 0.6)
+
+
+def make_home_music():
+    # A warm tune over C, G, A minor and F.
+    events = []
+    for i, (root, minor) in enumerate([(48, False), (43, False), (45, True), (41, False)]):
+        start = i * 2 * BEAT
+        third = 3 if minor else 4
+        events.append((start, pad([midi(root + 12), midi(root + 12 + third), midi(root + 19)], 1.0, 0.35)))
+        events.append((start, note(midi(root), 0.9, "sine", 0.5)))
+    for i, n in enumerate([72, 76, 79, 76, 74, 71, 72, 69]):
+        events.append((i * BEAT, note(midi(n), 0.4, "triangle", 0.3)))
+    return normalize(sequence(4.0, events), 0.6)
+
+
+def make_fight_music():
+    # Drums and a driving bass in E minor.
+    rng = random.Random(27)
+    events = []
+    for beat in range(8):
+        start = beat * BEAT
+        events.append((start, kick(0.9) if beat % 2 == 0 else snare(rng, 0.6)))
+        events.append((start + BEAT / 2, hat(rng, 0.3)))
+    for i, n in enumerate([40, 40, 43, 40, 45, 43, 38, 40] * 2):
+        events.append((i * BEAT / 2, [0.35 * s for s in lowpass(note(midi(n), 0.22, "square"), 900)]))
+    return normalize(sequence(4.0, events), 0.7)
+
+
+def make_dungeon_music():
+    # A dark drone in D minor with slow, distant bells.
+    rng = random.Random(28)
+    drone = [0.6 * s for s in lowpass(noise(4.2, rng, "brown"), 200)]
+    hum = tremolo(chord([midi(38), midi(45)], 4.2, "sine", 0.5), 1 / 2.1, 0.4)
+    bed = seamless_loop(mix(drone, hum), 0.2)
+    bells = [(start, chime([midi(n)], 0, 1.4, 0.3)) for start, n in ((0.0, 74), (1.5, 77), (2.75, 73))]
+    return normalize(place(bed, 0, sequence(4.0, bells)), 0.55)
+
+
 # File name under the output folder -> function making its samples.
 SOUNDS = {
     "click.wav": make_click,
@@ -197,6 +497,34 @@ SOUNDS = {
     "cancel.wav": make_cancel,
     "wind_loop.wav": make_wind_loop,
     "fire_loop.wav": make_fire_loop,
+    # The files of the sound table: click sounds and the sounds of the wait overlay.
+    "anjian.wav": make_click,
+    "chumen.wav": make_leave_home,
+    "paibian.wav": make_toilet,
+    "xizao.wav": make_shower,
+    "huoduipengren.wav": make_cooking,
+    "chuangshengji.wav": make_bed_upgrade,
+    "jisitaizaowupin.wav": make_altar,
+    "shuidongshengji.wav": make_well_upgrade,
+    "gongjujiazaodongxi.wav": make_workbench,
+    "caoyaojiazaodongxi.wav": make_herbs,
+    "tiandizhongzhi.wav": make_planting,
+    "shuijiaodutiao.wav": make_sleep,
+    "bihuayanjiu.wav": make_research,
+    "niangjiuniangjiutong.wav": make_brewing,
+    # Named sounds.
+    "chidongxi.wav": make_eat,
+    "hedongxi.wav": make_drink,
+    "melee.wav": make_melee,
+    "shoot.wav": make_shoot,
+    "magic.wav": make_magic,
+    "injure.wav": make_injure,
+    "daditu.wav": make_night,
+    "daditubaitian.wav": make_day,
+    "cover.wav": make_cover_music,
+    "main.wav": make_home_music,
+    "fight.wav": make_fight_music,
+    "dungeon.wav": make_dungeon_music,
 }
 
 

@@ -1,6 +1,6 @@
 #pragma once
-// Minimal drawable nodes for the start-up test scene and the back end's own
-// tests: a shape over the node's rectangle and a text label in it.
+// Minimal drawable nodes for the back end's own tests and benchmarks: a shape
+// over the node's rectangle and a text label in it, free of the widget layer.
 
 #include <memory>
 #include <string>

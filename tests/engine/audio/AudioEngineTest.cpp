@@ -212,8 +212,9 @@ TEST_F(AudioEngineTest, ASecondEngineStaysMutedAndLeavesTheFirstAlone) {
 
 namespace {
 
-// The shipped sounds (written by tools/make_sounds.py) all decode.
-TEST(ShippedSoundsTest, EveryFileUnderSoundPlays) {
+// The shipped sounds (written by tools/make_sounds.py) all decode; the sound
+// table beside them is not a sound.
+TEST(ShippedSoundsTest, EverySoundFileUnderSoundPlays) {
     testing_audio::useDummyAudioUnlessSet();
     engine::director().reset();
     const std::filesystem::path folder = std::filesystem::path(WH_RESOURCE_ROOT) / "res" / "Sound";
@@ -222,6 +223,8 @@ TEST(ShippedSoundsTest, EveryFileUnderSoundPlays) {
     ASSERT_FALSE(audio.muted());
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".wav" && ext != ".ogg" && ext != ".mp3") continue;
         const std::string name = "Sound/" + entry.path().filename().string();
         EXPECT_GT(audio.play(name), 0) << name;
         ++count;

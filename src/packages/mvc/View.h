@@ -1,0 +1,112 @@
+#pragma once
+// What every screen is: a view that owns one layout, routes the layout's
+// control callbacks and timeline frame events to its own methods by name (with
+// the click sound), plays its standard animations ("show" on creation, else
+// "loop"; "close" before closing), listens to broadcast events for its
+// lifetime and closes. ViewBase puts this on a plain node (scenes, dialogs),
+// LayoutBase on a sized container widget (list cells, embedded widgets).
+// Views are made only by the application's createView or the view pool.
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/layout/LayoutContext.h"
+#include "packages/mvc/LayoutUi.h"
+#include "packages/mvc/Methods.h"
+
+namespace mvc {
+
+class AppBase;
+struct ViewAccess;
+
+class View {
+public:
+    virtual ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    // The application that created the view.
+    AppBase& getApp() const { return *app_; }
+    // The application's current scene view (null before the first scene).
+    View* getScene() const;
+    // The screen name the view was created under ("Dialog.WaitDialog", "CoverScene").
+    const std::string& getName() const { return name_; }
+    // The built layout; null for a view without one.
+    LayoutUi* getResourceUI() const { return ui_.get(); }
+    // A node of the layout by name (see LayoutUi::find); null without a layout.
+    template <class T = engine::Node>
+    T* ui(const std::string& name) const {
+        return ui_ ? ui_->find<T>(name) : nullptr;
+    }
+
+    // The node this view is.
+    virtual engine::Node& node() = 0;
+    // A share of the view's node, for adding it to a tree.
+    engine::Node::Ptr nodePtr() { return node().shared_from_this(); }
+
+    // Runs the close callback when set, then removes the view from its parent; unless
+    // something else holds it (the view pool), it is destroyed with its delays and listeners.
+    void close();
+    // Plays the "close" animation and closes the view when it ends, or closes at
+    // once without one; nothing for a view without a layout.
+    void playClose();
+    // Listens to the named broadcast event for the view's life, calling the event
+    // method of that name; the listener is served only while the view is on stage.
+    // A view without such a method is refused with a ViewError.
+    engine::ListenerPtr addEvent(const std::string& name);
+    // Starts the timeline on the layout root, once; nothing without a layout.
+    void runAnimation();
+    // Plays a named range of the timeline (looping when asked), routing its event
+    // frames to the frame methods; nothing without a layout.
+    void play(const std::string& animation, bool loop = false);
+    // Whether runAnimation has started the timeline.
+    bool isAnimationRunning() const { return animationRunning_; }
+
+    // Run by close() before the view leaves its parent (the tutorial notices dialogs closing).
+    std::function<void()> closeCallback;
+
+protected:
+    View() = default;
+
+    // Called once the layout is built, at the end of construction.
+    virtual void onCreate() {}
+    // Called when the view joins and leaves the running scene.
+    virtual void onEnterView() {}
+    virtual void onExitView() {}
+    // "ViewBase:" or "LayoutBase:", the start of this base's error texts.
+    virtual const char* errorPrefix() const = 0;
+
+private:
+    friend struct ViewAccess;
+
+    // Construction after the node exists: remembers app and name, builds the layout
+    // when one is named, then onCreate().
+    void init(AppBase& app, std::string name, const MethodTable& methods,
+              const std::optional<std::string>& layout);
+    void createResourceNode(const std::string& layoutName);
+    engine::layout::LoadContext loadContext(std::shared_ptr<std::exception_ptr> viewFailure);
+    void onCallback(const std::string& layoutFile, const std::string& callback, engine::Node* sender,
+                    std::optional<int> kind);
+    void onFrameEvent(engine::Node* node, const std::string& event, int frame);
+
+    AppBase* app_ = nullptr;
+    std::string name_;
+    const MethodTable* methods_ = nullptr;
+    std::unique_ptr<LayoutUi> ui_;
+    bool animationRunning_ = false;
+};
+
+// Builds a view made by a factory; only the view registry's factories use it.
+struct ViewAccess {
+    static void init(View& view, AppBase& app, std::string name, const MethodTable& methods,
+                     const std::optional<std::string>& layout) {
+        view.init(app, std::move(name), methods, layout);
+    }
+};
+
+}  // namespace mvc
