@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "CustomNodes/RichText.h"
+#include "CustomNodes/SpineEx.h"
 #include "CustomNodes/TableView.h"
 
 namespace customNodes {
@@ -153,11 +154,29 @@ engine::Node::Ptr makeTableView(const Json& props, const CustomNodeContext& cont
     return p.ok() ? node : nullptr;
 }
 
+// A skeleton player from its data file, then its first animation (looped on
+// track 1 unless the layout says otherwise).
+engine::Node::Ptr makeSpineEx(const Json& props, const CustomNodeContext& context) {
+    Props p(props, context, {"skeleton", "atlas", "animation", "loop", "track"});
+    auto file = p.string("skeleton");
+    if (!file) p.fail("skeleton", "is required");
+    auto atlas = p.string("atlas");
+    auto animation = p.string("animation");
+    bool loop = p.boolean("loop").value_or(true);
+    int track = p.integer("track").value_or(1);
+    if (!p.ok()) return nullptr;
+    auto node = createSpineEx(*file, atlas.value_or(""));
+    if (animation && !node->setAnimation(track, *animation, loop))
+        p.fail("animation", "the skeleton has no animation \"" + *animation + "\"");
+    return p.ok() ? node : nullptr;
+}
+
 }  // namespace
 
 void registerAll(Registry& registry) {
     registry["RichText"] = makeRichText;
     registry["TableView"] = makeTableView;
+    registry["SpineEx"] = makeSpineEx;
 }
 
 }  // namespace customNodes

@@ -6,6 +6,7 @@
 #include "CustomNodes/CustomNodes.h"
 #include "CustomNodes/RichText.h"
 #include "CustomNodes/TableView.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "FakeMetrics.h"
 #include "engine/layout/LayoutLoader.h"
 #include "support/StageFixture.h"
@@ -99,3 +100,19 @@ TEST_F(CustomLayoutTest, BadPropsFailTheLayout) {
 }
 
 }  // namespace
+
+TEST_F(CustomLayoutTest, SpineExBuildsThePlayerAndStartsItsFirstAnimation) {
+    auto built = load(R"({"name": "Hero", "kind": "SpineEx", "props": {"skeleton": "images/battle/z7_player.json",
+                          "atlas": "images/battle/z7_player.atlas", "animation": "idle"}})");
+    ASSERT_TRUE(built) << (errors.empty() ? "" : errors[0]);
+    auto* hero = dynamic_cast<engine::skeleton::SkeletonNode*>(built->root->childByName("Hero").get());
+    ASSERT_TRUE(hero);
+    EXPECT_TRUE(hero->isLoaded());
+    EXPECT_EQ(hero->currentAnimation(1), "idle");
+
+    EXPECT_FALSE(load(R"({"name": "M", "kind": "SpineEx", "props": {"skeleton": "images/battle/z7_diren.json",
+                          "animation": "dance"}})"));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("props.animation"), std::string::npos) << errors[0];
+    EXPECT_FALSE(load(R"({"name": "M", "kind": "SpineEx", "props": {}})"));
+}

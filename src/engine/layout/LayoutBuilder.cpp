@@ -1,6 +1,8 @@
 #include "engine/layout/LayoutBuilder.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 #include <set>
 
 #include "engine/layout/CallbackWiring.h"
@@ -24,6 +26,16 @@ std::string nodeWhere(const std::string& path) {
 LayoutBuilder::LayoutBuilder(const LoadContext& context, Diagnostics& diagnostics)
     : context_(context), diagnostics_(diagnostics) {}
 
+namespace {
+
+// Parsed layout files by full path, for the life of the process.
+std::unordered_map<std::string, std::shared_ptr<const json::Json>>& parsedFiles() {
+    static std::unordered_map<std::string, std::shared_ptr<const json::Json>> files;
+    return files;
+}
+
+}  // namespace
+
 std::optional<LayoutResult> LayoutBuilder::buildFile(const std::string& dottedName) {
     std::optional<std::string> relative = layoutFilePath(dottedName);
     if (!relative) {
@@ -37,16 +49,41 @@ std::optional<LayoutResult> LayoutBuilder::buildFile(const std::string& dottedNa
         diagnostics_.error(*relative, "", "", "layout file not found");
         return std::nullopt;
     }
-    std::optional<std::string> text = readFile(*full);
-    if (!text) {
-        diagnostics_.error(*full, "", "", "layout file cannot be read");
-        return std::nullopt;
+    // Files do not change while the game runs: each is read and parsed once, so
+    // screens opened again (list cells above all) only build their tree.
+    auto& parsed = parsedFiles();
+    auto it = parsed.find(*full);
+    if (it == parsed.end()) {
+        std::optional<std::string> text = readFile(*full);
+        if (!text) {
+            diagnostics_.error(*full, "", "", "layout file cannot be read");
+            return std::nullopt;
+        }
+        std::string parseError;
+        std::optional<json::Json> doc = json::parse(*text, &parseError);
+        if (!doc) {
+            diagnostics_.error(*full, "", "", "not valid JSON: " + parseError);
+            return std::nullopt;
+        }
+        it = parsed.emplace(*full, std::make_shared<const json::Json>(std::move(*doc))).first;
     }
-    return buildText(*text, dottedName, *full);
+    std::shared_ptr<const json::Json> doc = it->second;  // the map may grow while plates build
+    return buildParsed(*doc, dottedName, *full);
 }
 
 std::optional<LayoutResult> LayoutBuilder::buildText(std::string_view text, const std::string& dottedName,
                                                      const std::string& fileLabel) {
+    std::string parseError;
+    std::optional<json::Json> doc = json::parse(text, &parseError);
+    if (!doc) {
+        diagnostics_.error(fileLabel, "", "", "not valid JSON: " + parseError);
+        return std::nullopt;
+    }
+    return buildParsed(*doc, dottedName, fileLabel);
+}
+
+std::optional<LayoutResult> LayoutBuilder::buildParsed(const json::Json& doc, const std::string& dottedName,
+                                                       const std::string& fileLabel) {
     if (std::find(open_.begin(), open_.end(), dottedName) != open_.end()) {
         diagnostics_.error(fileLabel, "", "", "the layout nests itself");
         return std::nullopt;
@@ -56,15 +93,9 @@ std::optional<LayoutResult> LayoutBuilder::buildText(std::string_view text, cons
                            "plates nested more than " + std::to_string(kMaxNesting) + " deep");
         return std::nullopt;
     }
-    std::string parseError;
-    std::optional<json::Json> doc = json::parse(text, &parseError);
-    if (!doc) {
-        diagnostics_.error(fileLabel, "", "", "not valid JSON: " + parseError);
-        return std::nullopt;
-    }
     Scope scope{dottedName, fileLabel, layoutBaseName(dottedName), {}};
     open_.push_back(dottedName);
-    std::optional<LayoutResult> result = buildDocument(*doc, scope);
+    std::optional<LayoutResult> result = buildDocument(doc, scope);
     open_.pop_back();
     return result;
 }

@@ -38,6 +38,9 @@ private:
         std::vector<std::shared_ptr<Timeline>> nested;  // timelines of the plates it holds
     };
 
+    // A parsed file, guarded against plates that nest themselves or too deep.
+    std::optional<LayoutResult> buildParsed(const json::Json& doc, const std::string& dottedName,
+                                            const std::string& fileLabel);
     // The parsed file: its marker, root and timeline.
     std::optional<LayoutResult> buildDocument(const json::Json& doc, Scope& scope);
     // One node entry with its properties, children and callback; null after a fault.

@@ -24,11 +24,11 @@ struct Figure {
 };
 
 const Figure kFigures[] = {
-    {"skeleton/hero.json",
+    {"images/battle/z7_player.json",
      {"idle", "attack", "magic", "shoot", "block", "flash", "beating", "health"},
      {"1", "2", "3"},
      {"idle"}},
-    {"skeleton/monster.json",
+    {"images/battle/z7_diren.json",
      {"idle", "attack", "magic", "shoot", "beating", "flash", "feared", "frozon"},
      {"default"},
      {"idle"}},
@@ -58,7 +58,7 @@ TEST_F(ShippedSkeletons, LoadWithTheNamesTheFightUses) {
 }
 
 TEST_F(ShippedSkeletons, HeroAttacksAnnounceTheirBlow) {
-    auto data = SkeletonCache::instance().load("skeleton/hero.json");
+    auto data = SkeletonCache::instance().load("images/battle/z7_player.json");
     ASSERT_TRUE(data);
     for (const char* attack : {"attack", "shoot", "magic"}) {
         const AnimationData& a = *data->findAnimation(attack);
