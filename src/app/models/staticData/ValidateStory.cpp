@@ -13,12 +13,43 @@ namespace staticData {
 
 namespace {
 
+// Every page of a conversation is shown as it stands, so none may be empty in any language.
+void checkPages(Checker& check, const std::optional<Pages>& pages, const std::string& key,
+                std::string_view field) {
+    if (!pages) return;
+    if (pages->empty()) check.report({"EVENT", key, field}, "missing", "needs at least one page");
+    for (std::size_t i = 0; i < pages->size(); ++i) {
+        std::string at = std::string(field) + "[" + std::to_string(i + 1) + "]";
+        check.requireText((*pages)[i], {"EVENT", key, at});
+    }
+}
+
+// The flows of their own read captions and a monster that ordinary rows do without.
+void checkFlowColumns(Checker& check, const std::string& key, const EventRow& row) {
+    if (key == "graveEvent") {
+        check.require(row.d2, {"EVENT", key, "d_2"});
+        check.requireText(row.giveDesc, {"EVENT", key, "giveDesc"});
+        check.requireText(row.btn, {"EVENT", key, "btn"});
+        check.require(row.mst, {"EVENT", key, "mst"});
+    }
+    if (key == "iceTownEvent" || key == "fireTownEvent") check.requireText(row.btn, {"EVENT", key, "btn"});
+}
+
 void checkEvents(Checker& check) {
     const Registry& data = check.data();
     for (std::string_view key : ruleKeys::events()) check.need(Target::Event, key, {"rules", "", ""});
     for (const auto& [key, row] : data.event) {
         check.requireText(row.name, {"EVENT", key, "name"});
+        check.requireText(row.desc, {"EVENT", key, "desc"});
         check.require(row.d1, {"EVENT", key, "d_1"});
+        checkPages(check, row.d0, key, "d_0");
+        checkPages(check, row.d1, key, "d_1");
+        checkPages(check, row.d2, key, "d_2");
+        for (auto [field, text] : {std::pair{"learn", &row.learn}, std::pair{"btn", &row.btn},
+                                   std::pair{"giveDesc", &row.giveDesc}}) {
+            if (*text) check.requireText(*text, {"EVENT", key, field});
+        }
+        checkFlowColumns(check, key, row);
         check.needItemsOrStates(row.want, {"EVENT", key, "want"});
         check.needItemsOrStates(row.get, {"EVENT", key, "get"});
         if (row.event) check.need(Target::Event, *row.event, {"EVENT", key, "event"});

@@ -3,6 +3,7 @@
 // PROFESSION). Lists that rules index must have their full length.
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 
 #include "app/models/staticData/RuleKeys.h"
@@ -24,6 +25,16 @@ void formatIs(Checker& check, const lang::LangText* text, std::string_view signa
     if (text && placeholderSignature(text->en) != signature) {
         check.report(at, "format", "must hold the placeholders \"" + std::string(signature) + "\"");
     }
+}
+
+// A text filled by number, which may leave out arguments but never use more than it is given.
+void formatWithin(Checker& check, const lang::LangText& text, std::initializer_list<std::string_view> allowed,
+                  const At& at) {
+    std::string signature = placeholderSignature(text.en);
+    for (std::string_view good : allowed) {
+        if (signature == good) return;
+    }
+    check.report(at, "format", "holds placeholders \"" + signature + "\" that its arguments do not fill");
 }
 
 // A list per language: `length` entries each (when 0: at least one, as many as in en); one finding per list.
@@ -64,6 +75,19 @@ void checkUi(Checker& check) {
         check.sameFormat(text, {"UI", key, ""});
     }
     formatIs(check, ui.text("unlockChar2"), "%s", {"UI", "unlockChar2", ""});
+    formatIs(check, ui.text("spendtime"), "%s", {"UI", "spendtime", ""});
+    formatIs(check, ui.text("floor"), "%d", {"UI", "floor", ""});
+    // The journal splits a diary header into day, hour and season words at its blanks.
+    for (std::string_view key : {"dayDesc", "hourDesc", "spring", "summer", "autumn", "winter"}) {
+        const lang::LangText* word = ui.text(key);
+        if (!word) continue;
+        for (std::string_view lang : lang::kLanguages) {
+            if (word->get(lang).find(' ') != std::string::npos) {
+                check.report({"UI", key, ""}, "text", "must hold no blank: it is one word of a diary header");
+                break;
+            }
+        }
+    }
     for (std::string_view key : ruleKeys::uiLists()) {
         auto tabs = ruleKeys::uiTabLists();
         bool tabbed = std::find(tabs.begin(), tabs.end(), key) != tabs.end();
@@ -129,6 +153,9 @@ void checkRooms(Checker& check, const ValueTable& value) {
         if (key == "trap") {
             check.requireText(room->trap, {"VALUE", "DUNGEON_ROOM", at + "trap"});
             if (room->trap) formatIs(check, &*room->trap, "%s1", {"VALUE", "DUNGEON_ROOM", at + "trap"});
+            // The trap's text may name the item it shows, as %s1.
+            if (room->desc)
+                formatWithin(check, *room->desc, {"", "%s1"}, {"VALUE", "DUNGEON_ROOM", at + "desc"});
             if (check.require(room->get, {"VALUE", "DUNGEON_ROOM", at + "get"})) {
                 if (room->get->empty())
                     check.report({"VALUE", "DUNGEON_ROOM", at + "get"}, "missing",
@@ -203,11 +230,13 @@ void checkNumbers(Checker& check, const ValueTable& value) {
 
 void checkGroupTexts(Checker& check, const ValueTable& value) {
     auto has = [&](std::string_view group) { return value.groups.count(group) > 0; };
+    // A text of a group; `format` names the placeholders the rules fill it with, when they do.
     auto text = [&](std::string_view group, std::string_view field,
-                    const std::optional<lang::LangText>& entry) {
+                    const std::optional<lang::LangText>& entry, std::string_view format = {}) {
         if (!has(group)) return;
         check.requireText(entry, {"VALUE", group, field});
         if (entry) check.sameFormat(*entry, {"VALUE", group, field});
+        if (entry && !format.empty()) formatIs(check, &*entry, format, {"VALUE", group, field});
     };
     if (has("NOTICE")) {
         for (const ruleKeys::KeyNumber& notice : ruleKeys::notices()) {
@@ -224,7 +253,12 @@ void checkGroupTexts(Checker& check, const ValueTable& value) {
     }
     if (has("TIME")) checkDayParts(check, value);
     if (has("season")) checkTextTable(check, value.season, ruleKeys::seasonTexts(), {"VALUE", "season", ""});
-    if (has("FIGHT")) checkTextTable(check, value.fightText, ruleKeys::fightTexts(), {"VALUE", "FIGHT", ""});
+    if (has("FIGHT")) {
+        checkTextTable(check, value.fightText, ruleKeys::fightTexts(), {"VALUE", "FIGHT", ""});
+        // The fight lines are filled with two arguments at most, by number.
+        for (const auto& [key, line] : value.fightText)
+            formatWithin(check, line, {"", "%s1", "%s2", "%s1,%s2"}, {"VALUE", "FIGHT", key});
+    }
     if (has("MESSAGE")) {
         checkTextTable(check, value.message, ruleKeys::messages(), {"VALUE", "MESSAGE", ""});
         formatIs(check, value.message.find("achievedone"), "%s", {"VALUE", "MESSAGE", "achievedone"});
@@ -234,15 +268,15 @@ void checkGroupTexts(Checker& check, const ValueTable& value) {
     if (has("DEADTH_REASON"))
         checkTextTable(check, value.deathReason, ruleKeys::deathReasons(), {"VALUE", "DEADTH_REASON", ""});
     if (has("DUNGEON_ROOM")) checkRooms(check, value);
-    text("TRADEINFO", "empty", value.tradeInfo.empty);
+    text("TRADEINFO", "empty", value.tradeInfo.empty, "%s");
     text("TRADEINFO", "notEnough", value.tradeInfo.notEnough);
-    text("TRADEINFO", "enough", value.tradeInfo.enough);
-    text("TRADEINFO", "more", value.tradeInfo.more);
+    text("TRADEINFO", "enough", value.tradeInfo.enough, "%d,%s");
+    text("TRADEINFO", "more", value.tradeInfo.more, "%d,%s");
     text("TOILETVIEW_INFO", "btnName.shit", value.toiletView.btnShit);
     text("TOILETVIEW_INFO", "btnName.shower", value.toiletView.btnShower);
-    text("TOILETVIEW_INFO", "cooldown", value.toiletView.cooldown);
+    text("TOILETVIEW_INFO", "cooldown", value.toiletView.cooldown, "%d");
     text("WELL_INFO", "well_in_winter", value.wellInWinter);
-    text("SHOP", "format_get_products", value.shop.formatGetProducts);
+    text("SHOP", "format_get_products", value.shop.formatGetProducts, "%s,%d");
     text("SHOP", "get_reward", value.shop.getReward);
     text("SHOP", "ready_ads", value.shop.readyAds);
     if (has("RESOURCE_AMOUNT"))

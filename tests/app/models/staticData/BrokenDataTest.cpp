@@ -73,7 +73,7 @@ const Case kCases[] = {
     {"place-sort-without-row", "res/data/PLACE.json: row atlantis (missing-row)"},
     {"link-unknown-place", "res/data/PLACE.json: row lemuria (missing-row)"},
     {"monster-weight", "res/data/PLACE.json: row town: field night_mst.crow.balancedAmount (range)"},
-    {"place-monster-unknown", "res/data/fight/MST.json: row yeti (missing-row)"},
+    {"place-monster-unknown", "res/data/fight/MST.json: row nightmare (missing-row)"},
     {"event-prerequisite-missing", "res/data/EVENT.json: row nobody (missing-row)"},
     {"event-cycle", "res/data/EVENT.json: row thief: field event (cycle)"},
     {"monster-hp", "res/data/fight/MST.json: row skeleton: field maxHp (range)"},

@@ -73,11 +73,16 @@ TEST(StaticData, UnreadableTextsKeepTheOnesHeld) {
     EXPECT_TRUE(log.has("res/data/const/UI.json"));
 }
 
-TEST(StaticData, DevelopmentTreeReportsDropsWithoutItems) {
+// The shipped data has no drop without an item, so the check is shown on a copy with one.
+TEST(StaticData, DevelopmentCheckReportsDropsWithoutItems) {
+    Registry broken = *test::shipped().registry;
+    MstRow sky = *broken.mst.find("skyLord");
+    sky.chanceGet.push_back({"noSuchThing", 0.1});
+    broken.mst.add("skyLord", sky);
     LogCapture log;
-    init(shippedTree(true));
-    EXPECT_TRUE(log.has("错误道具 skyLord lightBow"));
-    EXPECT_TRUE(log.has("data: res/data/ITEM.json"));
+    EXPECT_GT(checkData(broken, *test::shipped().ui), 0u);
+    EXPECT_TRUE(log.has("错误道具 skyLord noSuchThing"));
+    EXPECT_TRUE(log.has("data: res/data/ITEM.json: row noSuchThing"));
 }
 
 }  // namespace
