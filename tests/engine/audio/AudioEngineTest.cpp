@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "support/ScopedEnv.h"
 #include <stdlib.h>
 
 #include <algorithm>
@@ -27,25 +29,6 @@ public:
     std::vector<std::string> lines;
 };
 
-// Sets an environment variable for its lifetime, restoring the old value.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class AudioEngineTest : public SoundFixture {
 protected:
@@ -182,7 +165,7 @@ TEST_F(AudioEngineTest, MissingOrUndecodableFileIsOneLineAndNoPlay) {
 
 TEST_F(AudioEngineTest, WithoutADeviceOneLineThenSilence) {
     LogCapture log;
-    ScopedEnv driver("SDL_AUDIODRIVER", "wh-no-such-driver");
+    testing_support::ScopedEnv driver("SDL_AUDIODRIVER", "wh-no-such-driver");
     AudioEngine audio;
     EXPECT_TRUE(audio.muted());
     EXPECT_EQ(audio.play("long.wav"), -1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScopedEnv.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -12,32 +14,9 @@
 namespace engine {
 namespace {
 
-// Sets or clears an environment variable for one test and restores it after.
-class EnvOverride {
-public:
-    EnvOverride(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~EnvOverride() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(SdlApp, WithoutADisplayOpenSaysSoInOneLine) {
-    EnvOverride display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+    testing_support::ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
         driver("SDL_VIDEODRIVER", nullptr);
     EXPECT_FALSE(displayAvailable());
     SdlApp app;
@@ -49,7 +28,7 @@ TEST(SdlApp, WithoutADisplayOpenSaysSoInOneLine) {
 }
 
 TEST(SdlApp, RunsTheSceneUntilExitIsRequested) {
-    EnvOverride driver("SDL_VIDEODRIVER", "dummy");
+    testing_support::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
     director().reset();
     SdlApp app;
     ASSERT_TRUE(app.open());

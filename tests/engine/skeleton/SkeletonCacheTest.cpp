@@ -8,7 +8,7 @@
 #include "SkeletonTestSupport.h"
 #include "engine/skeleton/SkeletonCache.h"
 #include "engine/storage/FileSystem.h"
-#include "engine/storage/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
         for (const auto& root : saved_) FileSystem::instance().addSearchRoot(root);
     }
 
-    testing_storage::TempDir tmp_;
+    testing_support::TempDir tmp_;
     std::vector<std::string> saved_;
 };
 

@@ -5,7 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileSystem.h"
-#include "engine/storage/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ protected:
     }
     static FileSystem& fs() { return FileSystem::instance(); }
 
-    testing_storage::TempDir tmp_;
+    testing_support::TempDir tmp_;
     std::vector<std::string> lines_;
 
 private:

@@ -13,7 +13,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/storage/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST(KeyValueStore, RoundTripOverwriteAndMissingKeys) {
 }
 
 TEST(KeyValueStore, FileStoreSurvivesReopen) {
-    testing_storage::TempDir tmp;
+    testing_support::TempDir tmp;
     const std::string path = (tmp.path() / "store.db").string();
     const std::string big(100 * 1024, 'x');
     {
@@ -62,7 +62,7 @@ TEST(KeyValueStore, FileStoreSurvivesReopen) {
 }
 
 TEST(KeyValueStore, UnusableFileIsOneLineNamingThePath) {
-    testing_storage::TempDir tmp;
+    testing_support::TempDir tmp;
     tmp.write("not-a-db", std::string(4096, 'j'));
     std::vector<std::string> lines;
     engine::log::setSink([&lines](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
@@ -107,7 +107,7 @@ TEST(KeyValueStore, KillDuringWritesLeavesOneWholeValue) {
 
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
-        testing_storage::TempDir tmp;
+        testing_support::TempDir tmp;
         const std::string path = (tmp.path() / "store.db").string();
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
@@ -146,7 +146,7 @@ TEST(KeyValueStore, KillDuringWritesLeavesOneWholeValue) {
 }
 
 TEST(UserDataDirectory, CreatedBelowHomeEndingInSlash) {
-    testing_storage::TempDir tmp;
+    testing_support::TempDir tmp;
     const char* oldHome = std::getenv("HOME");
     const std::string savedHome = oldHome ? oldHome : "";
     const char* oldXdg = std::getenv("XDG_DATA_HOME");

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <string>
 
-#include "UpdaterTempDir.h"
+#include "support/TempDir.h"
 #include "engine/updater/AssetWriter.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_updater::TempDir;
+using testing_support::TempDir;
 
 TEST(AssetWriterTest, OnlyPlainRelativePathsAreSafe) {
     for (const char* path : {"a.png", "Sound/click.wav", "a/b/c.d", "..a", "a..", "with space.txt"}) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "UpdaterTempDir.h"
+#include "support/TempDir.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Json.h"
 #include "engine/updater/ResourceUpdater.h"
@@ -20,7 +20,7 @@ using engine::ResourceUpdater;
 using engine::UpdateEvent;
 using engine::UpdateEventKind;
 using engine::json::Json;
-using testing_updater::TempDir;
+using testing_support::TempDir;
 
 const char* kManifestName = "manifests/project.manifest";
 const char* kRemoteManifest = "https://cdn.example/project.manifest";

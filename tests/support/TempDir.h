@@ -2,19 +2,19 @@
 // A fresh folder under the system's temporary folder, removed with everything in
 // it when the test ends.
 
-#include <stdlib.h>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-namespace testing_updater {
+namespace testing_support {
 
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wh-updater-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "wh-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         path_ = pattern;
     }
@@ -58,4 +58,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace testing_updater
+}  // namespace testing_support
