@@ -1,0 +1,127 @@
+#include "app/controllers/init/SaveCycle.h"
+
+#include <iostream>
+
+#include "app/models/gameData/Current.h"
+#include "app/models/gameData/NewGame.h"
+#include "app/models/gameData/SaveStore.h"
+#include "app/models/staticData/StaticData.h"
+#include "app/models/tempData/TempData.h"
+#include "app/util/util.h"
+
+namespace ctr::init {
+
+namespace {
+
+struct State {
+    bool gameStarted = false;
+    bool debug = true;
+    staticData::FileSource files;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+// A fresh run-time state for the running game.
+void resetRunTime() {
+    mdt::init(mdl::current());
+}
+
+bool loadTables() {
+    if (staticData::init(files())) return true;
+    std::cerr << "init: the design tables could not be read\n";
+    return false;
+}
+
+// A fresh game in memory, keeping the device's ranking id; without design tables
+// an empty save stands in.
+void freshState() {
+    if (mdl::init(mdl::current())) return;
+    auto save = std::make_shared<mdl::GameSave>();
+    save->playerid = mdl::current().playerid;
+    mdl::install(std::move(save));
+}
+
+}  // namespace
+
+const staticData::FileSource& files() {
+    if (!state().files.read) state().files = staticData::searchRootFiles();
+    return state().files;
+}
+
+void installFiles(staticData::FileSource source) {
+    state().files = std::move(source);
+}
+
+bool newGame() {
+    if (!loadTables()) return false;
+    freshState();
+    resetRunTime();
+    autoSave();
+    state().gameStarted = true;
+    return true;
+}
+
+bool loadGame() {
+    if (!loadTables()) return false;
+    auto& save = mdl::current();
+    auto deviceId = save.playerid;
+    if (auto result = mdl::load(save); !result) {
+        std::cerr << "init: the stored game could not be loaded: " << result.error << "\n";
+        return false;
+    }
+    // A save written before the device had a ranking id keeps the device's.
+    if (!save.playerid || save.playerid->empty()) save.playerid = deviceId;
+    mdl::initupdate(save);
+    resetRunTime();
+    autoSave();
+    state().gameStarted = true;
+    return true;
+}
+
+void saveGame() {
+    if (!mdl::save(mdl::current())) std::cerr << "init: the game save was not written\n";
+}
+
+void reset() {
+    state().gameStarted = false;
+    freshState();
+    resetRunTime();
+    mdl::clearSaveData();
+}
+
+void exit() {
+    state().gameStarted = false;
+    freshState();
+    resetRunTime();
+}
+
+void checkSave() {
+    auto& save = mdl::current();
+    if (save.isDead || save.place.curCity != "home" || save.robber.waiting) return;
+    save.robber.waiting = false;
+    autoSave();
+}
+
+void autoSave() {
+    if (!state().gameStarted) return;
+    util::delay(0.1, [] {
+        if (state().gameStarted) saveGame();
+    });
+}
+
+bool isGameStarted() {
+    return state().gameStarted;
+}
+
+bool isDebug() {
+    return state().debug;
+}
+
+void setDebug(bool on) {
+    state().debug = on;
+}
+
+}  // namespace ctr::init

@@ -1,0 +1,44 @@
+#pragma once
+// The save controller (`ctr::init`): the transitions of the running game
+// (fresh, loaded, left, ended) and when a save request really writes: 0.1 s
+// after the request, only while a game runs; the general request only while the
+// player is alive, at home and no robber waits.
+
+#include "app/models/staticData/FileSource.h"
+
+namespace ctr::init {
+
+// Where the design tables and the new-game preset are read from: the search
+// roots unless set otherwise (tests set a folder).
+const staticData::FileSource& files();
+// Puts a file source in place; one without a reader restores the search roots.
+void installFiles(staticData::FileSource source);
+
+// Loads the design tables, creates a fresh game, resets the run-time state, requests a save (it writes only
+// when a game was already running), then marks the game started. False, with
+// nothing started, when the design tables cannot be read.
+bool newGame();
+// Loads the design tables and the stored game, completes what it lacks, resets the
+// run-time state, requests a save, then marks the game started. False when the
+// stored game could not be read: nothing is started and the stored text is kept.
+bool loadGame();
+// Writes the game save now.
+void saveGame();
+// The game ended: fresh state, the stored save cleared, no game running.
+void reset();
+// Back to the cover: fresh state, the stored save kept, no game running.
+void exit();
+// Requests a save when the player is alive, at home and no robber waits.
+void checkSave();
+// Requests a save wherever the player is: one write 0.1 s later on the current
+// scene, while a game still runs. Requests are not merged.
+void autoSave();
+
+// Whether a game runs.
+bool isGameStarted();
+// The developer bookkeeping switch: requirement texts note the keys they show.
+bool isDebug();
+// Sets the developer bookkeeping switch.
+void setDebug(bool on);
+
+}  // namespace ctr::init

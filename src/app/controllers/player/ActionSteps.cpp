@@ -1,0 +1,22 @@
+#include "app/controllers/player/ActionSteps.h"
+
+#include <string>
+
+#include "app/models/staticData/StaticData.h"
+#include "app/util/event.h"
+
+namespace ctr::player {
+
+void dispatchChanges() {
+    ::event::dispatch("onItemChange");
+    ::event::dispatch("onBuildData");
+    ::event::dispatch("onPlayerData");
+}
+
+mdl::MemoryArg itemNameArg(std::string_view key) {
+    const staticData::ItemRow* row = staticData::get().item.find(key);
+    if (row && row->name) return *row->name;
+    return std::string(key);
+}
+
+}  // namespace ctr::player

@@ -1,0 +1,20 @@
+#pragma once
+// Work in the field (`ctr::player`): gathering one unit at a spot of the
+// current place and scavenging it for found goods. What they find goes into
+// the register box, from which the place screens hand it to the bag; in the
+// evening and at night an ambush may follow, unless a torch keeps it away.
+// Neither requests a save.
+
+#include <string>
+
+namespace ctr::player {
+
+// Gathers one unit of a spot (a resource key of the current place): its cost after the
+// 'collectDec' reduction is tested and paid from the bag (tools wear, states drop), one unit
+// leaves the spot's pool, and its goods reach the register box after the hours.
+void resource(const std::string& key);
+// Scavenges the current place: floor(T / 10) + 3 weighted draws over what it still holds
+// (T in total); the cost is paid and the finds arrive after the hours.
+void collect();
+
+}  // namespace ctr::player

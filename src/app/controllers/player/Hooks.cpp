@@ -1,0 +1,105 @@
+// The player controller's hooks into the outside services: analytics, sharing,
+// rewarded adverts and the rating prompt, and the configuration switches.
+#include <iostream>
+
+#include "app/controllers/init/SaveCycle.h"
+#include "app/controllers/notice/Notice.h"
+#include "app/controllers/player/Items.h"
+#include "app/controllers/player/Start.h"
+#include "app/controllers/screens/Platform.h"
+#include "app/models/gameData/Boxes.h"
+#include "app/models/gameData/Current.h"
+#include "app/models/romData/SettingsSave.h"
+#include "app/models/staticData/StaticData.h"
+#include "app/util/event.h"
+#include "app/util/lang.h"
+#include "app/util/util.h"
+#include "config.h"
+
+namespace ctr::player {
+
+namespace {
+
+// The reward record key and item of a watched advert.
+constexpr const char* kAdReward = "AdReward";
+
+}  // namespace
+
+void statisticsAccount(const std::string& name, bool /*isRegister: reported like a login*/) {
+    if (auto* analytics = screens::analytics()) analytics->setAccount(name);
+}
+
+void statisticsReset() {
+    if (auto* analytics = screens::analytics()) analytics->resetEvent();
+}
+
+void statisticsEvent(const std::string& eventId, bool isSpecial) {
+    auto* analytics = screens::analytics();
+    if (!analytics) return;
+    if (isSpecial) {
+        analytics->setSpecialEvent(eventId);
+    } else {
+        analytics->setEvent(eventId);
+    }
+}
+
+void share() {
+    if (!util::isAndroid() && !util::isIOS()) return;
+    if (auto* social = screens::social(); social && social->activateShare()) {
+        social->share();
+    } else if (auto* service = screens::shareService()) {
+        service->oneKeyShare();
+    } else if (auto* helper = screens::helper(); helper && util::isIOS()) {
+        helper->share();
+    }
+}
+
+void shareCheck() {
+    if (!util::isAndroid()) return;
+    if (auto* social = screens::social()) {
+        social->checkImage();
+    } else if (auto* service = screens::shareService()) {
+        service->checkImage();
+    }
+}
+
+void shareSuccess() {
+    ::event::dispatch("onDeathShareSuccess");
+}
+
+void adsCheck() {
+    if (auto* ads = screens::ads(); ads && !ads->getAdsStatus()) ads->checkAds();
+}
+
+void adsShow() {
+    if (auto* ads = screens::ads()) ads->showAds();
+}
+
+void adsSuccess() {
+    mdl::addItem(mdl::current(), "rewardBox_send", kAdReward, 1);
+    ::event::dispatch("onItemChange");
+    init::autoSave();
+    rewardRecord(kAdReward);
+    if (const auto& text = staticData::get().value.shop.getReward) {
+        notice::pushMessage("<font color='#33FF0A'>" + lang::get(*text) + "</font>");
+    }
+}
+
+void checkEvaluate() {
+    if (!util::isIOS()) return;
+    if (auto* helper = screens::helper()) helper->checkEvaluate();
+}
+
+bool isDebugMode() {
+    return config::IS_INNER_DEBUG;
+}
+
+bool isMultiLanguage() {
+    return mdr::isMultiLanguage();
+}
+
+void updateComplete() {
+    std::cout << "player: resource update complete\n";
+}
+
+}  // namespace ctr::player

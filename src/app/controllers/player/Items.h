@@ -1,0 +1,38 @@
+#pragma once
+// What the player does with single items (`ctr::player`): using a bag stack,
+// moving stacks between boxes, taking found goods into the bag, wearing and
+// taking off equipment, developer items and the record of rewards received.
+// Refusals answer with a toast and change nothing.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ctr::player {
+
+// Uses the bag stack at a position (from 1): eats, drinks, reads the return scroll,
+// repairs, learns from a book or opens a pack; then refreshes and requests a save.
+void useBagItem(int pos);
+// Moves `quantity` (none: the whole stack) of the stack at `pos` of box `from` into box
+// `to` with its wear; "onItemChange" unless `noEvent`. False when the target has no room.
+bool moveItem(std::string_view from, std::string_view to, int pos, std::optional<double> quantity = {},
+              bool noEvent = false);
+// Moves every register stack that fits into the bag; true when some stayed behind.
+bool collectRegister();
+// The same for the dungeon's register box (also dispatches "onBuildData").
+bool DungeonRegister();
+// Empties the register box, dispatching nothing (arrival at a place).
+void clearRegister();
+// Wears an equipment item from the bag, taking off what its slot held.
+void wearEquipment(const std::string& key);
+// Takes a worn item off into the bag (the bag's size is not tested).
+void takeDownEquipment(const std::string& key);
+// Adds items straight to the bag (the developer panel).
+void addBagItem(const std::string& key, double amount);
+// Counts a reward received on this device, with its time stamp (none: -1), and saves the settings.
+void rewardRecord(const std::string& key, std::optional<double> time = std::nullopt);
+
+// The toast of a reward: one green run naming the item (current language) and the amount.
+std::string rewardLine(const std::string& key, double amount);
+
+}  // namespace ctr::player

@@ -1,0 +1,18 @@
+#pragma once
+// Daily life at home (`ctr::player`): the toilet, the shower and sleeping.
+// Each passes its hours behind the wait overlay and completes afterwards; a
+// refused call (cool-down running, cost not at hand) changes nothing.
+
+namespace ctr::player {
+
+// Relieves oneself: 1 hour, then morale and dung (a full bag toasts and gives nothing);
+// again after the 48-hour cool-down.
+void shit();
+// Showers: 1 hour, then 4 water paid and morale; again after the 24-hour cool-down.
+void shower();
+// Sleeps 1 to 10 hours: the states gain the bed's rest at once (above their maximum, so the
+// sleeping hours' losses come off the gain) and are capped when the sleep ends. With `wood`,
+// a fire by the bed warms the hours: it needs the heating research and the wood for them.
+void sleep(double hours, bool wood);
+
+}  // namespace ctr::player

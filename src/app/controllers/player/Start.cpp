@@ -1,0 +1,252 @@
+#include "app/controllers/player/Start.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "app/controllers/init/SaveCycle.h"
+#include "app/controllers/memory/Memory.h"
+#include "app/controllers/notice/Notice.h"
+#include "app/controllers/player/Travel.h"
+#include "app/controllers/player/Views.h"
+#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/DeathScreens.h"
+#include "app/controllers/screens/DialogHost.h"
+#include "app/controllers/screens/GameFlowDialogs.h"
+#include "app/controllers/screens/Platform.h"
+#include "app/controllers/statistics/Funnel.h"
+#include "app/models/gameData/Boxes.h"
+#include "app/models/gameData/Current.h"
+#include "app/models/gameData/Requirements.h"
+#include "app/models/gameData/SaveJson.h"
+#include "app/models/gameData/SaveStore.h"
+#include "app/models/romData/SettingsSave.h"
+#include "app/models/staticData/StaticData.h"
+#include "app/models/tempData/TempData.h"
+#include "app/util/event.h"
+#include "app/util/lang.h"
+#include "app/util/util.h"
+#include "engine/storage/Json.h"
+#include "packages/mvc/AppBase.h"
+
+namespace ctr::player {
+
+namespace {
+
+// The storage key of the device's ranking id.
+constexpr const char* kPlayerIdKey = "PlayerID";
+// Where the new-game preset lies among the design files.
+constexpr const char* kPresetFile = "data/init/USER_INIT.json";
+
+// Counts the games of this run; a late answer for an earlier game is dropped.
+unsigned& generation() {
+    static unsigned g = 0;
+    return g;
+}
+
+void enterScene(const char* name) {
+    if (auto* app = util::getApp()) app->enterScene(name);
+}
+
+std::shared_ptr<mvc::View> showTop(const char* name) {
+    auto* host = screens::host();
+    return host ? host->showTopDialog(name) : nullptr;
+}
+
+std::string playerName() {
+    return mdl::current().playerName.value_or("");
+}
+
+// Applies a usable preset onto the game save; false when there is none or it is refused.
+bool applyPreset() {
+    auto text = init::files().read(kPresetFile).value_or("");
+    if (text.empty() || !isUsablePreset(text)) return false;
+    if (auto error = mdl::decodeSave(text, mdl::current())) {
+        std::cerr << "player: the new-game preset was refused: " << *error << "\n";
+        return false;
+    }
+    return true;
+}
+
+void showEnd() {
+    showTop(screens::kEndDialog);
+}
+
+}  // namespace
+
+bool isUsablePreset(const std::string& presetText) {
+    if (presetText.empty()) return true;
+    auto value = engine::json::parse(presetText);
+    if (value && value->is_object()) return true;
+    std::cerr << "player: the new-game preset is not a JSON object; a fresh game starts\n";
+    return false;
+}
+
+void init() {
+    if (mdr::isHasSaveData()) {
+        mdr::load();
+    } else {
+        mdr::init();
+    }
+    mdt::init();
+    staticData::initUI(init::files());
+    auto* store = mdl::store();
+    mdl::current().playerid = store ? store->get(kPlayerIdKey) : std::string();
+}
+
+void newGame() {
+    ++generation();
+    // A journey cut off by a scene change must not block the new game's travel.
+    resetTravel();
+    if (applyPreset()) {
+        init::saveGame();
+        continueGame();
+        return;
+    }
+    mdl::current().isDead = false;
+    if (!init::newGame()) return;
+    enterScene(screens::kMainScene);
+    inputName();
+    statisticsReset();
+    memory::record("newgame");
+    util::delay(0, [] {
+        if (auto* text = staticData::get().value.message.find("newgame")) print(lang::get(*text));
+    });
+    init::checkSave();
+    statistics::onEvent("newGame");
+}
+
+void inputName(const std::optional<std::string>& name) {
+    if (!name) {
+        showTop(screens::kInputNameDialog);
+        return;
+    }
+    mdl::current().playerName = *name;
+    selectProfession();
+}
+
+void selectProfession(const std::optional<std::string>& key) {
+    if (!key) {
+        showTop(screens::kSelectProfessionDialog);
+        return;
+    }
+    mdl::current().profession = *key;
+    mdt::init();
+    statisticsAccount(playerName(), true);
+    notice::push("newgame", {playerName()});
+    notice::start();
+    init::checkSave();
+    showTop(screens::kDaiRuDialog);
+}
+
+void continueGame() {
+    ++generation();
+    resetTravel();
+    // An unreadable save stays on the cover (the console says why); it is kept for recovery.
+    if (!init::loadGame()) return;
+    statisticsReset();
+    auto& save = mdl::current();
+    save.place.curCity = "home";
+    save.place.curPos = "home";
+    enterScene(screens::kMainScene);
+    if (save.playerName) {
+        notice::push("loadgame", {*save.playerName});
+        notice::start();
+        if (auto reason = mdl::checkDeath(save)) {
+            if (auto* death = screens::screenAs<screens::DeathDialog>(showTop(screens::kDeathDialog))) {
+                death->setReason(*reason);
+            }
+        }
+    } else {
+        inputName();
+    }
+    statisticsAccount(playerName());
+}
+
+void tofinish() {
+    auto& save = mdl::current();
+    if (save.finishGame.value_or(false)) return;
+    auto* net = screens::net();
+    if (!net) {
+        std::cerr << "player: no network client; the score is not posted\n";
+        return;
+    }
+    const double score = std::ceil(save.time.day * 24 + save.time.hour);
+    const unsigned asked = generation();
+    net->addrank(playerName(), score, [asked](std::optional<engine::json::Json> reply) {
+        // The reply of an earlier game (left, ended or replaced meanwhile) is not this game's.
+        if (asked != generation() || !init::isGameStarted()) return;
+        auto& game = mdl::current();
+        if (!reply) {
+            auto* confirm = screens::screenAs<screens::ConfirmDialog>(showTop(screens::kContinueDialog));
+            if (!confirm) return;
+            confirm->setKey("net_desc").setOKListener([asked](int answer) {
+                if (asked != generation()) return;
+                if (answer == 1) {
+                    tofinish();
+                } else {
+                    showEnd();
+                }
+            });
+            return;
+        }
+        game.finishGame = true;
+        if (const auto* body = engine::json::getObject(*reply, "body")) {
+            std::optional<std::string> id = engine::json::getString(*body, "id");
+            if (!id) {
+                if (auto number = engine::json::getInt(*body, "id")) id = std::to_string(*number);
+            }
+            if (id && !id->empty()) {
+                game.playerid = *id;
+                if (auto* store = mdl::store()) store->set(kPlayerIdKey, *id);
+            }
+        }
+        // The posted mark must reach the stored game, or a reload would post again.
+        init::autoSave();
+        showEnd();
+    });
+}
+
+void finishGame() {
+    ++generation();
+    init::reset();
+    enterScene(screens::kCoverScene);
+}
+
+void exitToCover() {
+    ++generation();
+    init::exit();
+    enterScene(screens::kCoverScene);
+}
+
+void resurrect(bool isStanding, bool isFullStatus) {
+    auto& save = mdl::current();
+    save.isDead = false;
+    if (!isStanding) goHome();
+    const double f = isFullStatus ? 1.0 : 0.5;
+    auto& states = save.player.states;
+    auto maxOf = [&](const char* key) { return states[key].max.value_or(100); };
+    states["full"].amount = 100 * f;
+    states["ps"].amount = maxOf("ps") * f;
+    states["hp"].amount = maxOf("hp") * f;
+    states["moist"].amount = 100 * f;
+    states["san"].amount = 100 * f;
+    states["temp"].amount = 0;
+    if (!isFullStatus) {
+        if (auto* bag = mdl::findBox(save, "bag")) bag->things.clear();
+    }
+    ::event::dispatch("onItemChange");
+    ::event::dispatch("onPlayerData");
+    memory::record("resurrect");
+    closeAllDialog();
+    init::autoSave();
+}
+
+void closeAllDialog() {
+    if (auto* host = screens::host()) host->closeAllDialog();
+}
+
+void print(const std::string& text) {
+    ::event::dispatch("onConsoleShow", text);
+}
+
+}  // namespace ctr::player

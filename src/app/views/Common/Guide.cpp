@@ -1,0 +1,37 @@
+#include "app/views/Common/Guide.h"
+
+#include <memory>
+
+#include "app/util/util.h"
+#include "engine/base/Random.h"
+
+namespace views {
+
+namespace {
+
+constexpr int kHandZOrder = 100;
+
+}  // namespace
+
+void Guide::onEnterView() {
+    play("show");
+    scheduleClick(++visit_);
+    if (auto* hand = ui("sp")) hand->setLocalZOrder(kHandZOrder);
+}
+
+void Guide::scheduleClick(unsigned visit) {
+    const double pause = kPauseMin + (kPauseMax - kPauseMin) * engine::random().real();
+    // Weak: a pause that ends after the pointer was destroyed does nothing.
+    std::weak_ptr<engine::Node> self = nodePtr();
+    util::delay(pause, [self, visit] {
+        auto keep = self.lock();
+        if (!keep || !keep->isRunning()) return;
+        auto& guide = static_cast<Guide&>(*keep);
+        if (guide.visit_ != visit) return;
+        ++guide.clicks_;
+        guide.play("click");
+        guide.scheduleClick(visit);
+    });
+}
+
+}  // namespace views

@@ -1,0 +1,28 @@
+#include "app/views/Common/ProfessionItem.h"
+
+#include <variant>
+
+#include "app/models/romData/SettingsSave.h"
+#include "app/models/staticData/StaticData.h"
+#include "engine/ui/Image.h"
+
+namespace views {
+
+bool ProfessionItem::isLocked(const std::string& key) {
+    const auto* row = staticData::get().profession.find(key);
+    if (!row || !row->requireAchievement) return false;
+    const auto& marks = mdr::data().achievement.things;
+    if (!marks) return true;
+    auto it = marks->find(*row->requireAchievement);
+    if (it == marks->end()) return true;
+    const bool* done = std::get_if<bool>(&it->second);
+    return !(done && *done);
+}
+
+void ProfessionItem::setKey(const std::string& key) {
+    key_ = key;
+    if (auto* lock = ui("islock")) lock->setVisible(isLocked(key));
+    if (auto* img = ui<engine::ui::Image>("img")) img->loadTexture("images/profession/" + key + ".png");
+}
+
+}  // namespace views

@@ -1,0 +1,30 @@
+#pragma once
+// One profession's portrait, with a lock over it while the profession's
+// achievement is not complete in the lasting marks of the settings save.
+//
+// Layout nodes: `frame_1` (frame), `img` (portrait), `islock` (lock). No callbacks.
+
+#include <optional>
+#include <string>
+
+#include "packages/mvc/ViewBase.h"
+
+namespace views {
+
+class ProfessionItem : public mvc::ViewBase {
+public:
+    static constexpr mvc::Resource<ProfessionItem> RESOURCE_FILENAME{"Common.ProfessionItem"};
+
+    // Shows the profession's picture and its lock; the key names a PROFESSION row.
+    void setKey(const std::string& key);
+    // The key last shown; none before setKey.
+    const std::optional<std::string>& key() const { return key_; }
+
+    // Whether the profession is still locked: its row asks for an achievement that is not marked true.
+    static bool isLocked(const std::string& key);
+
+private:
+    std::optional<std::string> key_;
+};
+
+}  // namespace views

@@ -1,0 +1,123 @@
+#include "support/game/GameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include "app/controllers/ModelServices.h"
+#include "app/controllers/init/SaveCycle.h"
+#include "app/controllers/notice/Notice.h"
+#include "app/controllers/player/Start.h"
+#include "app/controllers/player/Travel.h"
+#include "app/controllers/screens/GameFlowDialogs.h"
+#include "app/models/gameData/Current.h"
+#include "app/models/gameData/SaveStore.h"
+#include "app/models/gameData/Services.h"
+#include "app/models/romData/SettingsSave.h"
+#include "app/models/staticData/FileSource.h"
+#include "app/models/tempData/TempData.h"
+#include "app/util/async.h"
+#include "app/util/lang.h"
+#include "app/util/sdkManager.h"
+#include "app/util/util.h"
+#include "engine/core/Director.h"
+
+namespace game_support {
+
+namespace {
+
+// The application of the tests: registered with util like the game's, without its sounds.
+class TestApp : public mvc::AppBase {
+public:
+    explicit TestApp(mvc::ViewRegistry registry) : mvc::AppBase(std::move(registry)) { util::setApp(this); }
+    ~TestApp() override {
+        if (util::getApp() == this) util::setApp(nullptr);
+    }
+};
+
+// The start-up steps the rules rely on, once per process.
+void setUpModules() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    async::setup();
+    lang::setup();
+    mdr::setup();
+}
+
+}  // namespace
+
+GameDriver::GameDriver() {
+    engine::director().reset();
+    engine::director().setVisibleSize({1080, 1920});
+    setUpModules();
+    // Other tests may have put their own services in place: the driver plays the game's.
+    ctr::bindModelServices();
+    mdl::installStore(store.store());
+    mdr::install(nullptr);
+    mdt::install(nullptr);
+    mdl::install(nullptr);
+    ctr::init::installFiles(staticData::folderFiles(WH_RESOURCE_ROOT "/res"));
+    ctr::notice::reset();
+    ctr::player::resetTravel();
+    FakeToast::shown().clear();
+    sdkManager::setup();
+    sdkManager::registerBridge(ctr::screens::kAnalyticsBridge, analytics);
+    sdkManager::registerBridge(ctr::screens::kAdsBridge, ads);
+    sdkManager::registerBridge(ctr::screens::kHelperBridge, helper);
+    ctr::screens::installNet(net);
+    mvc::ViewRegistry registry;
+    registerFakes(registry);
+    app = std::make_unique<TestApp>(std::move(registry));
+    app->run(ctr::screens::kCoverScene);
+}
+
+GameDriver::~GameDriver() {
+    // No game outlives its test: a pending save or poll must not reach the next one.
+    ctr::init::exit();
+    ctr::notice::reset();
+    ctr::player::resetTravel();
+    ctr::screens::installNet(nullptr);
+    sdkManager::setup();
+    engine::director().reset();
+    app.reset();
+    mdl::installStore(nullptr);
+    mdl::install(nullptr);
+    mdl::installServices(nullptr);
+}
+
+void GameDriver::advance(double seconds) {
+    engine::director().stepFrames(std::max(1, static_cast<int>(std::ceil(seconds * 60 - 1e-9))));
+}
+
+FakeScene& GameDriver::scene() const {
+    auto* scene = dynamic_cast<FakeScene*>(util::getScene());
+    if (!scene) throw std::logic_error("no test scene runs");
+    return *scene;
+}
+
+mdl::GameSave& GameDriver::save() const {
+    return mdl::current();
+}
+
+void GameDriver::pressStart() {
+    if (mdl::isHasSaveData()) {
+        ctr::player::continueGame();
+    } else {
+        ctr::player::newGame();
+    }
+}
+
+void GameDriver::startNewGame(const std::string& name, const std::string& profession) {
+    ctr::player::newGame();
+    auto* entry = dialog<FakeNameEntry>(ctr::screens::kInputNameDialog);
+    ASSERT_TRUE(entry) << "the name entry did not open";
+    entry->give(name);
+    auto* carousel = dialog<FakeProfession>(ctr::screens::kSelectProfessionDialog);
+    ASSERT_TRUE(carousel) << "the profession choice did not open";
+    carousel->choose(profession);
+    auto* story = dialog<FakeStory>(ctr::screens::kDaiRuDialog);
+    ASSERT_TRUE(story) << "the opening story did not open";
+    story->tap();
+    story->tap();
+}
+
+}  // namespace game_support
