@@ -1,7 +1,6 @@
 #include "app/controllers/memory/Memory.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "app/controllers/memory/Markup.h"
 #include "app/controllers/player/Start.h"
@@ -15,20 +14,11 @@ namespace ctr::memory {
 
 namespace {
 
-std::string numberText(double value) {
-    if (!std::isfinite(value)) return "0";
-    if (std::floor(value) == value && std::fabs(value) < 1e15)
-        return std::to_string(static_cast<long long>(value));
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%g", value);
-    return buffer;
-}
-
 // An argument as shown now: names in the current language, plain texts as recorded.
 std::string argText(const mdl::MemoryArg& arg) {
     if (const auto* text = std::get_if<lang::LangText>(&arg)) return lang::get(*text);
     if (const auto* text = std::get_if<std::string>(&arg)) return *text;
-    return numberText(std::get<double>(arg));
+    return staticData::numberText(std::get<double>(arg));
 }
 
 std::string uiText(std::string_view key) {
@@ -69,7 +59,7 @@ std::vector<std::string> getMemory(const mdl::GameSave& save, int day) {
         std::optional<std::string> text = entryText(entry);
         if (!text) continue;
         lines.push_back(" " + std::to_string(entry.time.day) + uiText("dayDesc") + " " +
-                        numberText(std::floor(entry.time.hour)) + uiText("hourDesc") + " " +
+                        staticData::numberText(std::floor(entry.time.hour)) + uiText("hourDesc") + " " +
                         uiText(entry.time.season));
         lines.push_back("       " + *text);
         lines.emplace_back();

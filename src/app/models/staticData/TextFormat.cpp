@@ -21,15 +21,6 @@ int readDigits(std::string_view text, std::size_t& pos) {
     return number;
 }
 
-std::string numberText(double value) {
-    if (!std::isfinite(value)) return "0";
-    if (std::floor(value) == value && std::fabs(value) < 1e15)
-        return std::to_string(static_cast<long long>(value));
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%g", value);
-    return buffer;
-}
-
 std::string asText(const FormatArg& arg) {
     if (const auto* text = std::get_if<std::string>(&arg)) return *text;
     return numberText(std::get<double>(arg));
@@ -47,6 +38,15 @@ std::string fixed(double value, int decimals) {
 }
 
 }  // namespace
+
+std::string numberText(double value) {
+    if (!std::isfinite(value)) return "0";
+    if (std::floor(value) == value && std::fabs(value) < 1e15)
+        return std::to_string(static_cast<long long>(value));
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%g", value);
+    return buffer;
+}
 
 std::string fillNumbered(std::string_view text, std::span<const std::string> args) {
     std::string out;

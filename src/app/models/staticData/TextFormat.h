@@ -13,6 +13,9 @@ namespace staticData {
 // Replaces %s1, %s2 ... by the arguments in order; a placeholder without an argument stays as written.
 std::string fillNumbered(std::string_view text, std::span<const std::string> args);
 
+// A number as texts show it: whole numbers without decimals, others in the shortest form.
+std::string numberText(double value);
+
 // An argument of a printf-style format: a text or a number.
 using FormatArg = std::variant<std::string, double>;
 
