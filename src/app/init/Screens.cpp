@@ -13,6 +13,8 @@
 #include "app/views/Common/ProfessionItem.h"
 #include "app/views/Common/ShopButton.h"
 #include "app/views/Common/ItemGetList.h"
+#include "app/views/Common/Message.h"
+#include "app/views/Common/ZouMaDeng.h"
 
 namespace app {
 
@@ -32,6 +34,8 @@ mvc::ViewRegistry screens() {
     registry.add<views::ProfessionItem>("app.views.Common.ProfessionItem");
     registry.add<views::ShopButton>("app.views.Common.ShopButton");
     registry.add<views::ItemGetList>("app.views.Common.ItemGetList");
+    registry.add<views::Message>("app.views.Common.Message");
+    registry.add<views::ZouMaDeng>("app.views.Common.ZouMaDeng");
     return registry;
 }
 
