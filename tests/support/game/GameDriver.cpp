@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/controllers/ModelServices.h"
+#include "app/controllers/fight/Fight.h"
 #include "app/controllers/init/SaveCycle.h"
 #include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Start.h"
@@ -19,6 +20,7 @@
 #include "app/util/sdkManager.h"
 #include "app/util/util.h"
 #include "engine/core/Director.h"
+#include "support/game/FakeFightScreen.h"
 
 namespace game_support {
 
@@ -27,7 +29,13 @@ namespace {
 // The application of the tests: registered with util like the game's, without its sounds.
 class TestApp : public mvc::AppBase {
 public:
-    explicit TestApp(mvc::ViewRegistry registry) : mvc::AppBase(std::move(registry)) { util::setApp(this); }
+    // Fakes under the front root stand in front of the plain ones of registerFakes.
+    explicit TestApp(mvc::ViewRegistry registry)
+        : mvc::AppBase(std::move(registry),
+                       {.viewsRoot = std::vector<std::string>{kFrontViews, "app.views", "app.scenes"},
+                        .defaultSceneName = {}}) {
+        util::setApp(this);
+    }
     ~TestApp() override {
         if (util::getApp() == this) util::setApp(nullptr);
     }
@@ -45,12 +53,15 @@ void setUpModules() {
 
 }  // namespace
 
-GameDriver::GameDriver() {
+GameDriver::GameDriver() : GameDriver(std::function<void(mvc::ViewRegistry&)>{}) {}
+
+GameDriver::GameDriver(const std::function<void(mvc::ViewRegistry&)>& addScreens) {
     engine::director().reset();
     engine::director().setVisibleSize({1080, 1920});
     setUpModules();
     // Other tests may have put their own services in place: the driver plays the game's.
     ctr::bindModelServices();
+    ctr::fight::setup();
     mdl::installStore(store.store());
     mdr::install(nullptr);
     mdt::install(nullptr);
@@ -66,6 +77,8 @@ GameDriver::GameDriver() {
     ctr::screens::installNet(net);
     mvc::ViewRegistry registry;
     registerFakes(registry);
+    if (addScreens) addScreens(registry);
+    registerFightFakes(registry);
     app = std::make_unique<TestApp>(std::move(registry));
     app->run(ctr::screens::kCoverScene);
 }
@@ -76,6 +89,7 @@ GameDriver::~GameDriver() {
     ctr::notice::reset();
     ctr::player::resetTravel();
     ctr::screens::installNet(nullptr);
+    ctr::fight::install(nullptr);
     sdkManager::setup();
     engine::director().reset();
     app.reset();

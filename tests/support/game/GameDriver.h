@@ -9,6 +9,7 @@
 //   EXPECT_EQ(game.store.writes("SAVE_DATA"), 2);
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,8 @@ public:
     // A fresh process state: the counting store, fresh settings and run-time state, the
     // design files of res/, the fake bridges and network, and the cover scene running.
     GameDriver();
+    // The same with screens of the test's own registered beside the fakes (real views under test).
+    explicit GameDriver(const std::function<void(mvc::ViewRegistry&)>& addScreens);
     ~GameDriver();
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;

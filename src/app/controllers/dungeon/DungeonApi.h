@@ -1,18 +1,32 @@
 #pragma once
-// What travel asks of the dungeon controller: to forget the rooms it shows, so
-// that entering the dungeon starts at its first floor with no room open. The
-// controller installs its implementation here; until then there are no rooms.
+// The dungeon controller as the rest of the game calls it: travel empties its
+// rooms on entering the dungeon, the dungeon screen reads the six room slots
+// and searches, acts on rooms and jumps with the rope. The controller installs
+// its implementation here; until then there are no rooms.
 
 #include <memory>
+#include <string>
+
+#include "app/controllers/dungeon/Room.h"
 
 namespace ctr::dungeon {
 
-// The dungeon controller as travel calls it. Every call runs on the game thread.
+// The dungeon controller's calls. Every call runs on the game thread; a refused call does nothing.
 class DungeonApi {
 public:
     virtual ~DungeonApi() = default;
     // Empties the six room slots of the floor shown.
     virtual void clearRooms() = 0;
+    // The six room slots (the screen offers Search while fewer than six hold a room).
+    virtual const Slots& rooms() const = 0;
+    // "search": passes the search hours and uncovers one room. Refused outside the dungeon,
+    // with all six slots held, and for any other choice.
+    virtual void doChoice(const std::string& choice) = 0;
+    // Acts on the room in the slot (1..6); nothing for a free slot or outside the dungeon.
+    virtual void doAction(int slot) = 0;
+    // The rope jump from floor 1 to a floor reached before (kept within 1..deepest); uses up one
+    // rope. Refused without a rope in the bag, off floor 1 and outside the dungeon.
+    virtual void useItemStair(int floor) = 0;
 };
 
 // The dungeon controller in place; null until one is installed.

@@ -8,7 +8,7 @@
 namespace mdl {
 
 double roundHalfUp(double value) {
-    return std::floor(value + 0.5);
+    return std::floor(value + 0.5 + 1e-9 * std::max(1.0, std::fabs(value)));
 }
 
 void addTo(RequireList& target, const RequireList& add) {

@@ -14,7 +14,9 @@
 
 namespace mdl {
 
-// The nearest whole number, halves upward (2.5 -> 3, -2.5 -> -2).
+// The nearest whole number, halves upward (2.5 -> 3, -2.5 -> -2). A value a rounding error (a
+// billionth of its size) short of a half counts as the half, so 10 x 1.45, stored as 14.4999...,
+// gives 15 as the design tables mean.
 double roundHalfUp(double value);
 
 // Adds every entry of `add` into `target`; a key `target` lacks starts at the added value.
