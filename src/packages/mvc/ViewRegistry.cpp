@@ -9,9 +9,10 @@ const ViewRegistry::Factory* ViewRegistry::find(const std::string& moduleName) c
     return it == factories_.end() ? nullptr : &it->second;
 }
 
-void ViewRegistry::addFactory(const std::string& moduleName, Factory factory) {
+ViewRegistry& ViewRegistry::addFactory(const std::string& moduleName, Factory factory) {
     if (!factories_.emplace(moduleName, std::move(factory)).second)
         throw std::invalid_argument("view module registered twice: " + moduleName);
+    return *this;
 }
 
 }  // namespace mvc

@@ -57,9 +57,11 @@ public:
     }
     // The factory of a module name, or null.
     const Factory* find(const std::string& moduleName) const;
+    // Registers a factory of its own under a module name (one class serving many
+    // screens, such as the stand-in for screens not built yet); refused like add.
+    ViewRegistry& addFactory(const std::string& moduleName, Factory factory);
 
 private:
-    void addFactory(const std::string& moduleName, Factory factory);
 
     std::unordered_map<std::string, Factory> factories_;
 };

@@ -200,7 +200,7 @@ TEST_F(ThemeFiles, ShippedThemeCoversTheDialogPiecesAndTheirFamilies) {
           "images/dungeon/box.png", "images/profession/hunter.png", "images/new/other_di.png",
           "images/newnew/something_down.png", "images/battle/new_tiao.png"})
         EXPECT_EQ(shipped.resolve(name).source, TextureSource::Rule) << name;
-    EXPECT_EQ(shipped.resolve("images/home/bed1.png").look.text, "bed");
+    EXPECT_EQ(shipped.resolve("images/place/city/forest1.png").look.text, "forest") << "a family names its picture without its digits";
     EXPECT_TRUE(lines.empty()) << lines.front();
 }
 

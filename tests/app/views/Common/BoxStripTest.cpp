@@ -42,7 +42,7 @@ protected:
         mdl::install(std::make_shared<mdl::GameSave>());
         mdl::current().box["register"].size = 100;
         mdl::current().box["bag"].size = 20;
-        start([](mvc::ViewRegistry& screens) { screens.add<FakeCell>("app.views.Bag.BagItem"); });
+        start([](mvc::ViewRegistry& screens) { screens.add<FakeCell>("test.views.Bag.BagItem"); });
     }
     void TearDown() override {
         mdl::install(nullptr);

@@ -66,7 +66,10 @@ protected:
         mvc::ViewRegistry screens = app::screens();
         screens.add<HostScene>("app.scenes.Test.CommonScene");
         if (addScreens) addScreens(screens);
-        makeApp(std::move(screens));
+        // Test screens under "test.views" stand in for the game's screens of the same name.
+        mvc::AppOverrides roots;
+        roots.viewsRoot = std::vector<std::string>{"test.views", "app.views", "app.scenes"};
+        makeApp(std::move(screens), roots);
         customNodes::registerAll(app->customKinds());
         util::setApp(app.get());
         sceneView = dynamic_cast<HostScene*>(app->enterScene("Test.CommonScene").get());

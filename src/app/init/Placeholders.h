@@ -1,0 +1,13 @@
+#pragma once
+// The screens the game opens that are not built yet: each is served by the
+// stand-in view (views::Placeholder), which names the screen and closes.
+
+#include "packages/mvc/ViewRegistry.h"
+
+namespace app {
+
+// Registers the stand-in under every screen name of the list that the registry
+// does not serve yet; call it after every real screen is registered.
+void addPlaceholders(mvc::ViewRegistry& registry);
+
+}  // namespace app

@@ -1,0 +1,200 @@
+#include "app/scenes/CoverScene.h"
+
+#include <chrono>
+
+#include "app/controllers/notice/Notice.h"
+#include "app/controllers/player/Start.h"
+#include "app/controllers/screens/ChargeDialog.h"
+#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/statistics/Funnel.h"
+#include "app/controllers/updator/Updator.h"
+#include "app/models/gameData/SaveStore.h"
+#include "app/models/romData/SettingsSave.h"
+#include "app/models/staticData/StaticData.h"
+#include "app/util/audio.h"
+#include "app/util/event.h"
+#include "app/util/lang.h"
+#include "app/util/sdkManager.h"
+#include "app/util/util.h"
+#include "engine/core/Director.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LoadingBar.h"
+#include "packages/mvc/AppBase.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr const char* kAttributionBridge = "appsflyer";
+constexpr const char* kLoginNewEvent = "Login_New";
+constexpr double kMoreGameBadgeSeconds = 172800;
+
+void show(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+}  // namespace
+
+void CoverScene::onCreate() {
+    isLogin_ = false;
+    ctr::player::init();
+    for (const char* name :
+         {"onUpdatorInfo", "onUpdatePrecent", "onLanguage", "onSound", "onUpdatorEvent", "onLogin",
+          "onLoginSuccess", "onEmail", "onRegister", "onRegisterSuccess", "onKeyBack", "onRefreshMoreGame"}) {
+        addEvent(name);
+    }
+}
+
+void CoverScene::onEnterView() {
+    sdkManager::init();
+    loadTitle();
+    if (const auto* text = staticData::ui().text("title1")) lang::setText(ui("txtTitle1"), *text);
+    if (const auto* text = staticData::ui().text("title2")) lang::setText(ui("txtTitle2"), *text);
+    updateRule();
+    ctr::updator::check();
+    lang::setText(ui("Version"), "Ver " + ctr::updator::getLocalVersion());
+    show(ui("Version"), false);
+    const bool hasSave = mdl::isHasSaveData();
+    show(ui("btnNewGame"), hasSave);
+    show(ui("btnRank"), hasSave);
+    playMusic();
+    show(ui("lyLogin"), false);
+}
+
+void CoverScene::onExitView() {
+    audio::stopInfo("cover");
+}
+
+void CoverScene::loadTitle() {
+    if (auto* title = ui<engine::ui::Image>("title")) {
+        title->loadTexture("images/new/title_" + lang::current() + ".png");
+    }
+}
+
+void CoverScene::playMusic() {
+    audio::SoundInfo music;
+    music.name = "cover";
+    music.loop = 0;
+    audio::playInfo(music);
+}
+
+void CoverScene::updateRule() {
+    show(ui("btnUpdate"), ctr::updator::needUpdate());
+}
+
+void CoverScene::startRule() {
+    isLogin_ = true;
+    if (mdl::isHasSaveData()) {
+        ctr::player::continueGame();
+    } else {
+        ctr::player::newGame();
+    }
+}
+
+void CoverScene::ask(const char* key, std::function<void()> onYes) {
+    auto* confirm =
+        ctr::screens::screenAs<ctr::screens::ConfirmDialog>(showTopDialog(ctr::screens::kContinueDialog));
+    if (!confirm) return;
+    confirm->setKey(key).setOKListener([onYes = std::move(onYes)](int answer) {
+        if (answer == 1) onYes();
+    });
+}
+
+void CoverScene::showChargeDialog(double seconds) {
+    auto overlay = openIn("DialogCharge", ctr::screens::kChargeDialog);
+    if (auto* busy = ctr::screens::screenAs<ctr::screens::ChargeDialog>(overlay); busy && seconds > 0) {
+        busy->setDelay(seconds);
+    }
+}
+
+void CoverScene::onContinue() {
+    event::dispatch("onLoginSuccess");
+}
+
+void CoverScene::onNewGame() {
+    if (mdl::isHasSaveData()) {
+        ask("newgame_desc", [] { ctr::player::newGame(); });
+    } else {
+        ctr::player::newGame();
+    }
+}
+
+void CoverScene::onRank() {
+    showTopDialog("Ranking.RankingView");
+}
+
+void CoverScene::onSetting() {
+    showTopDialog("Setting.SettingView");
+}
+
+void CoverScene::onGameUpdate() {
+    ask("update_desc", [] {
+        if (auto* app = util::getApp()) app->enterScene("LoadingScene");
+    });
+}
+
+void CoverScene::onMoreGame() {
+    // No bridge of this build shows the more-games page: the device counts as offline.
+    ctr::notice::pushMessage(std::string("please check the internet connection"));
+}
+
+void CoverScene::onFacebookLaunch() {
+    // No social sign-in bridge exists in this build: say so rather than do nothing.
+    ctr::notice::pushMessage(std::string("Account sign-in is not available in this version"));
+}
+
+void CoverScene::onEmailLaunch() {
+    show(ui("lyLogin"), false);
+    showTopDialog("Dialog.LoginDialog");
+}
+
+void CoverScene::onUpdatorInfo(engine::EventCustom&, const std::any& text) {
+    if (const auto* status = std::any_cast<std::string>(&text)) lang::setText(ui("LoadText"), *status);
+    lang::setText(ui("Version"), "Ver " + ctr::updator::getLocalVersion());
+}
+
+void CoverScene::onUpdatePrecent(engine::EventCustom&, const std::any& percent) {
+    auto* bar = ui<engine::ui::LoadingBar>("Loading");
+    if (!bar) return;
+    if (const auto* p = std::any_cast<double>(&percent)) bar->setPercent(static_cast<float>(*p));
+}
+
+void CoverScene::onLogin(engine::EventCustom&, const std::any&) {
+    if (isLogin_) return;
+    show(ui("lyLogin"), true);
+    show(ui("lyButtons"), false);
+    if (sdkManager::getBridge(kAttributionBridge)) ctr::statistics::onSpecialEvent(kLoginNewEvent);
+}
+
+void CoverScene::onRegister(engine::EventCustom&, const std::any&) {
+    show(ui("lyButtons"), false);
+    showTopDialog("Dialog.RegisterDialog");
+}
+
+void CoverScene::onKeyBack(engine::EventCustom&, const std::any&) {
+    if (findDialog(ctr::screens::kContinueDialog)) {
+        closeDialog(ctr::screens::kContinueDialog);
+        return;
+    }
+    ask("exit_desc", [] { engine::director().requestExit(); });
+}
+
+void CoverScene::onRefreshMoreGame(engine::EventCustom&, const std::any&) {
+    auto& settings = mdr::data();
+    auto* badge = ui("spRedPoint");
+    show(badge, false);
+    if (!settings.isClickMoreGame.value_or(false)) {
+        show(badge, true);
+        return;
+    }
+    const double now = static_cast<double>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+    if (now - settings.isClickMoreGameTime.value_or(0) >= kMoreGameBadgeSeconds) {
+        show(badge, true);
+        settings.isClickMoreGame = false;
+        mdr::save();
+    }
+}
+
+}  // namespace scenes

@@ -1,0 +1,96 @@
+#pragma once
+// The cover, where every run starts: Start continues the stored game or begins a
+// new one, New Game asks before it replaces a save, and the ranking, settings
+// and (when the updater found a version) the update open from here; the back
+// key asks whether to quit. It also carries the account portal's login panel.
+//
+// Layout nodes: `BG` ("onClick"), `title`, `lyButtons` with `btnContinue`,
+// `btnNewGame`, `btnRank`, `btnUpdate`, `btnMoreGame`, `spRedPoint`; `lyLogin`
+// with `btnFacebook`, `btnEmail`; `Setting`; `Version`, `txtTitle1`, `txtTitle2`,
+// `Loading` with `LoadText`; `DialogTop`, `lyMoreGame`, `lyTop` with `DialogCharge`.
+
+#include "app/controllers/screens/Portal.h"
+#include "app/scenes/TopDialogScene.h"
+#include "packages/mvc/Methods.h"
+
+namespace scenes {
+
+class CoverScene : public TopDialogScene, public ctr::screens::BusyHost {
+public:
+    static constexpr mvc::Resource<CoverScene> RESOURCE_FILENAME{"CoverScene"};
+    static void describe(mvc::Methods<CoverScene> m) {
+        m.add(WH_CALLBACK(onClick), WH_CALLBACK(onContinue), WH_CALLBACK(onNewGame), WH_CALLBACK(onRank),
+              WH_CALLBACK(onGameUpdate), WH_CALLBACK(onMoreGame), WH_CALLBACK(onFacebookLaunch),
+              WH_CALLBACK(onEmailLaunch), WH_CALLBACK(onSetting));
+        m.add(WH_EVENT(onUpdatorInfo), WH_EVENT(onUpdatePrecent), WH_EVENT(onLanguage), WH_EVENT(onSound),
+              WH_EVENT(onUpdatorEvent), WH_EVENT(onLogin), WH_EVENT(onLoginSuccess), WH_EVENT(onEmail),
+              WH_EVENT(onRegister), WH_EVENT(onRegisterSuccess), WH_EVENT(onKeyBack),
+              WH_EVENT(onRefreshMoreGame));
+    }
+
+    // The busy overlay in `DialogCharge`, above every dialog; it closes itself after the seconds.
+    void showChargeDialog(double seconds) override;
+    // Whether a portal sign-in (or Start) was handled: the login panel no longer shows.
+    bool isLogin() const { return isLogin_; }
+
+protected:
+    // Starts a run (settings save, run-time state, texts) and subscribes to the cover's events.
+    void onCreate() override;
+    // Bridges, title, update button, the buttons a save brings, music; the login panel hidden.
+    void onEnterView() override;
+    // Stops the cover music.
+    void onExitView() override;
+
+private:
+    // The background takes stray taps and does nothing with them.
+    void onClick() {}
+    // Start: dispatches "onLoginSuccess", which the start rule answers.
+    void onContinue();
+    // New Game: asks "newgame_desc" over a save, else starts at once.
+    void onNewGame();
+    // The ranking and the settings, opened bare.
+    void onRank();
+    void onSetting();
+    // Asks "update_desc"; OK enters the resource update screen.
+    void onGameUpdate();
+    // No bridge of this build shows the more-games page: the offline toast.
+    void onMoreGame();
+    // No social sign-in in this build: a toast says so.
+    void onFacebookLaunch();
+    // Hides the login panel and opens the portal's login dialog.
+    void onEmailLaunch();
+
+    // The updater's status text and version, both kept hidden.
+    void onUpdatorInfo(engine::EventCustom&, const std::any& text);
+    // A percentage for the hidden bar.
+    void onUpdatePrecent(engine::EventCustom&, const std::any& percent);
+    void onLanguage(engine::EventCustom&, const std::any&) { loadTitle(); }
+    void onSound(engine::EventCustom&, const std::any&) { playMusic(); }
+    void onUpdatorEvent(engine::EventCustom&, const std::any&) { updateRule(); }
+    // The login dialog closed: the login panel shows unless signed in.
+    void onLogin(engine::EventCustom&, const std::any&);
+    void onLoginSuccess(engine::EventCustom&, const std::any&) { startRule(); }
+    void onEmail(engine::EventCustom&, const std::any&) { onEmailLaunch(); }
+    // The login dialog's Register: the registration dialog opens.
+    void onRegister(engine::EventCustom&, const std::any&);
+    void onRegisterSuccess(engine::EventCustom&, const std::any&) { startRule(); }
+    // Takes a registered question away unanswered, else asks whether to quit.
+    void onKeyBack(engine::EventCustom&, const std::any&);
+    // The more-games badge: shown until the page was opened, and again two days later.
+    void onRefreshMoreGame(engine::EventCustom&, const std::any&);
+
+    // The title picture of the current language.
+    void loadTitle();
+    // The cover music, looping (silent while sound is off).
+    void playMusic();
+    // Shows the Update button only while the updater's last report found a new version.
+    void updateRule();
+    // Continues the stored game, or starts a new one, without asking.
+    void startRule();
+    // Opens the confirm of the key; its answer 1 runs onYes.
+    void ask(const char* key, std::function<void()> onYes);
+
+    bool isLogin_ = false;  // a sign-in or Start was handled
+};
+
+}  // namespace scenes

@@ -1,0 +1,174 @@
+#include "app/scenes/MainScene.h"
+
+#include <cmath>
+
+#include "app/controllers/guide/Guide.h"
+#include "app/controllers/init/SaveCycle.h"
+#include "app/controllers/player/Views.h"
+#include "app/controllers/screens/BagPanel.h"
+#include "app/controllers/screens/ChargeDialog.h"
+#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/models/gameData/Current.h"
+#include "app/models/gameData/RequireTexts.h"
+#include "app/views/Common/Remind.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/ui/Button.h"
+#include "packages/mvc/AppBase.h"
+#include "packages/mvc/Errors.h"
+
+namespace scenes {
+
+namespace scr = ctr::screens;
+
+namespace {
+
+// The developer panel: showing it keeps the requirement keys noted so far.
+constexpr const char* kDebugView = "Debug.DebugView";
+
+// The main views the rules enter; the Return button stays hidden over them.
+bool isMainView(const std::string& name) {
+    return name == ctr::player::kHomeView || name == ctr::player::kPlaceMap ||
+           name == ctr::player::kDungeonView;
+}
+
+}  // namespace
+
+void MainScene::onCreate() {
+    for (const char* name : {"onPlayerData", "onEnterView", "onEnableGoBack", "onBagHide", "onConsoleShow",
+                             "onLanguage", "clearMessage", "onKeyBack"})
+        addEvent(name);
+    log_.bind(ui<engine::ui::ListView>("ListMessage"), ui<customNodes::RichText>("Message"));
+}
+
+void MainScene::onEnterView() {
+    // The rules put home into Main through "onEnterView" before anything else is shown.
+    ctr::player::enterView(ctr::player::kHomeView);
+    refreshStatus();
+    showCaptions();
+    log_.setUp();
+    if (auto* badge = ui<views::Remind>("infoAchievement")) badge->bind("achievement");
+}
+
+std::shared_ptr<mvc::View> MainScene::open(const char* layer, const std::string& name) {
+    engine::Node* target = ui(layer);
+    if (!target) throw mvc::ViewError(std::string("MainScene: the layout lacks the layer ") + layer);
+    // Created first: a screen that cannot be made leaves the registry and the layers as they were.
+    std::shared_ptr<mvc::View> view = getApp().createView(name);
+    dialogs_.remember(name, view);
+    target->addChild(view->nodePtr());
+    return view;
+}
+
+std::shared_ptr<mvc::View> MainScene::showDialog(const std::string& name) {
+    auto view = open("DialogBottom", name);
+    ctr::guide::onShowDialog(name, *view);
+    return view;
+}
+
+std::shared_ptr<mvc::View> MainScene::showTopDialog(const std::string& name) {
+    auto view = open("DialogTop", name);
+    ctr::guide::onShowDialog(name, *view);
+    return view;
+}
+
+std::shared_ptr<mvc::View> MainScene::showBottom(const std::string& name) {
+    auto view = open("Bottom", name);
+    ctr::guide::onShowDialog(name, *view);
+    return view;
+}
+
+std::shared_ptr<mvc::View> MainScene::showStatueDialog(const std::string& name) {
+    return open("DialogStatue", name);
+}
+
+void MainScene::showChargeDialog(double seconds) {
+    engine::Node* layer = ui("DialogCharge");
+    if (!layer) throw mvc::ViewError("MainScene: the layout lacks the layer DialogCharge");
+    std::shared_ptr<mvc::View> view = getApp().createView(scr::kChargeDialog);
+    if (seconds > 0 && std::isfinite(seconds)) {
+        if (auto* overlay = scr::screenAs<scr::ChargeDialog>(view)) overlay->setDelay(seconds);
+    }
+    dialogs_.remember(scr::kChargeDialog, view);
+    layer->addChild(view->nodePtr());
+}
+
+void MainScene::closeDialog(const std::string& name) {
+    dialogs_.close(name);
+}
+
+void MainScene::closeAllDialog() {
+    dialogs_.closeAll();
+}
+
+mvc::View* MainScene::findDialog(const std::string& name) const {
+    return dialogs_.find(name);
+}
+
+void MainScene::onBagHide() {
+    closeDialog(scr::kBagView);
+}
+
+void MainScene::onBagShowNow(bool noMask) {
+    mvc::View* bag = findDialog(scr::kBagView);
+    if (!bag) bag = showBottom(scr::kBagView).get();
+    if (auto* panel = dynamic_cast<scr::BagPanel*>(bag)) panel->showMask(!noMask);
+}
+
+void MainScene::onBack() {
+    ctr::player::goBack();
+}
+
+void MainScene::onEnterView(engine::EventCustom&, const std::any& payload) {
+    const auto* given = std::any_cast<std::string>(&payload);
+    const std::string name = given ? *given : std::string();
+    engine::Node* main = ui("Main");
+    if (!main) {
+        engine::log::error("MainScene: the layout lacks Main; no main view shown");
+        return;
+    }
+    // Made before the old view goes, so a screen that cannot be made leaves the old one up.
+    std::shared_ptr<mvc::View> view = name.empty() ? nullptr : getApp().createView(name);
+    main->removeAllChildren();
+    if (ctr::init::isDebug() && name != kDebugView) mdl::debugClear(mdl::current());
+    if (view) {
+        main->addChild(view->nodePtr());
+        ctr::guide::onEnterView(name, *view);
+    }
+    if (auto* back = ui("ImgReturn")) back->setVisible(!isMainView(name));
+}
+
+void MainScene::onEnableGoBack(engine::EventCustom&, const std::any& payload) {
+    const auto* flag = std::any_cast<bool>(&payload);
+    if (!flag) return;
+    if (auto* button = ui<engine::ui::Button>("Return")) {
+        button->setEnabled(*flag);
+        button->setBright(*flag);
+    }
+}
+
+void MainScene::onKeyBack(engine::EventCustom&, const std::any&) {
+    // A question open in this scene goes unanswered: its listener, and a flow waiting
+    // on it, end with the dialog once its close animation has run.
+    if (findDialog(scr::kContinueDialog)) {
+        closeDialog(scr::kContinueDialog);
+        return;
+    }
+    auto* ask = scr::screenAs<scr::ConfirmDialog>(showTopDialog(scr::kContinueDialog));
+    if (!ask) return;
+    ask->setKey("exit_desc").setOKListener([](int answer) {
+        if (answer == 1) engine::director().requestExit();
+    });
+}
+
+void MainScene::onConsoleShow(engine::EventCustom&, const std::any& payload) {
+    if (const auto* line = std::any_cast<std::string>(&payload)) {
+        showConsole(*line);
+    } else if (const auto* text = std::any_cast<lang::LangText>(&payload)) {
+        pushMessage(*text);
+    } else {
+        engine::log::warn("MainScene: onConsoleShow without a line");
+    }
+}
+
+}  // namespace scenes

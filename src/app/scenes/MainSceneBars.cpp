@@ -1,0 +1,114 @@
+// The main scene's fixed furniture: the status bar's refresh and captions, the
+// low-morale and temperature achievements, and the buttons that open screens.
+
+#include <cmath>
+#include <string>
+
+#include "app/models/achievement/Progress.h"
+#include "app/models/gameData/Clock.h"
+#include "app/models/gameData/Current.h"
+#include "app/models/romData/SettingsSave.h"
+#include "app/models/staticData/StaticData.h"
+#include "app/scenes/MainScene.h"
+#include "app/util/lang.h"
+#include "app/views/Common/Remind.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace scenes {
+
+namespace {
+
+// Above this body temperature "temp2" is granted, below its negative "temp1".
+constexpr double kTemperatureLimit = 30;
+
+std::string uiText(const std::string& key) {
+    const auto* text = staticData::ui().text(key);
+    return text ? lang::get(*text) : std::string();
+}
+
+// The picture of a season; null for a season the game does not know.
+const char* seasonPicture(const std::string& season) {
+    if (season == "spring") return "images/newnew/spring.png";
+    if (season == "summer") return "images/newnew/summer.png";
+    if (season == "autumn") return "images/newnew/autumn.png";
+    if (season == "winter") return "images/newnew/winter.png";
+    return nullptr;
+}
+
+// Whether the settings save holds any entry for the achievement (done or not).
+bool hasAchievementEntry(const std::string& key) {
+    const auto& marks = mdr::data().achievement.things;
+    return marks && marks->find(key) != marks->end();
+}
+
+}  // namespace
+
+void MainScene::refreshStatus() {
+    mdl::GameSave& save = mdl::current();
+    countLowMorale();
+    if (auto* day = ui<engine::ui::Label>("day")) day->setString(std::to_string(save.time.day));
+    if (auto* hour = ui<engine::ui::Label>("hour"))
+        hour->setString(std::to_string(static_cast<long long>(std::floor(save.time.hour))));
+    if (const char* picture = seasonPicture(save.time.season)) {
+        if (auto* season = ui<engine::ui::Image>("seasonPic")) season->loadTexture(picture);
+    }
+    const mdl::DayPartRef part = mdl::getTimeData(save);
+    if (part.part && part.part->pic) {
+        if (auto* clock = ui<engine::ui::Image>("clock")) clock->loadTexture(*part.part->pic);
+    }
+    if (auto it = save.player.states.find("temp"); it != save.player.states.end()) {
+        const double temp = it->second.amount;
+        if (temp > kTemperatureLimit && !hasAchievementEntry("temp2")) achievement::complete(save, "temp2");
+        if (temp < -kTemperatureLimit && !hasAchievementEntry("temp1")) achievement::complete(save, "temp1");
+    }
+    if (auto* skills = ui<views::Remind>("infoStatue")) skills->bind("show", std::string("upgradePlace"));
+    if (auto* journal = ui<views::Remind>("infoMemory")) journal->bind("show", std::string("event"));
+}
+
+void MainScene::countLowMorale() {
+    mdl::GameSave& save = mdl::current();
+    auto it = save.player.states.find("san");
+    if (it == save.player.states.end() || it->second.amount > 0) return;
+    // Every change of states or clock refreshes the bar; the counter counts game hours, not refreshes.
+    const long long hour =
+        static_cast<long long>(save.time.day) * 24 + static_cast<long long>(std::floor(save.time.hour));
+    if (lowMoraleHour_ == hour) return;
+    lowMoraleHour_ = hour;
+    achievement::updateProgress(save, "san");
+}
+
+void MainScene::showCaptions() {
+    lang::setText(ui("hourDesc"), uiText("hourDesc"));
+    lang::setText(ui("dayDesc"), uiText("dayDesc"));
+    lang::setText(ui("TextAchievement"), uiText("achievement"));
+    lang::setText(ui("TextMemory"), uiText("memory"));
+    lang::setText(ui("TextStatue"), uiText("statueName"));
+    lang::setText(ui("TextPackage"), uiText("package"));
+}
+
+void MainScene::onTimeStatue() {
+    showStatueDialog("Dialog.TimeDialog");
+}
+
+void MainScene::onSetting() {
+    showTopDialog("Setting.SettingView");
+}
+
+void MainScene::onMemory() {
+    showTopDialog("Memory.MemoryView");
+}
+
+void MainScene::onEquipShow() {
+    showTopDialog("Equip.EquipView");
+}
+
+void MainScene::onBagShow() {
+    showBottom("Bag.BagView");
+}
+
+void MainScene::onAchievement() {
+    showTopDialog("Success.SuccessView");
+}
+
+}  // namespace scenes

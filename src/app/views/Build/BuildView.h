@@ -1,0 +1,30 @@
+#pragma once
+// The build list: one row per building that can be built now, in display
+// order, rebuilt whenever the buildings change. No screen opens it yet; it is
+// the list form of the build confirmation.
+//
+// Layout nodes: `List` (vertical list of `Build.BuildItem` rows). Events: "onBuildData".
+
+#include <any>
+
+#include "packages/mvc/ViewBase.h"
+
+namespace views {
+
+class BuildView : public mvc::ViewBase {
+public:
+    static constexpr mvc::Resource<BuildView> RESOURCE_FILENAME{"Build.BuildView"};
+    static void describe(mvc::Methods<BuildView> m) { m.add(WH_EVENT(onBuildData)); }
+
+protected:
+    void onCreate() override;
+    void onEnterView() override { refresh(); }
+
+private:
+    // A building was built: the rows again.
+    void onBuildData(engine::EventCustom&, const std::any&) { refresh(); }
+    // Empties the list and adds a row per buildable building.
+    void refresh();
+};
+
+}  // namespace views

@@ -1,0 +1,60 @@
+#pragma once
+// Yes/no dialogs that each ask one fixed question and report only a yes:
+// OK starts the close and then calls the listener (no value); Cancel and the
+// close button only close. `Dialog.TradeDialog` asks `trade_desc`,
+// `Dialog.DropItemDialog` `dropitem_desc`.
+//
+// Layout nodes: `BG`, `Panel_1`, `Image_1`, `Desc`, `btnClose` and `btnCancel`
+// ("onClose"), `btnOK` ("onOK"). Ranges "show", "close". Events: "onLanguage".
+
+#include <any>
+#include <functional>
+
+#include "packages/mvc/ViewBase.h"
+
+namespace views {
+
+class FixedConfirm : public mvc::ViewBase {
+public:
+    static void describe(mvc::Methods<FixedConfirm> m) {
+        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onLanguage));
+    }
+
+    // What OK calls, once.
+    FixedConfirm& setListener(std::function<void()> listener);
+
+protected:
+    // The UI key of the question.
+    virtual const char* question() const = 0;
+    void onCreate() override { addEvent("onLanguage"); }
+    void onEnterView() override { setTexts(); }
+
+private:
+    void onOK();
+    bool onClose() { return closing_; }
+    void onLanguage(engine::EventCustom&, const std::any&) { setTexts(); }
+    void setTexts();
+
+    std::function<void()> listener_;
+    bool closing_ = false;
+};
+
+// Asks whether to leave the barter with goods on offer.
+class TradeDialog : public FixedConfirm {
+public:
+    static constexpr mvc::Resource<TradeDialog> RESOURCE_FILENAME{"Dialog.TradeDialog"};
+
+protected:
+    const char* question() const override { return "trade_desc"; }
+};
+
+// Asks whether to leave a loot dialog with goods left behind.
+class DropItemDialog : public FixedConfirm {
+public:
+    static constexpr mvc::Resource<DropItemDialog> RESOURCE_FILENAME{"Dialog.DropItemDialog"};
+
+protected:
+    const char* question() const override { return "dropitem_desc"; }
+};
+
+}  // namespace views

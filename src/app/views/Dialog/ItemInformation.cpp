@@ -1,0 +1,241 @@
+#include "app/views/Dialog/ItemInformation.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "app/controllers/fight/FightApi.h"
+#include "app/controllers/notice/Notice.h"
+#include "app/controllers/player/Items.h"
+#include "app/controllers/screens/DialogHost.h"
+#include "app/models/gameData/Boxes.h"
+#include "app/models/gameData/Current.h"
+#include "app/models/gameData/RequireTexts.h"
+#include "app/models/staticData/StaticData.h"
+#include "app/util/event.h"
+#include "app/util/lang.h"
+#include "app/util/util.h"
+#include "app/views/Bag/BagItem.h"
+#include "app/views/Bag/BagTexts.h"
+#include "app/views/Common/ListButton.h"
+#include "app/views/Dialog/DeleteItemDialog.h"
+#include "engine/ui/Label.h"
+
+namespace views {
+
+namespace {
+
+constexpr const char* kWhite = "#FFFFFF";
+constexpr const char* kGreen = "#33FF0A";
+constexpr const char* kRed = "#ff0202";
+
+bool isPack(const std::string& type) {
+    return type == "shopitem" || type == "shopscience" || type == "shareitem" || type == "aditem";
+}
+
+// Gains green, losses red, everything else white; weapons, tools and packs are all white.
+const char* chipColour(const std::string& word, bool bySign) {
+    if (!bySign) return kWhite;
+    if (word.find('-') != std::string::npos) return kRed;
+    if (word.find('+') != std::string::npos) return kGreen;
+    return kWhite;
+}
+
+bool isWorn(const std::string& key) {
+    return mdl::current().equip.contains(key);
+}
+
+bool fighting() {
+    const ctr::fight::FightApi* fight = ctr::fight::controller();
+    return fight && fight->isFighting();
+}
+
+}  // namespace
+
+void ItemInformation::onCreate() {
+    addEvent("onItemDelete");
+}
+
+void ItemInformation::onEnterView() {
+    lang::setText(ui("TypeDesc"), uiText("itemtype"));
+    lang::setText(ui("effect"), uiText("effect"));
+}
+
+void ItemInformation::setKey(const ItemDetailRecord& record) {
+    const staticData::ItemRow* row = staticData::get().item.find(record.key);
+    if (!row) return;
+    record_ = record;
+    filled_ = true;
+    queueButtons(askGive(record.key));
+    lang::setText(ui("Text_13"), itemName(record.key));
+    // Item names run longer than the plate's own title box: use the whole banner.
+    if (auto* title = ui<engine::ui::Label>("Text_13")) title->setTextAreaSize({600, 146});
+    lang::setText(ui("Desc"), row->desc ? lang::get(*row->desc) : std::string());
+    double maximum = 0;
+    double remaining = 0;
+    if (row->durable) {
+        maximum = mdl::getMaxDurable(mdl::current(), record.key);
+        // Only a bag stack carries wear; a worn, display or gift item is shown new.
+        double wear = 0;
+        if (record.box == "bag" && findShownStack()) {
+            const auto found = mdl::getItemByPos(mdl::current(), "bag", record_.pos);
+            wear = std::floor(found->stack->durable.value_or(0));
+        }
+        remaining = maximum - wear;
+    }
+    fillProperties(remaining, maximum);
+}
+
+void ItemInformation::queueButtons(bool giveable) {
+    auto* row = ui<ListButton>("btnList");
+    if (!row) return;
+    const staticData::ItemRow& item = *staticData::get().item.find(record_.key);
+    const std::string type = item.type.value_or("");
+    auto call = [](void (ItemInformation::*action)()) {
+        return [action](mvc::View& host) { (static_cast<ItemInformation&>(host).*action)(); };
+    };
+    if (record_.box == "bag") {
+        if (type == "equip" && !isWorn(record_.key) && !fighting())
+            row->addButton(uiText("wear"), call(&ItemInformation::onEquipWear));
+        if (giveable) row->addButton(uiText("give"), call(&ItemInformation::onGive));
+        if (type != "equip" && item.canUse) row->addButton(uiText("use"), call(&ItemInformation::onUse));
+        if (!item.keep) row->addButton(uiText("drop"), call(&ItemInformation::onDelete));
+    } else if (record_.box == kEquipBox) {
+        row->addButton(uiText("remove"), call(&ItemInformation::onEquipRemove));
+    } else if (record_.box == kVirtualAch) {
+        if (mdl::current().achievement.click.contains(record_.sign)) {
+            row->setVisible(false);
+        } else {
+            const bool reached = record_.percentnow >= record_.percent;
+            row->addButton(uiText("getAchievement"), call(&ItemInformation::onGetItem), reached,
+                           reached ? 0 : 1);
+        }
+    } else if (record_.box != kVirtualCook) {
+        row->addButton(uiText("take"), call(&ItemInformation::onTake));
+    }
+    row->refresh(*this);
+}
+
+void ItemInformation::fillProperties(double remaining, double maximum) {
+    const staticData::ItemRow& item = *staticData::get().item.find(record_.key);
+    const std::string type = item.type.value_or("");
+    if (type == "weapon" && item.weaponType) {
+        lang::setText(ui("Type"), uiText(*item.weaponType));
+    } else {
+        lang::setText(ui("Type"), typeName(type));
+    }
+    const bool pack = isPack(type);
+    const staticData::RequireList none;
+    const staticData::RequireList& amounts =
+        pack ? (item.require ? *item.require : none) : (item.effect ? *item.effect : none);
+    const std::string line = mdl::getEffectStrNew(amounts, item, remaining, maximum);
+    const bool bySign = !(pack || type == "weapon" || type == "tool");
+    std::string markup;
+    std::istringstream words(line);
+    for (std::string word; words >> word;)
+        markup += std::string("<font color='") + chipColour(word, bySign) + "' size='40'>" + word + "</font>";
+    util::fillTableViewNew(ui("TableView"), markup, true);
+}
+
+bool ItemInformation::findShownStack() {
+    const mdl::GameSave& save = mdl::current();
+    if (record_.seq) {
+        const auto found = mdl::getItemBySeq(save, "bag", *record_.seq);
+        if (!found) return false;
+        record_.pos = found->pos;
+        return true;
+    }
+    const auto found = mdl::getItemByPos(save, "bag", record_.pos);
+    return found && found->stack->key == record_.key;
+}
+
+void ItemInformation::closeOnce() {
+    if (closing_) return;
+    closing_ = true;
+    util::playClose(*this);
+}
+
+bool ItemInformation::onClose() {
+    if (closing_) return true;
+    closing_ = true;
+    return false;
+}
+
+void ItemInformation::onUse() {
+    if (closing_ || !filled_) return;
+    if (!findShownStack()) {
+        closeOnce();
+        return;
+    }
+    ctr::player::useBagItem(record_.pos);
+    if (record_.key == "scroll") {
+        closeOnce();
+        return;
+    }
+    if (findShownStack()) return;
+    // The stack shown is used up: the next one of the key, if any, is used next.
+    const auto next = mdl::getItem(mdl::current(), "bag", record_.key);
+    if (!next) {
+        closeOnce();
+        return;
+    }
+    record_.pos = next->pos;
+    record_.seq = next->stack->seq;
+}
+
+void ItemInformation::onEquipWear() {
+    if (closing_ || !filled_) return;
+    ctr::player::wearEquipment(record_.key);
+    closeOnce();
+}
+
+void ItemInformation::onEquipRemove() {
+    if (closing_ || !filled_) return;
+    // Taking off needs a free slot: the bag never holds more stacks than its size.
+    if (!mdl::checkAddItem(mdl::current(), "bag", record_.key)) {
+        ctr::notice::pushMessageKey("bagfull");
+        return;
+    }
+    ctr::player::takeDownEquipment(record_.key);
+    closeOnce();
+}
+
+void ItemInformation::onGive() {
+    if (closing_ || !filled_) return;
+    if (findShownStack()) event::dispatch("onGiveItem", record_.pos);
+    closeOnce();
+}
+
+void ItemInformation::onDelete() {
+    if (closing_ || !filled_) return;
+    auto* host = ctr::screens::host();
+    if (!host) return;
+    if (auto* confirm =
+            ctr::screens::screenAs<DeleteItemDialog>(host->showTopDialog(DeleteItemDialog::kScreen)))
+        confirm->setKey(record_);
+}
+
+void ItemInformation::onTake() {
+    if (closing_ || !filled_) return;
+    ctr::player::moveItem(record_.box, "bag", record_.pos);
+    closeOnce();
+}
+
+void ItemInformation::onGetItem() {
+    if (closing_ || !filled_) return;
+    if (record_.percentnow < record_.percent) {
+        ctr::notice::pushMessageKey("achievementnotenough");
+        return;
+    }
+    mdl::GameSave& save = mdl::current();
+    // Every piece must fit: a gift of several pieces that do not stack needs a slot each.
+    if (!mdl::checkAddItemList(save, "bag", {{record_.key, record_.count}})) {
+        ctr::notice::pushMessageKey("bagfull");
+        return;
+    }
+    mdl::addItem(save, "bag", record_.key, record_.count);
+    save.achievement.click.insert(record_.sign);
+    closeOnce();
+    event::dispatch("onItemChange");
+}
+
+}  // namespace views

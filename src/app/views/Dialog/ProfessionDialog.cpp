@@ -1,0 +1,23 @@
+#include "app/views/Dialog/ProfessionDialog.h"
+
+#include "app/models/staticData/StaticData.h"
+#include "app/util/lang.h"
+
+namespace views {
+
+void ProfessionDialog::onCreate() {
+    addEvent("onLanguage");
+}
+
+void ProfessionDialog::setKey(const std::string& key) {
+    key_ = key;
+    const auto* row = staticData::get().profession.find(key);
+    lang::setText(ui("Text_13"), row && row->name ? lang::get(*row->name) : key);
+    lang::setText(ui("Desc"), row && row->desc ? lang::get(*row->desc) : std::string());
+}
+
+void ProfessionDialog::onLanguage(engine::EventCustom&, const std::any&) {
+    if (key_) setKey(*key_);
+}
+
+}  // namespace views

@@ -1,0 +1,35 @@
+#pragma once
+// The hero's profession and what it gives, opened from the equipment screen's
+// portrait; its close button closes it through the view base.
+//
+// Layout nodes: `ly` (touch shield), `BG`, `Panel_1` with the small titled plate
+// (`Text_13` title, `btnClose` "onClose") and `Desc`. Ranges: show, close.
+
+#include <optional>
+#include <string>
+
+#include "packages/mvc/Methods.h"
+#include "packages/mvc/ViewBase.h"
+
+namespace views {
+
+class ProfessionDialog : public mvc::ViewBase {
+public:
+    static constexpr mvc::Resource<ProfessionDialog> RESOURCE_FILENAME{"Dialog.ProfessionDialog"};
+    static void describe(mvc::Methods<ProfessionDialog> m) { m.add(WH_EVENT(onLanguage)); }
+
+    // Shows the name and description of the PROFESSION row of the key.
+    void setKey(const std::string& key);
+
+protected:
+    // Listens to "onLanguage" for its life.
+    void onCreate() override;
+
+private:
+    // Shows the stored key again in the new language.
+    void onLanguage(engine::EventCustom&, const std::any&);
+
+    std::optional<std::string> key_;
+};
+
+}  // namespace views

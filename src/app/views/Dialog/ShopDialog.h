@@ -1,0 +1,38 @@
+#pragma once
+// The reward collect dialog: the two reward boxes (granted packs, video
+// rewards) in strips, and one button moving their stacks into the bag in order
+// (bought before sent, first to last) until the first that does not fit, with
+// one `bagfull` toast; then a save is requested. One of the few screens that
+// write the save.
+//
+// Layout nodes: `ly`, `BG`, `Panel_1`, plate `FileNode_1` (`btnClose` ->
+// "onClose"), `shop`, `ItemList_buy`, `send`, `ItemList_send`, `btnGet` ("onGet").
+// Events: "onLanguage".
+
+#include <any>
+
+#include "packages/mvc/ViewBase.h"
+
+namespace views {
+
+class ShopDialog : public mvc::ViewBase {
+public:
+    static constexpr mvc::Resource<ShopDialog> RESOURCE_FILENAME{"Dialog.ShopDialog"};
+    static void describe(mvc::Methods<ShopDialog> m) {
+        m.add(WH_CALLBACK(onGet), WH_CALLBACK(onClose), WH_EVENT(onLanguage));
+    }
+
+    // Collect all: moves what fits, in order, stopping at the first misfit.
+    void onGet();
+
+protected:
+    void onCreate() override;
+    void onEnterView() override;
+
+private:
+    void onClose() {}
+    void onLanguage(engine::EventCustom&, const std::any&) { setTexts(); }
+    void setTexts();
+};
+
+}  // namespace views

@@ -1,0 +1,70 @@
+#pragma once
+// Barter with a trader: the player offers goods from the bag one unit a tap
+// into the register box (shown in the embedded strip); Deal turns the offer
+// into whole units of the trader's good, at most his stock, straight into the
+// bag, and lowers the day's offer. One of the few screens that write the save.
+// A deal takes only the goods it pays for (units of lowest worth first, so the
+// change is less than one unit); the rest stays on offer. A good of worth 0
+// cannot be bought. Goods still on offer go back to the bag when the dialog
+// closes, and it stays open while some of them do not fit.
+//
+// Layout nodes: `BG`, `Panel_1` (body), plate `FileNode_1` (`Text_13`,
+// `btnClose` -> "onClose"), `txtInfo` (rich text), `ItemGet` (Common.ItemGetList),
+// `Button_1` ("onTradeDone"), `btnGet` (hidden, "onTradeGetAll").
+// Events: "onItemChange", "onLanguage".
+
+#include <any>
+#include <string>
+
+#include "app/controllers/screens/TradeDialog.h"
+#include "packages/mvc/ViewBase.h"
+
+namespace staticData {
+struct TradeRow;
+}
+
+namespace views {
+
+class Trade : public mvc::ViewBase, public ctr::screens::TradeDialog {
+public:
+    static constexpr mvc::Resource<Trade> RESOURCE_FILENAME{"Dialog.Trade"};
+    static void describe(mvc::Methods<Trade> m) {
+        m.add(WH_CALLBACK(onTradeDone), WH_CALLBACK(onClose), WH_CALLBACK(onTradeGetAll),
+              WH_EVENT(onItemChange), WH_EVENT(onLanguage));
+    }
+
+    // Binds the dialog to a TRADE row and draws it; the stock is the day's offer, else the row's.
+    TradeDialog& setKey(const std::string& tradeKey) override;
+    // Deal: buys what the offer is worth, up to the stock and the room in the bag.
+    void onTradeDone();
+    // Units the trader still gives (whole units are sold).
+    double stock() const { return stock_; }
+    // Units the current offer buys now: whole, capped by the stock.
+    int unitsOffered() const;
+
+protected:
+    void onCreate() override;
+    void onEnterView() override;
+    void onExitView() override;
+
+private:
+    bool onClose();
+    void onTradeGetAll();
+    void onItemChange(engine::EventCustom&, const std::any&) { refresh(); }
+    void onLanguage(engine::EventCustom&, const std::any&);
+    void refresh();
+    void setTitles();
+    // Returns the offer to the bag; true when all of it went back (toast `bagfull` otherwise).
+    bool returnOffer();
+    // Leaves: bag panel closed and the close animation started, once.
+    void leave();
+    // The worth of one unit of the good (0: it cannot be bought).
+    double price() const;
+
+    std::string key_;
+    const staticData::TradeRow* row_ = nullptr;
+    double stock_ = 0;
+    bool leaving_ = false;
+};
+
+}  // namespace views

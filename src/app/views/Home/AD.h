@@ -1,0 +1,39 @@
+#pragma once
+// The rewarded-video button of the home screen: its animation shows whether
+// the advert bridge has a video ready; a tap plays it, or says that none is.
+// The reward itself comes from the bridge (ctr::player::adsSuccess).
+//
+// Layout nodes: `btnAD` (the button, "onClick"), `Sprite_1` (television),
+// `Sprite_2` (bubble). Ranges 'on' and 'off', both played looping.
+// Events: "onADReady".
+
+#include <any>
+
+#include "packages/mvc/ViewBase.h"
+
+namespace views {
+
+class AD : public mvc::ViewBase {
+public:
+    static constexpr mvc::Resource<AD> RESOURCE_FILENAME{"Home.AD"};
+    static void describe(mvc::Methods<AD> m) { m.add(WH_CALLBACK(onClick), WH_EVENT(onADReady)); }
+
+    // The ready state read at the last refresh.
+    bool isOn() const { return isOn_; }
+
+protected:
+    void onCreate() override;
+    void onEnterView() override { refresh(); }
+
+private:
+    // A tap: plays the ready video, or toasts that none is ready; then refreshes.
+    void onClick();
+    // The bridge fetched a video or failed to.
+    void onADReady(engine::EventCustom&, const std::any&) { refresh(); }
+    // Reads the bridge's ready state and restarts the matching range.
+    void refresh();
+
+    bool isOn_ = false;
+};
+
+}  // namespace views

@@ -1,0 +1,169 @@
+#pragma once
+// A stage for the main scene: the game's screens and layouts (res/), a fresh
+// game on the shipped design data, and test stand-ins that win over the game's
+// screens for the confirm dialog, the bag panel and the busy overlay (a views
+// root searched first). The scene is entered by the test.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CustomNodes/CustomNodes.h"
+#include "app/controllers/ModelServices.h"
+#include "app/controllers/guide/Guide.h"
+#include "app/controllers/init/SaveCycle.h"
+#include "app/controllers/notice/Notice.h"
+#include "app/controllers/player/Travel.h"
+#include "app/controllers/screens/BagPanel.h"
+#include "app/controllers/screens/ChargeDialog.h"
+#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/init/Screens.h"
+#include "app/models/gameData/Current.h"
+#include "app/models/gameData/SaveStore.h"
+#include "app/models/gameData/Services.h"
+#include "app/models/romData/SettingsSave.h"
+#include "app/models/staticData/FileSource.h"
+#include "app/models/tempData/TempData.h"
+#include "app/scenes/MainScene.h"
+#include "app/util/async.h"
+#include "app/util/event.h"
+#include "app/util/lang.h"
+#include "app/util/util.h"
+#include "app/views/Common/Placeholder.h"
+#include "app/views/Common/PlayerState.h"
+#include "engine/core/Director.h"
+#include "engine/storage/FileSystem.h"
+#include "support/ViewStage.h"
+#include "support/game/FakeServices.h"
+
+namespace main_scene_test {
+
+// The confirmation: records its key and answers through the test.
+class TestConfirm : public views::Placeholder, public ctr::screens::ConfirmDialog {
+public:
+    static constexpr mvc::Resource<TestConfirm> RESOURCE_FILENAME{"Common.Placeholder"};
+    ConfirmDialog& setKey(const std::string& uiKey) override {
+        key = uiKey;
+        return *this;
+    }
+    ConfirmDialog& setOKListener(std::function<void(int)> fn) override {
+        listener = std::move(fn);
+        return *this;
+    }
+    // Answers and closes by name, as the real dialog's buttons do.
+    void answer(int value) {
+        auto fn = std::move(listener);
+        listener = nullptr;
+        if (auto* scene = ctr::screens::host()) scene->closeDialog(getName());
+        if (fn) fn(value);
+    }
+    std::string key;
+    std::function<void(int)> listener;
+};
+
+// The bag panel: records the mask it was told to show.
+class TestBag : public views::Placeholder, public ctr::screens::BagPanel {
+public:
+    static constexpr mvc::Resource<TestBag> RESOURCE_FILENAME{"Common.Placeholder"};
+    void showMask(bool show) override { masks.push_back(show); }
+    std::vector<bool> masks;
+};
+
+// The busy overlay: records the delay it was given.
+class TestCharge : public views::Placeholder, public ctr::screens::ChargeDialog {
+public:
+    static constexpr mvc::Resource<TestCharge> RESOURCE_FILENAME{"Common.Placeholder"};
+    ChargeDialog& setDelay(double seconds) override {
+        delay = seconds;
+        return *this;
+    }
+    std::optional<double> delay;
+};
+
+class MainSceneStage : public testing_support::ViewStage {
+protected:
+    void SetUp() override {
+        ViewStage::SetUp();
+        engine::director().setVisibleSize({1080, 1920});
+        auto& fs = engine::FileSystem::instance();
+        fs.setResourceRoot(WH_RESOURCE_ROOT);
+        fs.clearSearchRoots();
+        fs.addSearchRoot("res/");
+        setUpModules();
+        ctr::bindModelServices();
+        mdl::installStore(store.store());
+        mdr::install(nullptr);
+        mdt::install(nullptr);
+        mdl::install(nullptr);
+        ctr::init::installFiles(staticData::folderFiles(WH_RESOURCE_ROOT "/res"));
+        ctr::notice::reset();
+        ctr::player::resetTravel();
+        ctr::guide::reset();
+        ASSERT_TRUE(ctr::init::newGame());
+    }
+    void TearDown() override {
+        ctr::init::exit();
+        ctr::notice::reset();
+        ctr::player::resetTravel();
+        ctr::guide::reset();
+        engine::director().reset();
+        main.reset();
+        util::setApp(nullptr);
+        ViewStage::TearDown();
+        mdl::installStore(nullptr);
+        mdl::install(nullptr);
+        mdl::installServices(nullptr);
+    }
+
+    // The game's screens with the stand-ins in front; the main scene entered.
+    scenes::MainScene& enter() {
+        mvc::ViewRegistry screens = app::screens();
+        screens.add<TestConfirm>("test.Dialog.ContinueDialog");
+        screens.add<TestBag>("test.Bag.BagView");
+        screens.add<TestCharge>("test.Dialog.ChargeDialog");
+        // Plain dialogs of the tests' own, whatever the game has built meanwhile.
+        for (const char* name : {"Test.Lower", "Test.Top", "Test.Status", "Test.Loot"})
+            screens.add<views::Placeholder>(std::string("test.") + name);
+        mvc::AppOverrides roots;
+        roots.viewsRoot = std::vector<std::string>{"test", "app.views", "app.scenes"};
+        makeApp(std::move(screens), std::move(roots));
+        customNodes::registerAll(app->customKinds());
+        util::setApp(app.get());
+        main = std::dynamic_pointer_cast<scenes::MainScene>(app->enterScene("MainScene"));
+        if (!main) throw std::logic_error("MainScene is not a scenes::MainScene");
+        return *main;
+    }
+
+    // Runs the virtual clock for whole frames covering the seconds.
+    static void advance(double seconds) {
+        engine::director().stepFrames(std::max(1, static_cast<int>(seconds * 60 + 0.999)));
+    }
+
+    // The children of a layer of the scene that are views, as their screen names.
+    std::vector<std::string> viewsIn(const std::string& layer) const {
+        std::vector<std::string> names;
+        if (auto* node = main->ui(layer))
+            for (const auto& child : node->children())
+                if (auto* view = dynamic_cast<mvc::View*>(child.get())) names.push_back(view->getName());
+        return names;
+    }
+
+    game_support::CountingStore store;
+    std::shared_ptr<scenes::MainScene> main;
+
+private:
+    static void setUpModules() {
+        static bool done = false;
+        if (done) return;
+        done = true;
+        async::setup();
+        lang::setup();
+        mdr::setup();
+    }
+};
+
+}  // namespace main_scene_test

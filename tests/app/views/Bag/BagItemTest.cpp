@@ -1,0 +1,254 @@
+// The item cell: its modes and looks, the give-item handshake from a bag cell,
+// taking another box's stack into the bag, the one-tap-a-frame guard and pooled
+// cells bound afresh.
+
+#include "InventoryStage.h"
+#include "app/util/smart.h"
+#include "app/views/Bag/BagItem.h"
+#include "app/views/Bag/BagTexts.h"
+#include "app/views/Common/GiveHandshake.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LoadingBar.h"
+
+namespace {
+
+using inventory_test::InventoryStage;
+using views::BagItem;
+
+// A screen in front that takes items and records what it was offered.
+class Taker : public mvc::ViewBase {
+public:
+    static void describe(mvc::Methods<Taker> m) { m.add(WH_EVENT(onCheckGive), WH_EVENT(onGiveItem)); }
+    std::optional<std::string> toBox;
+    bool takes = true;
+    std::vector<int> given;
+
+protected:
+    void onCreate() override {
+        addEvent("onCheckGive");
+        addEvent("onGiveItem");
+    }
+
+private:
+    void onCheckGive(engine::EventCustom& e, const std::any& payload) {
+        e.stopPropagation();
+        if (auto* answer = std::any_cast<views::GiveAnswer>(&payload)) (*answer)(takes, toBox);
+    }
+    void onGiveItem(engine::EventCustom&, const std::any& payload) {
+        given.push_back(std::any_cast<int>(payload));
+    }
+};
+
+class BagItemTest : public InventoryStage {
+protected:
+    void addScreens(mvc::ViewRegistry& screens) override { screens.add<Taker>("test.views.Test.Taker"); }
+    std::shared_ptr<BagItem> cell(const std::optional<std::string>& layout = std::nullopt) {
+        auto made = app->createViewAs<BagItem>(BagItem::kScreen, layout);
+        scene->addChild(made->nodePtr());
+        return made;
+    }
+    static std::string text(BagItem& c, const char* node) { return c.ui<engine::ui::Label>(node)->string(); }
+    static bool shown(BagItem& c, const char* node) { return c.ui(node)->isVisible(); }
+    static float bar(BagItem& c) { return c.ui<engine::ui::LoadingBar>("pbDurable")->percent(); }
+};
+
+TEST_F(BagItemTest, SlotLooksAmountTypeWordAndWearBar) {
+    box("bag").things.clear();
+    put("bag", "iron", 12);
+    put("bag", "meleeHat");
+    put("bag", "knife", 1, 15);  // 60 at most: a quarter used
+    put("bag", "axe");           // never used
+    struct Case {
+        int pos;
+        std::string name, num;
+        bool barShown;
+        float percent;
+    };
+    for (const Case& c : {Case{1, "iron", "12", false, 0}, Case{2, "meleeHat", "Equip", false, 0},
+                          Case{3, "knife", "", true, 75}, Case{4, "axe", "", true, 100}}) {
+        auto slot = cell();
+        slot->setPos("bag", c.pos);
+        EXPECT_EQ(text(*slot, "Num"), c.num) << c.pos;
+        EXPECT_EQ(shown(*slot, "LayProgress"), c.barShown) << c.pos;
+        if (c.barShown) {
+            EXPECT_FLOAT_EQ(bar(*slot), c.percent) << c.pos;
+        }
+        EXPECT_TRUE(shown(*slot, "Image_6"));
+        EXPECT_EQ(text(*slot, "Name"), views::itemName(c.name)) << c.pos;
+    }
+    auto past = cell();
+    past->setPos("bag", 9);
+    EXPECT_EQ(text(*past, "Name"), "");
+    EXPECT_FALSE(shown(*past, "Image_6")) << "a slot past the last stack draws empty";
+    tap(*past->ui("Panel_1"));
+    EXPECT_TRUE(scene->opened.empty()) << "and ignores taps";
+}
+
+TEST_F(BagItemTest, KeyCookGiftAndFillerModes) {
+    auto byKey = cell();
+    byKey->setItemKey("stick");
+    EXPECT_EQ(text(*byKey, "Name"), views::itemName("stick"));
+    byKey->setItemKey("gold");
+    EXPECT_EQ(byKey->getItemKey(), std::nullopt) << "the bag holds no gold";
+
+    auto cook = cell();
+    cook->setCookItem({"herb", 3});
+    EXPECT_EQ(text(*cook, "Num"), "3");
+    cook->setPlaceItem({"herb", 3});
+    EXPECT_EQ(text(*cook, "Num"), "??");
+    game().box["bag"].things.clear();
+    event::dispatch("onItemChange");
+    EXPECT_EQ(text(*cook, "Name"), views::itemName("herb")) << "a display cell keeps its texts";
+    frames();
+    tap(*cook->ui("Panel_1"));
+    EXPECT_EQ(scene->opened, std::vector<std::string>{"Dialog.ItemInformation"});
+
+    auto filler = cell();
+    filler->setNull();
+    EXPECT_FALSE(shown(*filler, "Name"));
+    EXPECT_FALSE(shown(*filler, "Image_6"));
+    EXPECT_TRUE(shown(*filler, "Image_4"));
+
+    auto gift = cell(BagItem::kSuccessLayout);
+    views::ItemDetailRecord info;
+    info.key = "gold";
+    info.count = 50;
+    info.percent = 10;
+    info.percentnow = 10;
+    info.sign = "ach_10";
+    gift->setAchItem(info);
+    EXPECT_EQ(text(*gift, "Num"), "50");
+    EXPECT_FALSE(shown(*gift, "complete_1"));
+    game().achievement.click.insert("ach_10");
+    gift->setAchItem(info);
+    EXPECT_TRUE(shown(*gift, "complete_1")) << "a claimed gift shows its stamp";
+}
+
+TEST_F(BagItemTest, BagCellGivesToTheFrontTakerOrSelects) {
+    box("bag").things.clear();
+    put("bag", "iron", 5);
+    put("bag", "dungeonKey");  // keep: only the storage bin takes it
+    std::vector<std::string> selected;
+    auto selects = event::addEvent("onItemSelect", [&](engine::EventCustom& e) {
+        selected.push_back(std::any_cast<views::ItemDetailRecord>(e.userData).key);
+    });
+    int behind = 0;
+    auto back = event::addEvent("onCheckGive", [&](engine::EventCustom&) { ++behind; });
+    auto stone = cell();
+    stone->setPos("bag", 1);
+    auto key = cell();
+    key->setPos("bag", 2);
+    key->setPosition(300, 0);
+
+    tap(*stone->ui("Panel_1"));
+    EXPECT_EQ(selected, std::vector<std::string>{"iron"}) << "no taker open: the tap selects";
+    behind = 0;
+
+    auto taker = app->createViewAs<Taker>("Test.Taker");
+    scene->addChild(taker->nodePtr());
+    frames();
+    tap(*stone->ui("Panel_1"));
+    EXPECT_EQ(taker->given, std::vector<int>{1});
+    frames();
+    tap(*key->ui("Panel_1"));
+    EXPECT_EQ(taker->given, std::vector<int>{1}) << "a keep item is not given to an ordinary taker";
+    EXPECT_EQ(selected.back(), "dungeonKey");
+    taker->toBox = "bigBox";
+    frames();
+    tap(*key->ui("Panel_1"));
+    EXPECT_EQ(taker->given, (std::vector<int>{1, 2})) << "the storage bin takes keep items";
+    taker->takes = false;
+    taker->toBox.reset();
+    frames();
+    tap(*stone->ui("Panel_1"));
+    EXPECT_EQ(selected.back(), "iron") << "a taker that refuses (a fight) leaves a selection";
+    EXPECT_EQ(behind, 0) << "the ask stops at the front taker";
+    event::remove(back);
+    event::remove(selects);
+}
+
+TEST_F(BagItemTest, AnotherBoxsCellTakesItsStackIntoTheBagOrToasts) {
+    box("bag").things.clear();
+    box("well").things.clear();
+    put("well", "water", 3);
+    auto water = cell();
+    water->setPos("well", 1);
+    auto cellsOnScene = [this] {
+        int n = 0;
+        for (const auto& child : scene->children()) n += dynamic_cast<BagItem*>(child.get()) != nullptr;
+        return n;
+    };
+    const int before = cellsOnScene();
+    tap(*water->ui("Panel_1"));
+    EXPECT_EQ(keys("bag"), std::vector<std::string>{"water"});
+    EXPECT_EQ(cellsOnScene(), before + 1) << "a copy of the cell flies to the bag";
+    EXPECT_EQ(water->ui<engine::ui::Label>("Name")->string(), "") << "the cell itself turned empty";
+    frames(30);
+    EXPECT_EQ(cellsOnScene(), before) << "the copy is gone after its flight";
+    EXPECT_TRUE(box("well").things.empty());
+    EXPECT_EQ(game().memory.back().key, "wellGet");
+
+    put("well", "water", 2);
+    water->setMoveEnable(false);
+    frames();
+    tap(*water->ui("Panel_1"));
+    EXPECT_EQ(box("well").things.size(), 1u) << "move switch off";
+
+    box("bigBox").things.clear();
+    put("bigBox", "knife");
+    fillUp("bag");
+    auto knife = cell();
+    knife->setPos("bigBox", 1);
+    frames();
+    tap(*knife->ui("Panel_1"));
+    EXPECT_EQ(box("bigBox").things.size(), 1u);
+    EXPECT_EQ(toasts().size(), 1u) << "bagfull";
+}
+
+TEST_F(BagItemTest, OneTapAFrameOverAllCells) {
+    box("bag").things.clear();
+    put("bag", "iron", 5);
+    put("bag", "wood", 5);
+    int selections = 0;
+    auto selects = event::addEvent("onItemSelect", [&](engine::EventCustom&) { ++selections; });
+    auto a = cell();
+    a->setPos("bag", 1);
+    auto b = cell();
+    b->setPos("bag", 2);
+    b->setPosition(300, 0);
+    tap(*a->ui("Panel_1"));
+    tap(*b->ui("Panel_1"));
+    EXPECT_EQ(selections, 1);
+    frames();
+    tap(*b->ui("Panel_1"));
+    EXPECT_EQ(selections, 2);
+    event::remove(selects);
+}
+
+TEST_F(BagItemTest, PooledCellsShowNothingOfTheirLastUser) {
+    box("bag").things.clear();
+    put("bag", "iron", 5);
+    views::ItemDetailRecord gift;
+    gift.key = "gold";
+    gift.count = 9;
+    gift.sign = "s";
+    {
+        auto first = std::dynamic_pointer_cast<BagItem>(smart::createView(BagItem::kScreen));
+        first->setNull();
+        first->setMoveEnable(false);
+        auto frozen = first->clone();
+        ASSERT_TRUE(frozen);
+    }
+    frames(70);  // the pool's clean-up pass frees them
+    auto again = std::dynamic_pointer_cast<BagItem>(smart::createView(BagItem::kScreen));
+    scene->addChild(again->nodePtr());
+    again->setPos("bag", 1);
+    EXPECT_TRUE(again->ui("Name")->isVisible()) << "a filler's hidden texts show again";
+    EXPECT_EQ(again->ui<engine::ui::Label>("Num")->string(), "5");
+    EXPECT_TRUE(again->canMove());
+    box("bag").things[0].amount = 7;
+    event::dispatch("onItemChange");
+    EXPECT_EQ(again->ui<engine::ui::Label>("Num")->string(), "7") << "a former copy redraws again";
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The cover: its buttons with and without a save, Start and New Game, the back
+// key, the Update button, the busy overlay's layer and the alternative layout.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "app/scenes/CoverScene.h"
+#include "app/scenes/MainScene.h"
+#include "app/views/Cover/FlowStage.h"
+#include "app/views/Dialog/ContinueDialog.h"
+#include "app/views/Dialog/InputNameDialog.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+using flow_test::kFade;
+constexpr const char* kConfirm = "Dialog.ContinueDialog";
+
+class CoverSceneTest : public flow_test::FlowStage {
+protected:
+    scenes::CoverScene& enterCover() {
+        makeGame();
+        cover = std::dynamic_pointer_cast<scenes::CoverScene>(app->enterScene("CoverScene"));
+        if (!cover) throw std::logic_error("CoverScene is not a scenes::CoverScene");
+        return *cover;
+    }
+    // A game played to a named hero and stored, then back on the cover.
+    void storeAGame(const std::string& name) {
+        startGame();
+        mdl::current().playerName = name;
+        mdl::current().profession = "hunter";
+        ctr::init::saveGame();
+        ctr::init::exit();
+    }
+    views::ContinueDialog* question() const {
+        return dynamic_cast<views::ContinueDialog*>(cover->findDialog(kConfirm));
+    }
+    bool visible(const char* name) const { return cover->ui(name)->isVisible(); }
+
+    std::shared_ptr<scenes::CoverScene> cover;
+};
+
+TEST_F(CoverSceneTest, WithoutASaveOnlyStartAndSettingsShow) {
+    enterCover();
+    EXPECT_TRUE(visible("btnContinue"));
+    EXPECT_TRUE(visible("Setting"));
+    EXPECT_FALSE(visible("btnNewGame"));
+    EXPECT_FALSE(visible("btnRank"));
+    EXPECT_FALSE(visible("btnUpdate"));
+    EXPECT_FALSE(visible("lyLogin"));
+    EXPECT_FALSE(visible("Version"));
+}
+
+TEST_F(CoverSceneTest, WithASaveNewGameAndRankingShowToo) {
+    storeAGame("Ann");
+    enterCover();
+    EXPECT_TRUE(visible("btnContinue"));
+    EXPECT_TRUE(visible("btnNewGame"));
+    EXPECT_TRUE(visible("btnRank"));
+}
+
+TEST_F(CoverSceneTest, StartWithoutASaveBeginsANewGameAtOnceAndAsksTheName) {
+    enterCover();
+    tap(*cover->ui("btnContinue"));
+    ASSERT_NE(sceneAs<scenes::MainScene>(), nullptr);
+    EXPECT_NE(dialog<views::InputNameDialog>("Dialog.InputNameDialog"), nullptr);
+}
+
+TEST_F(CoverSceneTest, StartWithASaveContinuesItWithoutAsking) {
+    storeAGame("Ann");
+    enterCover();
+    tap(*cover->ui("btnContinue"));
+    ASSERT_NE(sceneAs<scenes::MainScene>(), nullptr);
+    EXPECT_EQ(mdl::current().playerName, "Ann");
+    EXPECT_EQ(dialog<mvc::View>(kConfirm), nullptr);
+    EXPECT_EQ(dialog<mvc::View>("Dialog.InputNameDialog"), nullptr);
+}
+
+TEST_F(CoverSceneTest, NewGameAsksFirstAndCancelLeavesCoverAndSaveAlone) {
+    storeAGame("Ann");
+    const std::string stored = store.get("SAVE_DATA");
+    enterCover();
+    tap(*cover->ui("btnNewGame"));
+    ASSERT_NE(question(), nullptr);
+    EXPECT_EQ(question()->key(), "newgame_desc");
+    advance(kFade);
+    tap(*question()->ui("btnCancel"));
+    advance(kFade);
+    EXPECT_EQ(util::getScene(), cover.get());
+    EXPECT_EQ(store.get("SAVE_DATA"), stored);
+
+    tap(*cover->ui("btnNewGame"));
+    advance(kFade);
+    tap(*question()->ui("btnOK"));
+    ASSERT_NE(sceneAs<scenes::MainScene>(), nullptr);
+    EXPECT_FALSE(mdl::current().playerName.has_value()) << "a fresh hero";
+    EXPECT_NE(dialog<views::InputNameDialog>("Dialog.InputNameDialog"), nullptr);
+}
+
+TEST_F(CoverSceneTest, BackAsksToQuitAgainTakesTheQuestionAwayAndOkEnds) {
+    enterCover();
+    event::dispatch("onKeyBack");
+    ASSERT_NE(question(), nullptr);
+    EXPECT_EQ(question()->key(), "exit_desc");
+    event::dispatch("onKeyBack");
+    EXPECT_EQ(question(), nullptr);
+    advance(kFade);
+    EXPECT_TRUE(viewsIn("DialogTop").empty());
+    EXPECT_FALSE(engine::director().exitRequested());
+    event::dispatch("onKeyBack");
+    advance(kFade);
+    tap(*question()->ui("btnOK"));
+    EXPECT_TRUE(engine::director().exitRequested());
+}
+
+TEST_F(CoverSceneTest, BackWhileNewGameIsAskedClosesItWithoutItsAnswer) {
+    storeAGame("Ann");
+    enterCover();
+    tap(*cover->ui("btnNewGame"));
+    auto* asked = question();
+    advance(kFade);
+    event::dispatch("onKeyBack");
+    EXPECT_EQ(question(), nullptr);
+    tap(*asked->ui("btnOK"));
+    advance(kFade);
+    EXPECT_EQ(util::getScene(), cover.get()) << "no new game";
+    EXPECT_TRUE(viewsIn("DialogTop").empty());
+}
+
+TEST_F(CoverSceneTest, TheUpdateButtonFollowsTheLastReport) {
+    enterCover();
+    EXPECT_FALSE(visible("btnUpdate"));
+    ctr::updator::onUpdaterEvent({engine::UpdateEventKind::NewVersionFound, 0, {}, {}});
+    EXPECT_TRUE(visible("btnUpdate"));
+    ctr::updator::onUpdaterEvent({engine::UpdateEventKind::Progress, 40, "a.png", {}});
+    EXPECT_FALSE(visible("btnUpdate"));
+}
+
+TEST_F(CoverSceneTest, TheBusyOverlayLiesAboveEveryDialog) {
+    enterCover();
+    cover->showTopDialog("Setting.SettingView");
+    cover->showChargeDialog(5);
+    EXPECT_EQ(viewsIn("DialogCharge"), std::vector<std::string>{"Dialog.ChargeDialog"});
+    const auto* top = cover->ui("DialogTop");
+    const auto* charge = cover->ui("lyTop");
+    EXPECT_GT(charge->parent()->children().size(), 0u);
+    auto indexOf = [](const engine::Node* n) {
+        const auto& siblings = n->parent()->children();
+        for (std::size_t i = 0; i < siblings.size(); ++i)
+            if (siblings[i].get() == n) return i;
+        return siblings.size();
+    };
+    EXPECT_GT(indexOf(charge), indexOf(top));
+    cover->closeDialog("Dialog.ChargeDialog");
+    cover->closeDialog("Dialog.ChargeDialog");
+    advance(kFade);
+    EXPECT_TRUE(viewsIn("DialogCharge").empty());
+}
+
+TEST_F(CoverSceneTest, ALanguageChangeSwapsTheTitlePicture) {
+    enterCover();
+    mdr::setLanguage("en");
+    EXPECT_EQ(cover->ui<engine::ui::Image>("title")->texture(), "images/new/title_en.png");
+    mdr::setLanguage("tn");
+    EXPECT_EQ(cover->ui<engine::ui::Image>("title")->texture(), "images/new/title_tn.png");
+}
+
+TEST_F(CoverSceneTest, TheMoreGamesBadgeReturnsAfterTwoDays) {
+    enterCover();
+    const double now = static_cast<double>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+    auto& settings = mdr::data();
+    settings.isClickMoreGame = true;
+    settings.isClickMoreGameTime = now - 172800 + 60;
+    event::dispatch("onRefreshMoreGame");
+    EXPECT_FALSE(visible("spRedPoint"));
+    EXPECT_EQ(settings.isClickMoreGame, true);
+    settings.isClickMoreGameTime = now - 172800;
+    const int writes = store.writes("ROM_DATA");
+    event::dispatch("onRefreshMoreGame");
+    EXPECT_TRUE(cover->ui("spRedPoint")->isVisible());
+    EXPECT_EQ(settings.isClickMoreGame, false);
+    EXPECT_EQ(store.writes("ROM_DATA"), writes + 1);
+}
+
+TEST_F(CoverSceneTest, TheAlternativeLayoutHoldsEveryNodeTheCoverReads) {
+    makeGame();
+    auto alt = app->createView("CoverScene", "CoverScene_new");
+    for (const char* name :
+         {"BG",        "title",       "lyButtons",  "btnContinue",  "btnNewGame",  "btnRank",
+          "btnUpdate", "btnMoreGame", "spRedPoint", "lyLogin",      "btnFacebook", "btnEmail",
+          "Setting",   "Version",     "txtTitle1",  "txtTitle2",    "Loading",     "LoadText",
+          "DialogTop", "lyMoreGame",  "lyTop",      "DialogCharge", "logo"}) {
+        EXPECT_NE(alt->ui(name), nullptr) << name;
+    }
+    EXPECT_FALSE(alt->ui("lyLogin")->isVisible());
+    EXPECT_FALSE(alt->ui("btnMoreGame")->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// The rewarded-video button follows the advert bridge's ready state (off on
+// the desktop, where no video is ever reported) and answers taps; the
+// footprint loops its whole 80-frame cycle.
+
+#include <gtest/gtest.h>
+
+#include "HomeStage.h"
+#include "app/models/staticData/StaticData.h"
+#include "app/util/event.h"
+#include "app/util/lang.h"
+#include "app/util/sdkManager.h"
+#include "app/views/Home/AD.h"
+#include "app/views/Home/HomeView.h"
+#include "engine/layout/Timeline.h"
+
+namespace {
+
+using home_test::HomeStage;
+
+class AdAndFootprintTest : public HomeStage {
+protected:
+    views::AD& ad() const { return *home()->ui<views::AD>("btnAD"); }
+    static const std::string& range(mvc::View& view) {
+        return view.getResourceUI()->animation()->currentRange();
+    }
+    std::string readyAds() const { return lang::get(*staticData::get().value.shop.readyAds); }
+};
+
+TEST_F(AdAndFootprintTest, TheButtonShowsTheReadyStateAndPlaysOrTellsThatNoVideoIsReady) {
+    game->ads->ready = true;
+    newGame();
+    ASSERT_NE(home(), nullptr);
+    EXPECT_TRUE(ad().isOn()) << "ready when the home screen enters";
+    EXPECT_EQ(range(ad()), "on");
+    EXPECT_TRUE(ad().getResourceUI()->animation()->isPlaying());
+    tap(*ad().ui("btnAD"));
+    EXPECT_EQ(game->ads->shows, 1);
+
+    game->ads->ready = false;  // a failed fetch
+    event::dispatch("onADReady");
+    EXPECT_FALSE(ad().isOn());
+    EXPECT_EQ(range(ad()), "off");
+    game->advance(1);
+    const std::size_t before = toasts().size();
+    tap(*ad().ui("btnAD"));
+    tap(*ad().ui("btnAD"));
+    tap(*ad().ui("btnAD"));  // waits behind an equal toast: dropped
+    game->advance(1.5);
+    EXPECT_EQ(toasts().size(), before + 2);
+    EXPECT_EQ(toasts().back(), readyAds());
+    EXPECT_EQ(game->ads->shows, 1);
+}
+
+TEST_F(AdAndFootprintTest, OnTheDesktopNoBridgeReportsAVideoAndTheButtonStaysOff) {
+    sdkManager::registerBridge("unityads", nullptr);
+    newGame();
+    EXPECT_FALSE(ad().isOn());
+    EXPECT_EQ(range(ad()), "off");
+    event::dispatch("onADReady");
+    EXPECT_FALSE(ad().isOn());
+    EXPECT_TRUE(ad().ui("btnAD")->isVisible());
+    tap(*ad().ui("btnAD"));
+    game->advance(0.1);
+    ASSERT_FALSE(toasts().empty());
+    EXPECT_EQ(toasts().back(), readyAds());
+    EXPECT_FALSE(ad().ui("Sprite_1")->isVisible());
+}
+
+TEST_F(AdAndFootprintTest, TheFootprintLoopsItsWholeCycleWithAStillEnd) {
+    newGame();
+    auto* foot = home()->ui<mvc::View>("FileNode_1");
+    ASSERT_NE(foot, nullptr);
+    const auto& timeline = *foot->getResourceUI()->animation();
+    const engine::layout::TimelineRange* loop = timeline.range("loop");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->last - loop->first, 80);
+    EXPECT_LE(loop->last, timeline.duration()) << "the cycle lies within the authored frames";
+    EXPECT_EQ(timeline.currentRange(), "loop");
+
+    const auto opacity = [&](const char* name) { return static_cast<int>(foot->ui(name)->opacity()); };
+    // Frames since the view was made: the home screen was created a few frames ago; restart the cycle.
+    foot->play("loop", true);
+    struct Case {
+        int frame;
+        int glow, print1, print4;
+    };
+    int at = 0;
+    for (Case c :
+         {Case{15, 102, 127, 0}, Case{45, 102, 0, 127}, Case{70, 204, 0, 0}, Case{80 + 15, 102, 127, 0}}) {
+        game->advance((c.frame - at) / 60.0);
+        at = c.frame;
+        EXPECT_NEAR(opacity("foot_r_skill"), c.glow, 2) << c.frame;
+        EXPECT_NEAR(opacity("foot_l_skill"), c.glow, 2) << c.frame;
+        EXPECT_NEAR(opacity("foot_1"), c.print1, 2) << c.frame;
+        EXPECT_NEAR(opacity("foot_4"), c.print4, 2) << c.frame;
+    }
+}
+
+}  // namespace

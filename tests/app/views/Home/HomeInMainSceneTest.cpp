@@ -1,0 +1,146 @@
+// The first building of a new game through the real main scene and the real
+// home, tile and confirmation screens: the main scene shows home, the bed's
+// dimmed tile opens its confirmation, the hours pass behind the wait overlay
+// (a stand-in until that screen is built) and the tile turns bright.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/controllers/screens/WaitDialog.h"
+#include "app/models/gameData/Boxes.h"
+#include "app/scenes/MainSceneStage.h"
+#include "app/views/Dialog/BuildInformation.h"
+#include "app/views/Dialog/UpdateDialog.h"
+#include "app/views/Home/HomeItem.h"
+#include "app/views/Home/HomeView.h"
+#include "engine/sdl/Offscreen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Theme.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The wait overlay: runs for its seconds on the virtual clock, closes and calls back.
+class TestWait : public views::Placeholder, public ctr::screens::WaitDialog {
+public:
+    static constexpr mvc::Resource<TestWait> RESOURCE_FILENAME{"Common.Placeholder"};
+    WaitDialog& setKey(const std::string& waitKey, double seconds, std::function<void()> done) override {
+        key = waitKey;
+        std::weak_ptr<engine::Node> weak = nodePtr();
+        util::delay(seconds, [this, weak, done = std::move(done)] {
+            if (!weak.lock()) return;
+            playClose();
+            if (done) done();
+        });
+        return *this;
+    }
+    std::string key;
+};
+
+class HomeInMainSceneTest : public main_scene_test::MainSceneStage {
+protected:
+    // The game's screens with the wait stand-in in front; the main scene entered.
+    scenes::MainScene& enterWithWait() {
+        mvc::ViewRegistry screens = app::screens();
+        screens.add<TestWait>("test.Dialog.WaitDialog");
+        mvc::AppOverrides roots;
+        roots.viewsRoot = std::vector<std::string>{"test", "app.views", "app.scenes"};
+        makeApp(std::move(screens), std::move(roots));
+        customNodes::registerAll(app->customKinds());
+        util::setApp(app.get());
+        main = std::dynamic_pointer_cast<scenes::MainScene>(app->enterScene("MainScene"));
+        if (!main) throw std::logic_error("MainScene is not a scenes::MainScene");
+        return *main;
+    }
+    views::HomeView* home() const {
+        engine::Node* area = main->ui("Main");
+        return area && !area->children().empty()
+                   ? dynamic_cast<views::HomeView*>(area->children().front().get())
+                   : nullptr;
+    }
+    views::HomeItem* tile(const std::string& key) const {
+        for (const auto& child : home()->ui("Build")->children()) {
+            auto* item = dynamic_cast<views::HomeItem*>(child.get());
+            if (item && item->key() == key) return item;
+        }
+        return nullptr;
+    }
+    static engine::ui::Button& picture(views::HomeItem& t) { return *t.ui<engine::ui::Button>("Btn"); }
+};
+
+TEST_F(HomeInMainSceneTest, ANewGameBuildsItsBedFromTheHomeScreen) {
+    scenes::MainScene& scene = enterWithWait();
+    advance(0.5);
+    ASSERT_NE(home(), nullptr) << "the main scene shows home first";
+    EXPECT_FLOAT_EQ(home()->ui("Build")->scaleY(), main->ui("Main")->contentSize().height / 1300);
+    views::HomeItem& bed = *tile("sleepPlace");
+    EXPECT_TRUE(bed.isVisible());
+    EXPECT_FALSE(picture(bed).isBright());
+    EXPECT_FALSE(tile("toilet")->isVisible());
+
+    mdl::addItem(mdl::current(), "bag", "bark", 2);
+    event::dispatch("onItemChange");
+    EXPECT_TRUE(bed.ui("Info")->isVisible()) << "its cost is in the bag";
+
+    tap(picture(bed));
+    auto* confirm =
+        dynamic_cast<views::BuildInformation*>(scene.findDialog(views::BuildInformation::kScreen));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->parent(), scene.ui("DialogTop"));
+    advance(0.3);
+    const double hour = mdl::current().time.hour;
+    const int writes = store.writes("SAVE_DATA");
+    tap(*confirm->ui("btnBuild"));
+
+    auto* wait = dynamic_cast<TestWait*>(scene.findDialog(ctr::screens::kWaitDialog));
+    ASSERT_NE(wait, nullptr) << "the hours pass behind the wait overlay";
+    EXPECT_EQ(wait->key, "build");
+    advance(0.5);
+    EXPECT_FALSE(picture(bed).isBright()) << "still building";
+    advance(0.6);
+    EXPECT_TRUE(picture(bed).isBright());
+    EXPECT_FALSE(bed.ui("Info")->isVisible());
+    EXPECT_TRUE(tile("toilet")->isVisible());
+    EXPECT_TRUE(tile("makeTable")->isVisible());
+    EXPECT_DOUBLE_EQ(mdl::current().time.hour, hour + 4);
+    EXPECT_EQ(scene.findDialog(views::BuildInformation::kScreen), nullptr) << "nothing left in front";
+    advance(0.2);
+    EXPECT_GT(store.writes("SAVE_DATA"), writes) << "the build is saved";
+}
+
+TEST_F(HomeInMainSceneTest, TheLevelUpDialogFillsTheLowerLayerWithItsBodyInTheMiddle) {
+    scenes::MainScene& scene = enterWithWait();
+    auto* dialog = dynamic_cast<views::UpdateDialog*>(scene.showDialog(views::UpdateDialog::kScreen).get());
+    ASSERT_NE(dialog, nullptr);
+    dialog->setKey("bigBoxUpdate");
+    engine::Node& layer = *scene.ui("DialogBottom");
+    EXPECT_EQ(dialog->parent(), &layer);
+    EXPECT_FLOAT_EQ(dialog->contentSize().height, layer.contentSize().height);
+    EXPECT_FLOAT_EQ(dialog->ui("BG")->contentSize().height, layer.contentSize().height);
+    const engine::Node& body = *dialog->ui("Panel_7");
+    const engine::Vec2 centre =
+        body.convertToWorldSpace({body.contentSize().width / 2, body.contentSize().height / 2});
+    const engine::Vec2 middle =
+        layer.convertToWorldSpace({layer.contentSize().width / 2, layer.contentSize().height / 2});
+    EXPECT_NEAR(centre.x, middle.x, 0.5);
+    EXPECT_NEAR(centre.y, middle.y, 0.5);
+}
+
+TEST_F(HomeInMainSceneTest, TheMainSceneDrawsTheHomeScreenUnderItsBars) {
+    enterWithWait();
+    for (auto& [key, state] : mdl::current().building) state.own = true;
+    event::dispatch("onBuildData");
+    advance(0.5);
+    testing_support::TempDir temp;
+    const char* dir = std::getenv("WH_SHOT_DIR");
+    const std::filesystem::path folder = dir && *dir ? std::filesystem::path(dir) : temp.path();
+    const std::string path = (folder / "home_in_main_scene.png").string();
+    engine::ui::setTheme(nullptr);
+    EXPECT_TRUE(engine::renderSceneToPng(540, 960, path)) << path;
+    EXPECT_TRUE(std::filesystem::exists(path));
+    engine::ui::setTheme(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// Draws the home screen with the software renderer at a new game and late in
+// a game with most buildings up, and keeps the pictures (in WH_SHOT_DIR when
+// set, else a temporary folder). A built tile must look unlike a dimmed one.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "HomeStage.h"
+#include "app/models/gameData/Boxes.h"
+#include "app/util/event.h"
+#include "app/views/Home/HomeView.h"
+#include "engine/sdl/Offscreen.h"
+#include "engine/ui/Theme.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr engine::Size kDesign{1080, 1300};
+constexpr int kWidth = 540, kHeight = 650;
+
+class HomeShotsTest : public home_test::HomeStage {
+protected:
+    void SetUp() override {
+        HomeStage::SetUp();
+        engine::ui::setTheme(nullptr);  // the game's theme, read from res/
+        const char* dir = std::getenv("WH_SHOT_DIR");
+        folder = dir && *dir ? std::filesystem::path(dir) : temp.path();
+    }
+    void TearDown() override {
+        engine::ui::setTheme(nullptr);
+        HomeStage::TearDown();
+    }
+    std::optional<engine::PixelImage> shoot(const std::string& file) {
+        const std::string path = (folder / file).string();
+        EXPECT_TRUE(engine::renderToPng(*home(), kDesign, kWidth, kHeight, path)) << path;
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        return engine::renderToPixels(*home(), kDesign, kWidth, kHeight);
+    }
+    // The picture's pixel at a point of the building layer (design units from its lower left).
+    static engine::Color4B at(const engine::PixelImage& image, float x, float y) {
+        return image.at(static_cast<int>(x * kWidth / kDesign.width),
+                        static_cast<int>((kDesign.height - y) * kHeight / kDesign.height));
+    }
+
+    testing_support::TempDir temp;
+    std::filesystem::path folder;
+};
+
+TEST_F(HomeShotsTest, ANewGameAndALateGame) {
+    newGame();
+    game->advance(0.5);
+    auto fresh = shoot("home_new_game.png");
+    ASSERT_TRUE(fresh);
+
+    mdl::GameSave& save = game->save();
+    for (auto& [key, state] : save.building) {
+        if (key != "magicTable") state.own = true;
+    }
+    save.building["farm"].size = 2;
+    mdl::ProductSlot crop;
+    crop.over = true;
+    save.building["farm"].list = mdl::SlotList{{1, crop}};
+    mdl::addItem(save, "well", "water", 4);
+    mdl::addItem(save, "bag", "wood", 20);
+    game->ads->ready = true;
+    event::dispatch("onBuildData");
+    event::dispatch("onADReady");
+    game->advance(0.3);
+    auto late = shoot("home_late_game.png");
+    ASSERT_TRUE(late);
+
+    // The bed's picture, dimmed at first, bright once built.
+    const engine::Color4B before = at(*fresh, 226.5f, 870.5f - 100);
+    const engine::Color4B after = at(*late, 226.5f, 870.5f - 100);
+    EXPECT_NE(std::make_tuple(before.r, before.g, before.b), std::make_tuple(after.r, after.g, after.b));
+}
+
+TEST_F(HomeShotsTest, TheBuildConfirmation) {
+    newGame();
+    give("bag", "wood", 30);
+    tap(button(*tile("cooker")));
+    game->advance(0.3);
+    auto* confirm = game->dialog<mvc::View>("Dialog.BuildInformation");
+    ASSERT_NE(confirm, nullptr);
+    const std::string path = (folder / "build_confirmation.png").string();
+    EXPECT_TRUE(engine::renderToPng(confirm->node(), {1080, 1920}, 540, 960, path)) << path;
+}
+
+}  // namespace
