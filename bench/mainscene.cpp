@@ -1,6 +1,7 @@
 // One frame of the main scene of a running game with its message log full:
 // the director steps the scene (gauges, badges, marquee, home), then the
-// software renderer draws it onto a 1080x1920 surface.
+// software renderer draws it: at the desktop window's first size (540x960)
+// and at the full design size (1080x1920).
 
 #include "app/scenes/MainScene.h"
 
@@ -59,7 +60,7 @@ void BM_MainSceneFrameWithFullLog(benchmark::State& state) {
     }
     auto game = std::make_unique<app::MyApp>();
     auto scene = std::dynamic_pointer_cast<scenes::MainScene>(game->enterScene("MainScene"));
-    engine::OffscreenRenderer renderer(1080, 1920);
+    engine::OffscreenRenderer renderer(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!scene || !renderer.ok()) {
         state.SkipWithError("no main scene or no software renderer");
         return;
@@ -79,6 +80,6 @@ void BM_MainSceneFrameWithFullLog(benchmark::State& state) {
     game.reset();
     mdl::installStore(nullptr);
 }
-BENCHMARK(BM_MainSceneFrameWithFullLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainSceneFrameWithFullLog)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -80,7 +80,10 @@ struct UpdaterState : std::enable_shared_from_this<UpdaterState> {
             local = parseManifest(*saved);
             if (local) return;
         }
-        std::optional<std::string> shipped = FileSystem::instance().readText(manifestName);
+        // A build may ship without a manifest: that is no error worth a console line.
+        const FileSystem& files = FileSystem::instance();
+        std::optional<std::string> shipped =
+            files.exists(manifestName) ? files.readText(manifestName) : std::nullopt;
         if (!shipped) {
             localError = "local manifest \"" + manifestName + "\" not found";
             return;
