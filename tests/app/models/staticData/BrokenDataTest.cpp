@@ -107,24 +107,33 @@ const Case kCases[] = {
     {"file-missing", "res/data/init/ROBBER_INIT.json (missing-file)"},
 };
 
-TEST(BrokenData, EachFaultIsReportedOnce) {
-    std::set<std::string> baseline = ids(checkAll(test::shipped()));
-    for (const Case& c : kCases) {
-        Findings findings = checkAll(loadAll(patchedFiles(c.fixture)));
-        std::vector<std::string> fresh;
-        for (const Finding& finding : findings) {
-            if (!baseline.count(finding.id()))
-                fresh.push_back(finding.toString() + " [" + finding.id() + "]");
-        }
-        if (fresh.size() != 1) {
-            ADD_FAILURE() << c.fixture << " gave " << fresh.size()
-                          << " new findings: " << testing::PrintToString(fresh);
-            continue;
-        }
-        EXPECT_NE(fresh.front().find(std::string("[") + c.finding + "]"), std::string::npos)
-            << c.fixture << ": " << fresh.front();
-    }
+// The findings of the shipped data, which every fixture's new finding must be beside.
+const std::set<std::string>& baseline() {
+    static const std::set<std::string> found = ids(checkAll(test::shipped()));
+    return found;
 }
+
+// One case per fixture, so the cases run side by side.
+class EachFault : public testing::TestWithParam<Case> {};
+
+TEST_P(EachFault, IsReportedOnce) {
+    const Case& c = GetParam();
+    Findings findings = checkAll(loadAll(patchedFiles(c.fixture)));
+    std::vector<std::string> fresh;
+    for (const Finding& finding : findings) {
+        if (!baseline().count(finding.id())) fresh.push_back(finding.toString() + " [" + finding.id() + "]");
+    }
+    ASSERT_EQ(fresh.size(), 1u) << c.fixture << " gave new findings: " << testing::PrintToString(fresh);
+    EXPECT_NE(fresh.front().find(std::string("[") + c.finding + "]"), std::string::npos)
+        << c.fixture << ": " << fresh.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(BrokenData, EachFault, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             std::string name = info.param.fixture;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 TEST(BrokenData, FindingsNameFileRowAndField) {
     Findings findings = checkAll(loadAll(patchedFiles("item-durable-kind")));
