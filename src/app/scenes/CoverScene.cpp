@@ -16,6 +16,7 @@
 #include "app/util/lang.h"
 #include "app/util/sdkManager.h"
 #include "app/util/util.h"
+#include "app/views/Dialog/PortalForms.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LoadingBar.h"
@@ -139,8 +140,8 @@ void CoverScene::onMoreGame() {
 }
 
 void CoverScene::onFacebookLaunch() {
-    // No social sign-in bridge exists in this build: say so rather than do nothing.
-    ctr::notice::pushMessage(std::string("Account sign-in is not available in this version"));
+    // No social sign-in bridge exists in this build: say so, as the e-mail sign-in does.
+    ctr::notice::pushMessage(std::string(views::portal::kNoPortal));
 }
 
 void CoverScene::onEmailLaunch() {

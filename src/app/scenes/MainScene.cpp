@@ -32,6 +32,12 @@ bool isMainView(const std::string& name) {
            name == ctr::player::kDungeonView;
 }
 
+// A question whose close button is hidden: the player has to choose one of its answers.
+bool mustAnswer(mvc::View& question) {
+    const engine::Node* close = question.ui("btnClose");
+    return close && !close->isVisible();
+}
+
 }  // namespace
 
 void MainScene::onCreate() {
@@ -148,9 +154,12 @@ void MainScene::onEnableGoBack(engine::EventCustom&, const std::any& payload) {
 }
 
 void MainScene::onKeyBack(engine::EventCustom&, const std::any&) {
-    // A question open in this scene goes unanswered: its listener, and a flow waiting
-    // on it, end with the dialog once its close animation has run.
-    if (findDialog(scr::kContinueDialog)) {
+    if (mvc::View* question = findDialog(scr::kContinueDialog)) {
+        // A question that offers no close button must be answered: taking it away would
+        // drop what its flow does next (the ending after "net_desc", for one).
+        if (mustAnswer(*question)) return;
+        // Any other goes unanswered: its listener, and a flow waiting on it, end with the
+        // dialog once its close animation has run.
         closeDialog(scr::kContinueDialog);
         return;
     }

@@ -107,7 +107,8 @@ private:
     void onEnableGoBack(engine::EventCustom&, const std::any& payload);
     // The bag panel's mask was tapped: the panel closes.
     void onBagHide(engine::EventCustom&, const std::any&) { onBagHide(); }
-    // Takes the exit question away when it is open, else asks it.
+    // Takes an open question away unanswered (one without a close button stays), else
+    // asks whether to quit.
     void onKeyBack(engine::EventCustom&, const std::any&);
     // States or clock changed: the status bar follows.
     void onPlayerData(engine::EventCustom&, const std::any&) { refreshStatus(); }

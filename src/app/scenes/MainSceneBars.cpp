@@ -7,7 +7,6 @@
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Clock.h"
 #include "app/models/gameData/Current.h"
-#include "app/models/romData/SettingsSave.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/scenes/MainScene.h"
 #include "app/util/lang.h"
@@ -36,12 +35,6 @@ const char* seasonPicture(const std::string& season) {
     return nullptr;
 }
 
-// Whether the settings save holds any entry for the achievement (done or not).
-bool hasAchievementEntry(const std::string& key) {
-    const auto& marks = mdr::data().achievement.things;
-    return marks && marks->find(key) != marks->end();
-}
-
 }  // namespace
 
 void MainScene::refreshStatus() {
@@ -59,8 +52,11 @@ void MainScene::refreshStatus() {
     }
     if (auto it = save.player.states.find("temp"); it != save.player.states.end()) {
         const double temp = it->second.amount;
-        if (temp > kTemperatureLimit && !hasAchievementEntry("temp2")) achievement::complete(save, "temp2");
-        if (temp < -kTemperatureLimit && !hasAchievementEntry("temp1")) achievement::complete(save, "temp1");
+        // Granted unless done: a settings save may hold a "not yet" entry for it.
+        if (temp > kTemperatureLimit && !achievement::isCompleted("temp2"))
+            achievement::complete(save, "temp2");
+        if (temp < -kTemperatureLimit && !achievement::isCompleted("temp1"))
+            achievement::complete(save, "temp1");
     }
     if (auto* skills = ui<views::Remind>("infoStatue")) skills->bind("show", std::string("upgradePlace"));
     if (auto* journal = ui<views::Remind>("infoMemory")) journal->bind("show", std::string("event"));

@@ -20,14 +20,15 @@ void MessageLog::setUp() {
 }
 
 void MessageLog::push(const std::string& line) {
-    if (!list_ || !first_) return;
-    if (!lines_) {
+    if (!list_) return;
+    if (!lines_ && first_) {
         first_->setString(line);
         list_->relayout();
         lines_ = 1;
         return;
     }
     setUp();
+    if (!template_) return;
     makeRoom();
     customNodes::RichText::Ptr row = template_->clone();
     row->setString(line);
@@ -44,7 +45,10 @@ void MessageLog::push(const lang::LangText& line) {
 
 void MessageLog::clear() {
     if (!list_) return;
+    // The template is a copy of the first line, which goes with the others.
+    setUp();
     list_->removeAllItems();
+    first_ = nullptr;
     lines_ = 0;
 }
 

@@ -30,7 +30,7 @@ public:
     void push(const std::string& line);
     // Appends a text in the language current now.
     void push(const lang::LangText& line);
-    // Removes every line, the first one included.
+    // Removes every line, the first one included; later lines are template copies.
     void clear();
     // Lines in the log; nothing before the first line since the scene's creation.
     const std::optional<int>& lines() const { return lines_; }

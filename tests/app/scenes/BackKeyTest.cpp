@@ -1,6 +1,10 @@
 // The back key: the first press asks whether to quit, the second takes the
 // question away unanswered, the third asks again. A gameplay question it takes
-// away ends the flow that waited on it instead of leaving it hanging.
+// away ends the flow that waited on it instead of leaving it hanging; one that
+// offers no close button stays until it is answered.
+
+#include <memory>
+#include <optional>
 
 #include "MainSceneStage.h"
 #include "app/util/AsyncBind.h"
@@ -89,6 +93,37 @@ TEST_F(BackKeyTest, AGameplayQuestionTakenAwayEndsItsWaitingFlowAndLeavesTheDial
     EXPECT_FALSE(answered);
     EXPECT_TRUE(viewsIn("DialogTop").empty());
     EXPECT_EQ(viewsIn("DialogBottom"), std::vector<std::string>{"Test.Loot"});
+    EXPECT_FALSE(engine::director().exitRequested());
+}
+
+TEST_F(BackKeyTest, AQuestionWithoutACloseButtonStaysOpenAndKeepsItsAnswer) {
+    // The game's own confirmation: it hides its close button for the questions that must be answered.
+    enter(main_scene_test::Confirm::Game);
+    struct Case {
+        const char* key;
+        bool stays;
+    };
+    for (Case c : {Case{"dropitem_desc", false}, Case{"trade_desc", false}, Case{"net_desc", true},
+                   Case{"choose_desc", true}}) {
+        std::optional<int> answer;
+        // Held by the listener only: it goes when the dialog lets go of its listener.
+        auto flow = std::make_shared<int>(0);
+        const std::weak_ptr<int> waiting = flow;
+        ask(c.key, [&answer, flow = std::move(flow)](int value) { answer = value; });
+        advance(kFade);  // past its show fade
+        event::dispatch("onKeyBack");
+        mvc::View* open = main->findDialog(kConfirm);
+        EXPECT_EQ(open != nullptr, c.stays) << c.key;
+        advance(kFade);
+        EXPECT_EQ(viewsIn("DialogTop").size(), c.stays ? 1u : 0u) << c.key << ": no exit question either";
+        EXPECT_FALSE(answer) << c.key;
+        EXPECT_EQ(waiting.expired(), !c.stays) << c.key << ": a dismissed question lets its flow end";
+        if (!open) continue;
+        tap(*open->ui("btnOK"));
+        EXPECT_EQ(answer, 1) << c.key << ": its flow goes on";
+        advance(kFade);
+        EXPECT_TRUE(viewsIn("DialogTop").empty()) << c.key;
+    }
     EXPECT_FALSE(engine::director().exitRequested());
 }
 

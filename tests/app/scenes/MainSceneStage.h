@@ -84,6 +84,9 @@ public:
     std::optional<double> delay;
 };
 
+// Which confirmation the scene opens: the recording stand-in or the game's own dialog.
+enum class Confirm { StandIn, Game };
+
 class MainSceneStage : public testing_support::ViewStage {
 protected:
     void SetUp() override {
@@ -119,10 +122,11 @@ protected:
         mdl::installServices(nullptr);
     }
 
-    // The game's screens with the stand-ins in front; the main scene entered.
-    scenes::MainScene& enter() {
+    // The game's screens with the stand-ins in front (the game's own confirmation when
+    // asked); the main scene entered.
+    scenes::MainScene& enter(Confirm confirm = Confirm::StandIn) {
         mvc::ViewRegistry screens = app::screens();
-        screens.add<TestConfirm>("test.Dialog.ContinueDialog");
+        if (confirm == Confirm::StandIn) screens.add<TestConfirm>("test.Dialog.ContinueDialog");
         screens.add<TestBag>("test.Bag.BagView");
         screens.add<TestCharge>("test.Dialog.ChargeDialog");
         // Plain dialogs of the tests' own, whatever the game has built meanwhile.

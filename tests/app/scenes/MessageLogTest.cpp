@@ -1,6 +1,6 @@
 // The message log: at most 30 lines with the oldest dropped first, scrolled to
-// its end after each line, emptied by "clearMessage", and a line written while
-// the scene enters kept readable after the log is set up.
+// its end after each line, emptied by "clearMessage" (also before its set-up),
+// and a line written while the scene enters kept readable after the log is set up.
 
 #include "MainSceneStage.h"
 #include "app/controllers/player/Start.h"
@@ -84,6 +84,27 @@ TEST_F(MessageLogTest, ALineWrittenWhileTheSceneEntersStaysReadable) {
     EXPECT_EQ(first->getCustomWidth(), list().contentSize().width - scenes::MessageLog::kWidthInset);
     EXPECT_LE(first->contentSize().width, list().contentSize().width);
     EXPECT_GT(first->contentSize().height, 0);
+}
+
+TEST_F(MessageLogTest, EmptiedBeforeItsSetUpTheLogStillTakesLines) {
+    auto list = engine::ui::ListView::create();
+    list->setContentSize({1040, 244});
+    auto first = customNodes::RichText::create();
+    list->pushBackCustomItem(first);
+    const std::weak_ptr<customNodes::RichText> firstLine = first;
+    first.reset();
+    scenes::MessageLog log;
+    log.bind(list.get(), firstLine.lock().get());
+
+    log.clear();
+    EXPECT_TRUE(firstLine.expired()) << "the first line went with the others";
+    log.push(line(1));
+    ASSERT_EQ(list->items().size(), 1u);
+    auto* copy = dynamic_cast<customNodes::RichText*>(list->items().front().get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->parsingString(), line(1));
+    EXPECT_EQ(copy->getCustomWidth(), 1040 - scenes::MessageLog::kWidthInset);
+    EXPECT_EQ(log.lines(), 1);
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 // The status bar's refresh: day, hour, season and day-part pictures, the two
 // temperature achievements, the low-morale counter (once per game hour, not per
-// refresh) and the captions in the current language.
+// refresh), the skills and journal badges, the captions in the current language,
+// and the screens the bar's and the button row's controls open.
 
 #include "MainSceneStage.h"
+#include "app/controllers/remind/Remind.h"
+#include "app/controllers/remind/Rules.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Clock.h"
 #include "app/models/gameData/Current.h"
+#include "app/models/gameData/Science.h"
+#include "app/models/staticData/StaticData.h"
+#include "app/views/Common/Remind.h"
+#include "app/views/Common/WidgetSeams.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -54,6 +61,10 @@ TEST_F(StatusBarTest, ShowsTheWholeDayAndHourAndThePicturesOfTheTime) {
 
 TEST_F(StatusBarTest, TemperatureAchievementsNeedToPassThirtyStrictly) {
     enter();
+    // A settings save may carry a "not yet" entry: it does not keep the achievement away.
+    auto& marks = mdr::data().achievement.things;
+    if (!marks) marks.emplace();
+    (*marks)["temp2"] = false;
     setState("temp", 30);
     setState("temp", -30);
     EXPECT_FALSE(achievement::isCompleted("temp2"));
@@ -87,6 +98,56 @@ TEST_F(StatusBarTest, CaptionsFollowTheLanguage) {
     EXPECT_EQ(text("hourDesc"), "h");
     EXPECT_EQ(text("TextMemory"), "Journal");
     EXPECT_FALSE(main->ui("TextMemory")->isVisible());
+}
+
+TEST_F(StatusBarTest, EachControlOpensItsScreenInItsLayer) {
+    auto& scene = enter();
+    struct Case {
+        const char* control;
+        const char* screen;
+        const char* layer;
+    };
+    for (Case c :
+         {Case{"Player_time", "Dialog.TimeDialog", "DialogStatue"},
+          Case{"Setting", "Setting.SettingView", "DialogTop"},
+          Case{"btnMemory", "Memory.MemoryView", "DialogTop"},
+          Case{"btnStatue", "Equip.EquipView", "DialogTop"}, Case{"btnPackage", "Bag.BagView", "Bottom"},
+          Case{"btnAchievement", "Success.SuccessView", "DialogTop"}}) {
+        tap(*scene.ui(c.control));
+        mvc::View* opened = scene.findDialog(c.screen);
+        ASSERT_NE(opened, nullptr) << c.control;
+        EXPECT_EQ(opened->node().parent(), scene.ui(c.layer)) << c.control;
+        scene.closeAllDialog();
+        advance(0.3);
+    }
+}
+
+TEST_F(StatusBarTest, TheSkillsAndJournalBadgesFollowTheirRulesOnEveryRefresh) {
+    ctr::remind::installRules<views::Remind>(views::setRemindRule);
+    auto& scene = enter();
+    engine::Node& skills = *scene.ui("infoStatue");
+    auto& journal = *scene.ui<views::Remind>("infoMemory");
+    EXPECT_FALSE(skills.isVisible());
+    EXPECT_FALSE(journal.isVisible());
+
+    mdl::learnScience(mdl::current(), "upgradePlace");
+    event::dispatch("onPlayerData");
+    EXPECT_TRUE(skills.isVisible());
+    ctr::remind::hide("upgradePlace");  // the equipment screen marks the reminder seen
+    EXPECT_FALSE(skills.isVisible());
+
+    // Two quests opened, one of them finished: one open quest.
+    auto& events = mdl::current().event;
+    ASSERT_GE(staticData::get().event.size(), 2u);
+    auto row = staticData::get().event.begin();
+    const std::string first = row->key, second = (++row)->key;
+    events.value[first].visited = true;
+    events.value[second].visited = true;
+    events.things.insert(second);
+    event::dispatch("onPlayerData");
+    EXPECT_TRUE(journal.isVisible());
+    EXPECT_EQ(journal.ui<engine::ui::Label>("Text_1")->string(), "1");
+    views::clearRemindRules();
 }
 
 }  // namespace

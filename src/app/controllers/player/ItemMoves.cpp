@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "app/controllers/memory/Memory.h"
+#include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Items.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
@@ -48,6 +49,14 @@ void equipChanged() {
     event::dispatch("onEquipChange");
     event::dispatch("onItemChange");
     event::dispatch("Buildlist");
+}
+
+// Puts a worn item back into the bag. Unchecked: a swap frees the slot of the item put on in its place.
+void takeOff(mdl::GameSave& save, decltype(mdl::GameSave::equip)::iterator worn) {
+    const std::string key = worn->first;
+    save.equip.erase(worn);
+    mdl::addItem(save, "bag", key, 1);
+    equipChanged();
 }
 
 }  // namespace
@@ -104,25 +113,28 @@ void wearEquipment(const std::string& key) {
     if (std::find(staticData::kEquipType.begin(), staticData::kEquipType.end(), slot) ==
         staticData::kEquipType.end())
         return;
-    std::optional<std::string> worn;
-    for (const auto& [wornKey, value] : save.equip) {
-        const staticData::ItemRow* wornRow = itemRow(wornKey);
-        if (wornRow && wornRow->equipType == slot) worn = wornKey;
-    }
-    if (worn) takeDownEquipment(*worn);
+    auto worn = std::find_if(save.equip.begin(), save.equip.end(), [&](const auto& entry) {
+        const staticData::ItemRow* wornRow = itemRow(entry.first);
+        return wornRow && wornRow->equipType == slot;
+    });
+    if (worn != save.equip.end()) takeOff(save, worn);
     save.equip[key] = key;
     mdl::useItem(save, "bag", key);
     equipChanged();
     memory::record(save, "wear", {row->name.value_or(lang::LangText{key, key, key})});
 }
 
-void takeDownEquipment(const std::string& key) {
+bool takeDownEquipment(const std::string& key) {
     mdl::GameSave& save = mdl::current();
     auto worn = save.equip.find(key);
-    if (worn == save.equip.end()) return;
-    save.equip.erase(worn);
-    mdl::addItem(save, "bag", key, 1);
-    equipChanged();
+    if (worn == save.equip.end()) return false;
+    // The bag never holds more stacks than its size: a full bag keeps the item worn.
+    if (!mdl::checkAddItem(save, "bag", key)) {
+        notice::pushMessageKey("bagfull");
+        return false;
+    }
+    takeOff(save, worn);
+    return true;
 }
 
 void addBagItem(const std::string& key, double amount) {

@@ -25,8 +25,9 @@ bool DungeonRegister();
 void clearRegister();
 // Wears an equipment item from the bag, taking off what its slot held.
 void wearEquipment(const std::string& key);
-// Takes a worn item off into the bag (the bag's size is not tested).
-void takeDownEquipment(const std::string& key);
+// Takes a worn item off into the bag; false when it is not worn, or (toast `bagfull`) when
+// the bag has no room for it, which leaves it worn.
+bool takeDownEquipment(const std::string& key);
 // Adds items straight to the bag (the developer panel).
 void addBagItem(const std::string& key, double amount);
 // Counts a reward received on this device, with its time stamp (none: -1), and saves the settings.

@@ -62,7 +62,12 @@ void ItemInformation::onEnterView() {
 
 void ItemInformation::setKey(const ItemDetailRecord& record) {
     const staticData::ItemRow* row = staticData::get().item.find(record.key);
-    if (!row) return;
+    if (!row) {
+        // Nothing to show: neither the plate's placeholder title nor the row's template button.
+        lang::setText(ui("Text_13"), "");
+        if (auto* buttons = ui<ListButton>("btnList")) buttons->refresh(*this);
+        return;
+    }
     record_ = record;
     filled_ = true;
     queueButtons(askGive(record.key));
@@ -190,13 +195,8 @@ void ItemInformation::onEquipWear() {
 
 void ItemInformation::onEquipRemove() {
     if (closing_ || !filled_) return;
-    // Taking off needs a free slot: the bag never holds more stacks than its size.
-    if (!mdl::checkAddItem(mdl::current(), "bag", record_.key)) {
-        ctr::notice::pushMessageKey("bagfull");
-        return;
-    }
-    ctr::player::takeDownEquipment(record_.key);
-    closeOnce();
+    // A full bag keeps the item worn (the rule toasts it) and the popup open.
+    if (!isWorn(record_.key) || ctr::player::takeDownEquipment(record_.key)) closeOnce();
 }
 
 void ItemInformation::onGive() {

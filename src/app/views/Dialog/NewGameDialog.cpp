@@ -43,6 +43,8 @@ void NewGameDialog::onOK() {
 }
 
 bool NewGameDialog::onClose() {
+    // Already leaving: a second close would start the fade-out over again.
+    if (answered_) return true;
     answered_ = true;
     auto* host = ctr::screens::host();
     if (!host || host->findDialog(getName()) != this) return false;

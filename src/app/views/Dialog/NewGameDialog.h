@@ -28,7 +28,8 @@ protected:
 private:
     // Starts a new game, once.
     void onOK();
-    // Closes through the scene's registry when it holds this dialog (true), else by the view base.
+    // Closes through the scene's registry when it holds this dialog (true), else by the view base;
+    // once only, so a second tap during the fade-out does not replay it.
     bool onClose();
     // Sets the texts again in the new language.
     void onLanguage(engine::EventCustom&, const std::any&);

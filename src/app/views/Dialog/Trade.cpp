@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "CustomNodes/RichText.h"
@@ -20,6 +21,7 @@
 #include "app/util/util.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/ItemGetList.h"
+#include "engine/base/Log.h"
 
 namespace views {
 
@@ -37,27 +39,63 @@ std::string format(const std::optional<lang::LangText>& text, std::vector<static
     return text ? staticData::formatText(lang::get(*text), args) : std::string();
 }
 
-// Takes units out of the offer until their worth reaches the cost, cheapest units first,
+// Takes units out of the offered stacks until their worth reaches the cost, cheapest units first,
 // so what is taken beyond the cost is less than one unit's worth. Worthless goods stay.
-void payFromOffer(double cost) {
-    mdl::ItemBox* offer = mdl::findBox(mdl::current(), "register");
-    if (!offer) return;
-    std::vector<size_t> order(offer->things.size());
+void payFrom(std::vector<mdl::ItemStack>& offer, double cost) {
+    std::vector<size_t> order(offer.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return mdl::getValue(offer->things[a].key) < mdl::getValue(offer->things[b].key);
+        return mdl::getValue(offer[a].key) < mdl::getValue(offer[b].key);
     });
     double paid = 0;
     for (size_t index : order) {
         if (paid >= cost - kEpsilon) break;
-        mdl::ItemStack& stack = offer->things[index];
+        mdl::ItemStack& stack = offer[index];
         const double worth = mdl::getValue(stack.key);
         if (!(worth > 0)) continue;
         const double units = std::min(stack.amount, std::ceil((cost - paid) / worth - kEpsilon));
         stack.amount -= units;
         paid += units * worth;
     }
-    std::erase_if(offer->things, [](const mdl::ItemStack& s) { return s.amount <= kEpsilon; });
+    std::erase_if(offer, [](const mdl::ItemStack& s) { return s.amount <= kEpsilon; });
+}
+
+// Whether the bag takes `units` of the good together with what a deal of that size leaves on
+// offer, so that the change can always go back to the bag.
+bool bagTakesDeal(const mdl::GameSave& save, const std::string& good, int units, double price) {
+    const mdl::ItemBox* offer = mdl::findBox(save, "register");
+    std::vector<mdl::ItemStack> rest = offer ? offer->things : std::vector<mdl::ItemStack>{};
+    payFrom(rest, units * price);
+    // One entry per key: the room test counts each entry of a new stacking item as a slot.
+    staticData::RequireList needed{{good, static_cast<double>(units)}};
+    for (const mdl::ItemStack& stack : rest) {
+        auto same = std::find_if(needed.begin(), needed.end(),
+                                 [&](const staticData::Amount& entry) { return entry.key == stack.key; });
+        if (same != needed.end()) {
+            same->amount += stack.amount;
+        } else {
+            needed.push_back({stack.key, stack.amount});
+        }
+    }
+    return mdl::checkAddItemList(save, "bag", needed);
+}
+
+// Sends what the bag could not take home to the storage bin, as far as the bin has room.
+void sendHome() {
+    const mdl::ItemBox* offer = mdl::findBox(static_cast<const mdl::GameSave&>(mdl::current()), "register");
+    if (!offer) return;
+    bool moved = false;
+    for (int pos = 1; pos <= static_cast<int>(offer->things.size());) {
+        if (ctr::player::moveItem("register", "bigBox", pos, std::nullopt, true)) {
+            moved = true;
+        } else {
+            ++pos;
+        }
+    }
+    if (!offer->things.empty())
+        engine::log::warn("trade: " + std::to_string(offer->things.size()) +
+                          " offered stacks fit neither the bag nor the storage bin");
+    if (moved) event::dispatch("onItemChange");
 }
 
 }  // namespace
@@ -75,8 +113,10 @@ void Trade::onEnterView() {
 }
 
 void Trade::onExitView() {
-    // However the dialog goes, the offer goes back to the bag before the strip empties the box.
-    if (!leaving_) ctr::player::collectRegister();
+    // Closed from outside (all dialogs closed, the scene gone): nobody can be asked, so the offer
+    // goes back to the bag, and what the bag cannot take to the storage bin, before the strip
+    // empties the box.
+    if (!leaving_ && ctr::player::collectRegister()) sendHome();
 }
 
 void Trade::setTitles() {
@@ -140,13 +180,14 @@ void Trade::onTradeDone() {
     }
     const std::string good = *row_->give;
     mdl::GameSave& save = mdl::current();
-    // A good that does not stack needs a slot per unit: buy only what the bag can take.
-    while (units > 0 && !mdl::checkAddItemList(save, "bag", {{good, static_cast<double>(units)}})) --units;
+    // A good that does not stack needs a slot per unit, and the change must still fit:
+    // buy only what the bag can take.
+    while (units > 0 && !bagTakesDeal(save, good, units, p)) --units;
     if (units < 1) {
         ctr::notice::pushMessageKey("bagfull");
         return;
     }
-    payFromOffer(units * p);
+    if (mdl::ItemBox* offer = mdl::findBox(save, "register")) payFrom(offer->things, units * p);
     mdl::addItem(save, "bag", good, units);
     if (mdl::TradeOffer* offer = offerOf(key_)) {
         offer->max -= units;
@@ -157,15 +198,30 @@ void Trade::onTradeDone() {
     if (row_->type == "dungeon") achievement::updateProgress(save, "trade");
     if (stock_ < 1 - kEpsilon) {
         event::dispatch("onBuildData");
-        if (returnOffer()) leave();
+        leaveReturningOffer();
     }
     event::dispatch("onItemChange");
 }
 
-bool Trade::returnOffer() {
-    if (!ctr::player::collectRegister()) return true;
-    ctr::notice::pushMessageKey("bagfull");
-    return false;
+void Trade::leaveReturningOffer() {
+    if (!ctr::player::collectRegister()) {
+        leave();
+        return;
+    }
+    // Goods the bag cannot take are left behind only when the player says so.
+    ask("dropitem_desc", [this] { leave(); });
+}
+
+void Trade::ask(const char* key, std::function<void()> onYes) {
+    auto* host = ctr::screens::host();
+    auto* confirm = host ? ctr::screens::screenAs<ctr::screens::ConfirmDialog>(
+                               host->showTopDialog(ctr::screens::kContinueDialog))
+                         : nullptr;
+    if (!confirm) return;
+    std::weak_ptr<engine::Node> alive = nodePtr();
+    confirm->setKey(key).setOKListener([alive, onYes = std::move(onYes)](int ok) {
+        if (auto held = alive.lock(); held && ok == 1) onYes();
+    });
 }
 
 void Trade::leave() {
@@ -179,15 +235,7 @@ bool Trade::onClose() {
     if (leaving_) return true;
     const mdl::ItemBox* offer = mdl::findBox(static_cast<const mdl::GameSave&>(mdl::current()), "register");
     if (offer && !offer->things.empty()) {
-        auto* host = ctr::screens::host();
-        auto* confirm = host ? ctr::screens::screenAs<ctr::screens::ConfirmDialog>(
-                                   host->showTopDialog(ctr::screens::kContinueDialog))
-                             : nullptr;
-        if (!confirm) return true;
-        std::weak_ptr<engine::Node> alive = nodePtr();
-        confirm->setKey("trade_desc").setOKListener([this, alive](int ok) {
-            if (ok == 1 && alive.lock() && returnOffer()) leave();
-        });
+        ask("trade_desc", [this] { leaveReturningOffer(); });
         return true;
     }
     ctr::player::collectRegister();
@@ -196,7 +244,7 @@ bool Trade::onClose() {
 }
 
 void Trade::onTradeGetAll() {
-    returnOffer();
+    if (ctr::player::collectRegister()) ctr::notice::pushMessageKey("bagfull");
 }
 
 }  // namespace views

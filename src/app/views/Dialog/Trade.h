@@ -4,9 +4,11 @@
 // into whole units of the trader's good, at most his stock, straight into the
 // bag, and lowers the day's offer. One of the few screens that write the save.
 // A deal takes only the goods it pays for (units of lowest worth first, so the
-// change is less than one unit); the rest stays on offer. A good of worth 0
-// cannot be bought. Goods still on offer go back to the bag when the dialog
-// closes, and it stays open while some of them do not fit.
+// change is less than one unit); the rest stays on offer, and a deal is made
+// only when the bag takes both the goods bought and that change. A good of
+// worth 0 cannot be bought. Goods still on offer go back to the bag when the
+// dialog closes; what does not fit is left behind only after the player says
+// so (`dropitem_desc`), and on a close from outside it goes to the storage bin.
 //
 // Layout nodes: `BG`, `Panel_1` (body), plate `FileNode_1` (`Text_13`,
 // `btnClose` -> "onClose"), `txtInfo` (rich text), `ItemGet` (Common.ItemGetList),
@@ -14,6 +16,7 @@
 // Events: "onItemChange", "onLanguage".
 
 #include <any>
+#include <functional>
 #include <string>
 
 #include "app/controllers/screens/TradeDialog.h"
@@ -54,8 +57,10 @@ private:
     void onLanguage(engine::EventCustom&, const std::any&);
     void refresh();
     void setTitles();
-    // Returns the offer to the bag; true when all of it went back (toast `bagfull` otherwise).
-    bool returnOffer();
+    // Returns the offer to the bag and leaves; asks first when some of it does not fit.
+    void leaveReturningOffer();
+    // Opens the confirmation with a UI key; `onYes` runs on OK while the dialog lives.
+    void ask(const char* key, std::function<void()> onYes);
     // Leaves: bag panel closed and the close animation started, once.
     void leave();
     // The worth of one unit of the good (0: it cannot be bought).

@@ -50,7 +50,8 @@ BuildingStatus HomeItem::checkStatus() const {
 
 void HomeItem::showName() {
     const staticData::BuildingRow* row = staticData::get().building.find(key_);
-    if (auto* name = ui<engine::ui::Label>("Name"); name && row && row->name) name->setString(lang::get(*row->name));
+    if (auto* name = ui<engine::ui::Label>("Name"); name && row && row->name)
+        name->setString(lang::get(*row->name));
 }
 
 void HomeItem::refresh() {
@@ -58,7 +59,8 @@ void HomeItem::refresh() {
     const BuildingStatus status = checkStatus();
     if (auto* button = ui<engine::ui::Button>("Btn")) button->setBright(status != BuildingStatus::Buildable);
     // A building not built yet names itself in a softer light, like its dimmed picture.
-    if (auto* name = ui<engine::ui::Label>("Name")) name->setOpacity(status == BuildingStatus::Buildable ? 170 : 255);
+    if (auto* name = ui<engine::ui::Label>("Name"))
+        name->setOpacity(status == BuildingStatus::Buildable ? 170 : 255);
     setVisible(status != BuildingStatus::Locked);
     refreshBadge(status);
 }

@@ -368,6 +368,27 @@ TEST_F(ItemsTest, WearingAHelmetReturnsTheOneWornBefore) {
     EXPECT_EQ(held("bag", "advanHat"), 1);
 }
 
+TEST_F(ItemsTest, AFullBagKeepsEquipmentOnButStillSwapsIt) {
+    game().box["bag"].things.clear();
+    put("meleeHat");
+    ctr::player::wearEquipment("meleeHat");
+    put("advanHat");
+    fillBag();
+    const int size = game().box["bag"].size;
+    events.clear();
+    EXPECT_FALSE(ctr::player::takeDownEquipment("meleeHat"));
+    EXPECT_EQ(game().equip.count("meleeHat"), 1u) << "no room: it stays worn";
+    EXPECT_EQ(static_cast<int>(game().box["bag"].things.size()), size);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(lastToast(), message("bagfull"));
+    EXPECT_FALSE(ctr::player::takeDownEquipment("advanHat")) << "not worn";
+
+    ctr::player::wearEquipment("advanHat");
+    EXPECT_EQ(game().equip.count("advanHat"), 1u) << "a swap frees the slot it needs";
+    EXPECT_EQ(held("bag", "meleeHat"), 1);
+    EXPECT_EQ(static_cast<int>(game().box["bag"].things.size()), size);
+}
+
 TEST_F(ItemsTest, RewardRecordsCountOnTheDevice) {
     ctr::player::rewardRecord("AdReward");
     ctr::player::rewardRecord("AdReward");

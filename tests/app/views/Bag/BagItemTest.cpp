@@ -1,4 +1,4 @@
-// The item cell: its modes and looks, the give-item handshake from a bag cell,
+// The item cell: its modes and looks (a gift's animation too), the give-item handshake from a bag cell,
 // taking another box's stack into the bag, the one-tap-a-frame guard and pooled
 // cells bound afresh.
 
@@ -7,6 +7,7 @@
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/GiveHandshake.h"
+#include "app/views/Dialog/ItemInformation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
 
@@ -88,6 +89,12 @@ TEST_F(BagItemTest, KeyCookGiftAndFillerModes) {
     auto byKey = cell();
     byKey->setItemKey("stick");
     EXPECT_EQ(text(*byKey, "Name"), views::itemName("stick"));
+    int changes = 0;
+    auto counted = event::addEvent("onItemChange", [&](engine::EventCustom&) { ++changes; });
+    tap(*byKey->ui("Panel_1"));
+    EXPECT_EQ(byKey->getItemKey(), std::nullopt) << "a tap clears the key";
+    EXPECT_EQ(changes, 1);
+    event::remove(counted);
     byKey->setItemKey("gold");
     EXPECT_EQ(byKey->getItemKey(), std::nullopt) << "the bag holds no gold";
 
@@ -116,12 +123,25 @@ TEST_F(BagItemTest, KeyCookGiftAndFillerModes) {
     info.percent = 10;
     info.percentnow = 10;
     info.sign = "ach_10";
+    auto range = [&] { return gift->getResourceUI()->animation()->currentRange(); };
     gift->setAchItem(info);
     EXPECT_EQ(text(*gift, "Num"), "50");
     EXPECT_FALSE(shown(*gift, "complete_1"));
+    EXPECT_EQ(range(), "flash") << "points reached: claimable";
+    info.percentnow = 9;
+    gift->setAchItem(info);
+    EXPECT_EQ(range(), "idle");
     game().achievement.click.insert("ach_10");
     gift->setAchItem(info);
     EXPECT_TRUE(shown(*gift, "complete_1")) << "a claimed gift shows its stamp";
+    EXPECT_EQ(range(), "complete");
+    scene->closeDialog("Dialog.ItemInformation");  // the cooking cell's
+    frames(15);
+    tap(*gift->ui("Panel_1"));
+    auto* details = dynamic_cast<views::ItemInformation*>(scene->findDialog("Dialog.ItemInformation"));
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->record().box, views::kVirtualAch);
+    EXPECT_EQ(details->record().sign, "ach_10") << "the gift's fields reach the details";
 }
 
 TEST_F(BagItemTest, BagCellGivesToTheFrontTakerOrSelects) {

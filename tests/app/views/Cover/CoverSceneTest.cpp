@@ -1,21 +1,43 @@
 // The cover: its buttons with and without a save, Start and New Game, the back
-// key, the Update button, the busy overlay's layer and the alternative layout.
+// key, the Update button, the music, the login panel, the busy overlay's layer
+// and the alternative layout.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
+#include "app/models/staticData/StaticData.h"
 #include "app/scenes/CoverScene.h"
 #include "app/scenes/MainScene.h"
+#include "app/util/audio.h"
 #include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/ContinueDialog.h"
 #include "app/views/Dialog/InputNameDialog.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
 using flow_test::kFade;
 constexpr const char* kConfirm = "Dialog.ContinueDialog";
+
+// The audio engine as the cover drives it: what it started and stopped.
+class RecordingPlayer : public audio::Player {
+public:
+    explicit RecordingPlayer(std::vector<std::string>& record) : record_(record) {}
+    int play(const std::string& file, bool loop, std::function<void()>) override {
+        record_.push_back("play " + file + (loop ? " loop" : ""));
+        return ++id_;
+    }
+    void stop(int) override { record_.push_back("stop"); }
+    void stopAll() override { record_.push_back("stop all"); }
+
+private:
+    std::vector<std::string>& record_;
+    int id_ = 0;
+};
 
 class CoverSceneTest : public flow_test::FlowStage {
 protected:
@@ -114,6 +136,15 @@ TEST_F(CoverSceneTest, BackAsksToQuitAgainTakesTheQuestionAwayAndOkEnds) {
     EXPECT_TRUE(engine::director().exitRequested());
 }
 
+TEST_F(CoverSceneTest, BackWithTheSettingsOpenAsksToQuitAboveThem) {
+    enterCover();
+    tap(*cover->ui("Setting"));
+    event::dispatch("onKeyBack");
+    ASSERT_NE(question(), nullptr);
+    EXPECT_EQ(question()->key(), "exit_desc");
+    EXPECT_EQ(viewsIn("DialogTop"), (std::vector<std::string>{"Setting.SettingView", kConfirm}));
+}
+
 TEST_F(CoverSceneTest, BackWhileNewGameIsAskedClosesItWithoutItsAnswer) {
     storeAGame("Ann");
     enterCover();
@@ -160,10 +191,50 @@ TEST_F(CoverSceneTest, TheBusyOverlayLiesAboveEveryDialog) {
 
 TEST_F(CoverSceneTest, ALanguageChangeSwapsTheTitlePicture) {
     enterCover();
+    const std::string title1 = cover->ui<engine::ui::Label>("txtTitle1")->string();
+    EXPECT_EQ(title1, staticData::ui().get("title1", "cn"));
     mdr::setLanguage("en");
     EXPECT_EQ(cover->ui<engine::ui::Image>("title")->texture(), "images/new/title_en.png");
+    EXPECT_EQ(cover->ui<engine::ui::Label>("txtTitle1")->string(), title1) << "the hidden labels stay";
+    EXPECT_FALSE(visible("txtTitle1"));
     mdr::setLanguage("tn");
     EXPECT_EQ(cover->ui<engine::ui::Image>("title")->texture(), "images/new/title_tn.png");
+}
+
+TEST_F(CoverSceneTest, TheCoverMusicFollowsTheSoundSwitchAndStopsWhenTheCoverIsLeft) {
+    std::vector<std::string> sounds;
+    audio::setup(std::make_unique<RecordingPlayer>(sounds));
+    struct Silence {
+        ~Silence() { audio::shutdown(); }
+    } silence;
+    const std::string music = "play Sound/cover.wav loop";
+    enterCover();
+    advance(0.1);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), music), 1) << ::testing::PrintToString(sounds);
+    mdr::setSound(false);
+    advance(0.1);
+    EXPECT_EQ(sounds.back().rfind("stop", 0), 0u) << "switching the sound off silences it";
+    mdr::setSound(true);
+    advance(0.1);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), music), 2) << ::testing::PrintToString(sounds);
+    sounds.clear();
+    app->enterScene("LoadingScene");
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front(), "stop") << "leaving the cover stops its music";
+}
+
+TEST_F(CoverSceneTest, TheLoginPanelReplacesTheButtonsAndTellsTheAttributionService) {
+    auto analytics = std::make_shared<game_support::FakeAnalytics>();
+    enterCover();
+    sdkManager::registerBridge(ctr::screens::kAnalyticsBridge, analytics);
+    sdkManager::registerBridge("appsflyer", std::make_shared<game_support::FakeHelper>());
+    event::dispatch("onLogin");
+    EXPECT_TRUE(visible("lyLogin"));
+    EXPECT_FALSE(visible("lyButtons"));
+    EXPECT_EQ(analytics->sent, std::vector<std::string>{"Login_New"});
+    tap(*cover->ui("btnEmail"));
+    EXPECT_FALSE(visible("lyLogin"));
+    EXPECT_EQ(viewsIn("DialogTop"), std::vector<std::string>{"Dialog.LoginDialog"});
 }
 
 TEST_F(CoverSceneTest, TheMoreGamesBadgeReturnsAfterTwoDays) {
@@ -186,7 +257,7 @@ TEST_F(CoverSceneTest, TheMoreGamesBadgeReturnsAfterTwoDays) {
 }
 
 TEST_F(CoverSceneTest, TheAlternativeLayoutHoldsEveryNodeTheCoverReads) {
-    makeGame();
+    enterCover();
     auto alt = app->createView("CoverScene", "CoverScene_new");
     for (const char* name :
          {"BG",        "title",       "lyButtons",  "btnContinue",  "btnNewGame",  "btnRank",
@@ -197,6 +268,16 @@ TEST_F(CoverSceneTest, TheAlternativeLayoutHoldsEveryNodeTheCoverReads) {
     }
     EXPECT_FALSE(alt->ui("lyLogin")->isVisible());
     EXPECT_FALSE(alt->ui("btnMoreGame")->isVisible());
+    EXPECT_TRUE(alt->ui("btnUpdate")->isVisible()) << "shown as created, unlike the cover's own layout";
+    // The logo's idle animation keeps playing past its length.
+    auto* logo = dynamic_cast<engine::skeleton::SkeletonNode*>(alt->ui("logo"));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->currentAnimation(1), "idle");
+    cover->ui("DialogTop")->addChild(alt->nodePtr());
+    advance(7);
+    EXPECT_EQ(logo->currentAnimation(1), "idle");
+    EXPECT_GT(logo->trackTime(1), 6.5);
+    EXPECT_TRUE(logo->isUpdating());
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ protected:
 
 TEST_F(LoadingSceneTest, ProgressShowsAsTextAndBarUntilTheUpdateIsOver) {
     EXPECT_EQ(loading->ui<engine::ui::Label>("Version")->string().rfind("Ver ", 0), 0u);
+    // Dialogs open in the top layer, drawn above the bar and the version.
+    loading->showTopDialog("Dialog.ContinueDialog");
+    EXPECT_EQ(viewsIn("DialogTop"), std::vector<std::string>{"Dialog.ContinueDialog"});
+    EXPECT_EQ(loading->ui("DialogTop"), loading->getResourceUI()->root()->children().back().get());
     report(UpdateEventKind::NewVersionFound);
     EXPECT_EQ(label(), "0.0%") << "a report before any progress";
     report(UpdateEventKind::Progress, 37.5);
@@ -61,7 +65,14 @@ TEST_F(LoadingSceneTest, ATapReturnsAtOnceAndTheBackKeyDoesNothing) {
     EXPECT_EQ(util::getScene(), loading.get());
     EXPECT_EQ(loading->findDialog("Dialog.ContinueDialog"), nullptr);
     tapAt({540, 1500});
-    EXPECT_NE(sceneAs<scenes::CoverScene>(), nullptr);
+    auto* cover = sceneAs<scenes::CoverScene>();
+    ASSERT_NE(cover, nullptr);
+    // The update goes on: its later reports only move the cover's Update button.
+    report(UpdateEventKind::NewVersionFound);
+    EXPECT_TRUE(cover->ui("btnUpdate")->isVisible());
+    report(UpdateEventKind::Finished, 100);
+    EXPECT_EQ(util::getScene(), cover);
+    EXPECT_FALSE(cover->ui("btnUpdate")->isVisible());
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
+#include "CustomNodes/RichText.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/InputNameDialog.h"
@@ -103,8 +105,14 @@ protected:
         for (const auto& child : util::getScene()->node().children())
             if (auto* view = dynamic_cast<mvc::View*>(child.get());
                 view && view->getName() == "Common.Message")
-                texts.push_back(view->getName());
+                texts.push_back(view->ui<customNodes::RichText>("txtMessage")->parsingString());
         return texts;
+    }
+    // How many toasts of the MESSAGE text are on screen, in the current language.
+    static long toasted(const char* messageKey) {
+        const std::string text = lang::get(*staticData::get().value.message.find(messageKey));
+        const auto shown = toasts();
+        return std::count(shown.begin(), shown.end(), text);
     }
 
     views::InputNameDialog* entry = nullptr;
@@ -146,6 +154,8 @@ TEST_F(InputNameDialogTest, RefusedNamesStayForEditingWithTheirToastAndNeverReac
     EXPECT_EQ(field->string(), secret);
     EXPECT_FALSE(mdl::current().playerName.has_value());
     EXPECT_FALSE(consoleMentions(secret));
+    advance(0.1);
+    EXPECT_EQ(toasted("fobid"), 1) << "a forbidden character gets the forbidden-name message";
 
     const auto filter = staticData::loadNameFilter(ctr::init::files(), staticData::nameFilterFile("cn"));
     ASSERT_TRUE(filter);
@@ -154,8 +164,8 @@ TEST_F(InputNameDialogTest, RefusedNamesStayForEditingWithTheirToastAndNeverReac
     tap(*entry->ui("btnOK"));
     EXPECT_EQ(dialog<views::InputNameDialog>(kEntry), entry);
     EXPECT_FALSE(consoleMentions(words.front()));
-    advance(0.1);
-    EXPECT_FALSE(toasts().empty()) << "the refusal shows a toast";
+    advance(0.6);
+    EXPECT_EQ(toasted("fobid"), 2) << "a forbidden word gets it too";
 
     type("   ");
     tap(*entry->ui("btnOK"));

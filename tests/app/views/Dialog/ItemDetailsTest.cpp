@@ -1,9 +1,14 @@
-// The item details popup and the discard confirmation: the buttons each place
-// and type offers, the property chips, Use while a stack is left, Claim, Take
-// off with a full bag, and each action acting once on the stack it showed.
+// The item details popup and the discard confirmation: the buttons each place,
+// type, taker in front and fight offer, the property chips and their colours,
+// Use while a stack is left, Claim, Take off with a full bag, and each action
+// acting once on the stack it showed.
 
+#include "CustomNodes/RichText.h"
+#include "CustomNodes/TableView.h"
+#include "app/controllers/fight/FightApi.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Bag/InventoryStage.h"
+#include "app/views/Common/GiveHandshake.h"
 #include "app/views/Common/ListButton.h"
 #include "app/views/Dialog/DeleteItemDialog.h"
 #include "app/views/Dialog/ItemInformation.h"
@@ -16,8 +21,35 @@ using inventory_test::InventoryStage;
 using views::ItemDetailRecord;
 using views::ItemInformation;
 
+// A fight controller that only says a fight runs.
+class RunningFight : public ctr::fight::FightApi {
+public:
+    void tofight(std::optional<std::string>, std::optional<mdl::KeySet>, OnWin) override {}
+    void tofightRobber() override {}
+    std::optional<std::string> getNightRandomMst() override { return std::nullopt; }
+    bool isFighting() const override { return true; }
+};
+
+// Who answers the give question in front of the popup.
+enum class Front { none, taker, bin };
+
 class ItemDetailsTest : public InventoryStage {
 protected:
+    void TearDown() override {
+        ctr::fight::install(nullptr);
+        InventoryStage::TearDown();
+    }
+    // The property chips' runs, in order.
+    static std::vector<std::string> chips(ItemInformation& popup) {
+        std::vector<std::string> out;
+        for (const auto& chip : dynamic_cast<customNodes::TableView*>(popup.ui("TableView"))->items())
+            out.push_back(
+                dynamic_cast<mvc::View&>(*chip).ui<customNodes::RichText>("richText")->parsingString());
+        return out;
+    }
+    static std::string run(const char* colour, const std::string& word) {
+        return std::string("<font color='") + colour + "' size='40'>" + word + "</font>";
+    }
     ItemInformation* open(const ItemDetailRecord& record) {
         auto* popup = ctr::screens::screenAs<ItemInformation>(scene->showTopDialog(ItemInformation::kScreen));
         popup->setKey(record);
@@ -39,7 +71,7 @@ protected:
     bool isOpen() const { return scene->findDialog(ItemInformation::kScreen) != nullptr; }
 };
 
-TEST_F(ItemDetailsTest, ButtonsByPlaceAndType) {
+TEST_F(ItemDetailsTest, ButtonsByPlaceTypeTakerAndFight) {
     box("bag").things.clear();
     put("bag", "bread", 3);    // 1 usable food
     put("bag", "meleeHat");    // 2 equipment
@@ -48,6 +80,8 @@ TEST_F(ItemDetailsTest, ButtonsByPlaceAndType) {
     struct Case {
         ItemDetailRecord record;
         std::vector<std::string> shown;
+        Front front = Front::none;
+        bool fighting = false;
     };
     auto bag = [](int pos) {
         const auto& s = box("bag").things.at(pos - 1);
@@ -58,18 +92,65 @@ TEST_F(ItemDetailsTest, ButtonsByPlaceAndType) {
     gift.percent = 10;
     gift.percentnow = 3;
     gift.sign = "g";
+    ItemDetailRecord claimed = gift;
+    claimed.sign = "claimed";
+    game().achievement.click.insert("claimed");
+    Front front = Front::none;
+    auto answers = event::addEvent("onCheckGive", [&](engine::EventCustom& e) {
+        if (front == Front::none) return;
+        e.stopPropagation();
+        auto answer = std::any_cast<views::GiveAnswer>(e.userData);
+        answer(true, front == Front::bin ? std::optional<std::string>("bigBox") : std::nullopt);
+    });
+    auto fight = std::make_shared<RunningFight>();
     for (const Case& c :
          {Case{bag(1), {"Use", "Drop"}}, Case{bag(2), {"Wear", "Drop"}}, Case{bag(3), {}},
-          Case{bag(4), {"Drop"}}, Case{ItemDetailRecord::at(views::kEquipBox, "meleeHat", 0), {"Take off"}},
+          Case{bag(4), {"Drop"}}, Case{bag(4), {"Give", "Drop"}, Front::taker},
+          Case{bag(3), {}, Front::taker}, Case{bag(3), {"Give"}, Front::bin},
+          Case{bag(2), {"Drop"}, Front::none, true},
+          Case{ItemDetailRecord::at(views::kEquipBox, "meleeHat", 0), {"Take off"}},
           Case{ItemDetailRecord::at(views::kVirtualCook, "bread", -1), {}}, Case{gift, {"Claim"}},
-          Case{ItemDetailRecord::at("well", "water", 1), {"Obtain"}}}) {
+          Case{claimed, {}}, Case{ItemDetailRecord::at("well", "water", 1), {"Obtain"}},
+          Case{ItemDetailRecord::at("bag", "noSuchItem", 1), {}}}) {
+        front = c.front;
+        ctr::fight::install(c.fighting ? fight : nullptr);
         auto* popup = open(c.record);
-        EXPECT_EQ(buttons(*popup), c.shown) << c.record.box << " " << c.record.key;
+        EXPECT_EQ(buttons(*popup), c.shown) << c.record.box << " " << c.record.key << " front "
+                                            << static_cast<int>(c.front) << " fighting " << c.fighting;
+        if (!staticData::get().item.find(c.record.key)) {
+            EXPECT_EQ(popup->ui<engine::ui::Label>("Text_13")->string(), "") << "no row: nothing shows";
+        }
         scene->closeDialog(ItemInformation::kScreen);
         frames(15);
     }
+    event::remove(answers);
+    ctr::fight::install(nullptr);
     game().equip["meleeHat"] = "meleeHat";
     EXPECT_EQ(buttons(*open(bag(2))), std::vector<std::string>{"Drop"}) << "a worn key shows no Wear";
+    scene->closeDialog(ItemInformation::kScreen);
+    frames(15);
+
+    // Claim is dimmed below the points, still tappable; reached, it looks normal.
+    for (double reached : {3.0, 10.0}) {
+        gift.percentnow = reached;
+        auto* claim = open(gift)->ui<views::ListButton>("btnList")->getChildren().at(0);
+        EXPECT_EQ(claim->isBright(), reached >= gift.percent) << reached;
+        EXPECT_EQ(claim->titleColor(),
+                  reached >= gift.percent ? (engine::Color3B{70, 47, 14}) : (engine::Color3B{119, 119, 119}));
+        scene->closeDialog(ItemInformation::kScreen);
+        frames(15);
+    }
+}
+
+TEST_F(ItemDetailsTest, FoodChipsAreColouredBySign) {
+    box("bag").things.clear();
+    put("bag", "carrot");  // hunger +10, morale -2
+    auto* popup = openBag(1);
+    EXPECT_EQ(chips(*popup), (std::vector<std::string>{run("#FFFFFF", "Hunger"), run("#33FF0A", "+10"),
+                                                       run("#FFFFFF", "Morale"), run("#ff0202", "-2")}));
+    tap(*popup->ui("ly"));
+    frames(15);
+    EXPECT_TRUE(isOpen()) << "a tap outside the panel does nothing";
 }
 
 TEST_F(ItemDetailsTest, WeaponShowsItsTypeAndWhiteChipsWithWearLeft) {
@@ -78,8 +159,12 @@ TEST_F(ItemDetailsTest, WeaponShowsItsTypeAndWhiteChipsWithWearLeft) {
     auto* popup = openBag(1);
     EXPECT_EQ(popup->ui<engine::ui::Label>("Type")->string(), views::uiText("melee"));
     EXPECT_EQ(popup->ui<engine::ui::Label>("Text_13")->string(), views::itemName("knife"));
-    // attack, damage, durability, 57/60, range, reach: words split at blanks
-    EXPECT_GE(popup->ui("TableView")->children().size(), 6u);
+    // attack, damage, durability, 57/60, range, reach: words split at blanks, all white
+    const auto words = chips(*popup);
+    EXPECT_GE(words.size(), 6u);
+    EXPECT_NE(std::find(words.begin(), words.end(), run("#FFFFFF", "57/60")), words.end())
+        << "wear 3.7 of 60 leaves 57";
+    for (const auto& word : words) EXPECT_NE(word.find("#FFFFFF"), std::string::npos) << word;
 }
 
 TEST_F(ItemDetailsTest, UseKeepsThePopupWhileAStackIsLeft) {
@@ -95,6 +180,13 @@ TEST_F(ItemDetailsTest, UseKeepsThePopupWhileAStackIsLeft) {
     EXPECT_TRUE(popup->isClosing()) << "the last unit closes it";
     popup->onUse();
     EXPECT_TRUE(box("bag").things.empty());
+    frames(15);
+
+    put("bag", "scroll", 2);  // refused at home, and the popup still closes
+    popup = openBag(1);
+    popup->onUse();
+    EXPECT_EQ(box("bag").things.at(0).amount, 2);
+    EXPECT_TRUE(popup->isClosing());
 }
 
 TEST_F(ItemDetailsTest, ActionsActOnceAndOnlyOnTheStackShown) {

@@ -44,7 +44,13 @@ TEST_F(NewGameDialogTest, CancelAndCloseStartNothingAndLeaveTheSave) {
         EXPECT_NE(cover->findDialog(kRestart), nullptr) << "the dim does nothing";
         tap(*d->ui(button));
         EXPECT_EQ(cover->findDialog(kRestart), nullptr) << button;
-        advance(flow_test::kFade);
+        // A second tap while it fades does not start the fade-out over again.
+        advance(0.1);
+        const int faded = d->ui("Panel_1")->opacity();
+        tap(*d->ui(button));
+        advance(1.0 / 60);
+        EXPECT_LT(d->ui("Panel_1")->opacity(), faded) << button;
+        advance(flow_test::kFade - 0.1);
         EXPECT_TRUE(weak.expired() || !weak.lock()->parent()) << button;
         EXPECT_EQ(util::getScene(), cover.get());
         EXPECT_EQ(store.get("SAVE_DATA"), stored);

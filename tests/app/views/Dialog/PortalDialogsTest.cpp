@@ -105,9 +105,11 @@ protected:
 };
 
 TEST_F(PortalDialogsTest, LoginChecksTheFieldsAndHandsOverWithoutKeepingThePassword) {
+    mdr::data().pelmora = mdr::PortalRecord{};
     tap(*cover->ui("btnEmail"));
     auto* login = dialog<views::LoginDialog>(kLogin);
     ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(field(login, "email_txt")->string().empty()) << "a record without an e-mail fills nothing";
     struct Case {
         const char* email;
         const char* password;
@@ -131,6 +133,14 @@ TEST_F(PortalDialogsTest, LoginChecksTheFieldsAndHandsOverWithoutKeepingThePassw
     EXPECT_TRUE(mdt::data().pelmora->passwd.empty());
     EXPECT_FALSE(consoleMentions("s3cret-pw"));
     EXPECT_EQ(store.get("ROM_DATA").find("s3cret-pw"), std::string::npos);
+
+    // A build without the portal says so; nothing is kept of the attempt's password.
+    sdkManager::registerBridge(scr::kPortalBridge, nullptr);
+    fill(login, "password_txt", "s3cret-pw");
+    tap(*login->ui("btnOK"));
+    EXPECT_EQ(portal->calls.size(), 1u);
+    EXPECT_TRUE(field(login, "password_txt")->string().empty());
+    EXPECT_EQ(dialog<views::LoginDialog>(kLogin), login) << "it stays open";
 }
 
 TEST_F(PortalDialogsTest, RegistrationAppliesThePasswordRuleToo) {
@@ -142,9 +152,13 @@ TEST_F(PortalDialogsTest, RegistrationAppliesThePasswordRuleToo) {
         bool sent;
     };
     const Case cases[] = {
-        {"", "a@b.c", "123456", "123456", false},    {"ann", "", "123456", "123456", false},
-        {"ann", "a@b.c", "123456", "123457", false}, {"ann", "a@b.c", "", "", false},
-        {"ann", "a@b.c", "12345", "12345", false},   {"ann", "a@b.c", "123456", "123456", true},
+        {"", "a@b.c", "123456", "123456", false},
+        {"ann", "", "123456", "123456", false},
+        {"ann", "a@b.c", "123456", "123457", false},
+        {"ann", "a@b.c", "", "", false},
+        {"ann", "a@b.c", "12345", "12345", false},
+        {"ann", "a@b.c", "123456", "123456", true},
+        {"ann", "a@b.c", "r3g-secret9", "r3g-secret9", true},
     };
     for (const Case& c : cases) {
         portal->calls.clear();
@@ -156,8 +170,12 @@ TEST_F(PortalDialogsTest, RegistrationAppliesThePasswordRuleToo) {
         EXPECT_EQ(portal->calls.size(), c.sent ? 1u : 0u) << c.user << "/" << c.email << "/" << c.password;
     }
     EXPECT_EQ(portal->calls.at(0).userName, "ann");
+    EXPECT_EQ(portal->calls.at(0).password, "r3g-secret9");
     EXPECT_TRUE(field(reg, "password_txt")->string().empty());
     EXPECT_TRUE(field(reg, "confirmpassword_txt")->string().empty());
+    EXPECT_TRUE(mdt::data().pelmora->passwd.empty());
+    EXPECT_FALSE(consoleMentions("r3g-secret9"));
+    EXPECT_EQ(store.get("ROM_DATA").find("r3g-secret9"), std::string::npos);
 }
 
 TEST_F(PortalDialogsTest, TheDialogsAndTheLoginPanelLeadIntoEachOther) {

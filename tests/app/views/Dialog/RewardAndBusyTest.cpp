@@ -1,6 +1,7 @@
 // The reward collect dialog (in order, stopping at the first misfit with one
-// toast, then a save request) and the busy overlay's own time.
+// toast, then a save written) and the busy overlay's own time.
 
+#include "app/controllers/init/SaveCycle.h"
 #include "app/controllers/screens/ChargeDialog.h"
 #include "app/views/Bag/InventoryStage.h"
 #include "app/views/Dialog/ShopDialog.h"
@@ -11,7 +12,13 @@ using inventory_test::InventoryStage;
 
 class RewardAndBusyTest : public InventoryStage {};
 
-TEST_F(RewardAndBusyTest, CollectStopsAtTheFirstMisfitWithOneToast) {
+TEST_F(RewardAndBusyTest, CollectStopsAtTheFirstMisfitWithOneToastAndSaves) {
+    // A running game, so that the save request writes.
+    struct Running {
+        Running() { EXPECT_TRUE(ctr::init::newGame()); }
+        ~Running() { ctr::init::exit(); }
+    } running;
+    ASSERT_FALSE(mdl::isHasSaveData());
     box("bag").things.clear();
     fillUp("bag");
     box("bag").things.resize(box("bag").size - 2);  // two free slots
@@ -27,6 +34,7 @@ TEST_F(RewardAndBusyTest, CollectStopsAtTheFirstMisfitWithOneToast) {
     EXPECT_EQ(static_cast<int>(box("bag").things.size()), box("bag").size);
     frames(40);
     EXPECT_EQ(toasts().size(), 1u);
+    EXPECT_TRUE(mdl::isHasSaveData()) << "a save was requested";
 
     box("bag").things.clear();
     dialog->onGet();

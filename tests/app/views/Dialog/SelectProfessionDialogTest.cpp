@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "app/models/staticData/StaticData.h"
@@ -113,7 +114,15 @@ TEST_F(SelectProfessionDialogTest, ALockedProfessionNamesItsAchievementAndOkTake
                   staticData::ui().get("achievement", lang::current()) + "[" + name + "]")
             << c.key;
         EXPECT_EQ(ok->titleColor(), (engine::Color3B{119, 119, 119}));
+        // The portrait's own lock sits low, clear of the name drawn across its middle.
+        const auto* lock = choice->ui<views::ProfessionItem>("p1")->ui("islock");
+        EXPECT_TRUE(lock->isVisible()) << c.key;
+        const float lockTop =
+            lock->position().y + lock->contentSize().height * lock->scaleY() * (1 - lock->anchorPoint().y);
+        EXPECT_LT(lockTop, -30) << c.key;
+        app->clicks.clear();
         tap(*ok);
+        EXPECT_TRUE(app->clicks.empty()) << "the disabled button takes no tap on " << c.key;
         EXPECT_EQ(dialog<views::SelectProfessionDialog>(kChoice), choice) << "still open on " << c.key;
         EXPECT_FALSE(mdl::current().profession.has_value() && *mdl::current().profession == c.key);
     }
@@ -124,12 +133,19 @@ TEST_F(SelectProfessionDialogTest, ALockedProfessionNamesItsAchievementAndOkTake
 }
 
 TEST_F(SelectProfessionDialogTest, OkOnAnOpenProfessionRecordsItAndLeavesTheOpeningStory) {
+    auto analytics = std::make_shared<game_support::FakeAnalytics>();
+    sdkManager::registerBridge(ctr::screens::kAnalyticsBridge, analytics);
+    sdkManager::registerBridge("appsflyer", std::make_shared<game_support::FakeHelper>());
     tap(*choice->ui("btnR"));
     std::weak_ptr<engine::Node> weak = choice->nodePtr();
+    app->clicks.clear();
     tap(*choice->ui("btnOK"));
+    EXPECT_EQ(app->clicks, (decltype(app->clicks){{kChoice, "onOK"}}));
     EXPECT_TRUE(weak.expired() || !weak.lock()->parent()) << "removed at once";
     EXPECT_EQ(mdl::current().profession, "hunter");
     EXPECT_EQ(viewsIn("DialogTop"), std::vector<std::string>{"Dialog.DaiRuDialog"});
+    EXPECT_NE(std::find(analytics->sent.begin(), analytics->sent.end(), "Select_Hero"), analytics->sent.end())
+        << "the attribution service hears of the choice";
 }
 
 TEST_F(SelectProfessionDialogTest, ALanguageChangeReshowsEveryText) {

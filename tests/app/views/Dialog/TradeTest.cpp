@@ -1,6 +1,7 @@
-// Barter: the info line, deals in whole units taking only what they pay for,
-// the dungeon counter, the day's stock, a worthless good, and closing with
-// goods on offer (asked, returned, never lost).
+// Barter: the info line, deals in whole units taking only what they pay for and
+// only what the bag takes with the change, the dungeon counter, the day's stock,
+// a worthless good, and closing with goods on offer (asked, returned, left
+// behind only when the player says so, sent home when closed from outside).
 
 #include "CustomNodes/RichText.h"
 #include "CustomNodes/TableView.h"
@@ -104,8 +105,9 @@ TEST_F(TradeTest, AGoodWorthNothingIsNeverBought) {
     frames(15);
 }
 
-TEST_F(TradeTest, ADialogClosedFromOutsideReturnsTheOffer) {
+TEST_F(TradeTest, ADialogClosedFromOutsideReturnsTheOfferOrSendsItHome) {
     box("bag").things.clear();
+    box("bigBox").things.clear();
     open("hpPotion");
     offer("wood", 6);
     scene->closeAllDialog();
@@ -113,6 +115,17 @@ TEST_F(TradeTest, ADialogClosedFromOutsideReturnsTheOffer) {
     EXPECT_FALSE(scene->findDialog(ctr::screens::kTrade));
     EXPECT_EQ(held("bag", "wood"), 6);
     EXPECT_TRUE(box("register").things.empty());
+
+    box("bag").things.clear();
+    fillUp("bag", "axe");
+    box("bag").things.pop_back();  // room for the wood, not for the knife
+    open("hpPotion");
+    offer("wood", 2);
+    offer("knife", 1);
+    scene->closeAllDialog();
+    frames(15);
+    EXPECT_EQ(held("bag", "wood"), 2);
+    EXPECT_EQ(keys("bigBox"), std::vector<std::string>{"knife"}) << "what the bag cannot take goes home";
 }
 
 TEST_F(TradeTest, BagCellsOfferOneUnitATap) {
@@ -129,7 +142,7 @@ TEST_F(TradeTest, BagCellsOfferOneUnitATap) {
     EXPECT_EQ(held("bag", "wood"), 4);
 }
 
-TEST_F(TradeTest, ClosingWithGoodsAsksAndNeverLosesThem) {
+TEST_F(TradeTest, ClosingWithGoodsAsksAndLeavesNothingBehindUnasked) {
     box("bag").things.clear();
     auto* trade = open("hpPotion");
     offer("knife", 1);
@@ -144,15 +157,64 @@ TEST_F(TradeTest, ClosingWithGoodsAsksAndNeverLosesThem) {
     box("bag").things.pop_back();  // room for one knife of two
     seen().confirmAnswer(1);
     EXPECT_EQ(box("register").things.size(), 1u);
+    ASSERT_EQ(seen().confirms, (std::vector<std::string>{"trade_desc", "dropitem_desc"}));
+    seen().confirmAnswer(0);
     frames(15);
-    EXPECT_TRUE(scene->findDialog(ctr::screens::kTrade)) << "the dialog stays while goods do not fit";
-    box("bag").things.erase(box("bag").things.begin());  // an axe goes: room for the second knife
+    EXPECT_TRUE(scene->findDialog(ctr::screens::kTrade)) << "not leaving the knife: the dialog stays";
+    EXPECT_EQ(box("register").things.size(), 1u);
+
     tap(*trade->ui("btnClose"));
     seen().confirmAnswer(1);
-    EXPECT_TRUE(box("register").things.empty());
-    EXPECT_EQ(held("bag", "knife"), 2);
+    ASSERT_EQ(seen().confirms.back(), "dropitem_desc");
+    seen().confirmAnswer(1);
     frames(15);
-    EXPECT_FALSE(scene->findDialog(ctr::screens::kTrade));
+    EXPECT_FALSE(scene->findDialog(ctr::screens::kTrade)) << "the player chose to leave the knife";
+    EXPECT_EQ(held("bag", "knife"), 1);
+}
+
+TEST_F(TradeTest, ADealBuysOnlyWhatTheBagTakesWithItsChange) {
+    // Potions worth 10 for wood worth 1 that the bag does not hold: one free slot.
+    box("bag").things.clear();
+    fillUp("bag", "axe");
+    box("bag").things.pop_back();
+    auto* trade = open("hpPotion");
+    offer("wood", 29);
+    trade->onTradeDone();
+    EXPECT_EQ(held("bag", "hpPotion"), 0) << "the potions and 9 wood of change need two slots";
+    EXPECT_EQ(held("register", "wood"), 29);
+    offer("wood", 1);
+    trade->onTradeDone();
+    EXPECT_EQ(held("bag", "hpPotion"), 3) << "no change: one slot is enough";
+    frames(40);
+    EXPECT_EQ(toasts().size(), 1u) << "bagfull";
+    scene->closeAllDialog();
+    frames(15);
+
+    // A good that does not stack needs a slot a piece: two slots buy two of three.
+    auto registry = std::make_shared<staticData::Registry>(*inventory_test::shippedData().registry);
+    staticData::ItemRow blade = *registry->item.find("knife");
+    blade.value = 5;
+    registry->item.add("tradeKnife", blade);
+    staticData::TradeRow row;
+    row.name = lang::LangText{"x", "x", "x"};
+    row.give = "tradeKnife";
+    row.max = 10;
+    row.type = "dungeon";
+    registry->trade.add("blades", row);
+    staticData::install(registry);
+    box("bag").things.clear();
+    fillUp("bag", "axe");
+    box("bag").things.resize(box("bag").size - 3);
+    put("bag", "wood", 1);  // the change joins this stack
+    trade = open("blades");
+    offer("wood", 15);
+    trade->onTradeDone();
+    EXPECT_EQ(held("bag", "tradeKnife"), 2);
+    EXPECT_EQ(held("register", "wood"), 5);
+    EXPECT_EQ(trade->stock(), 8);
+    staticData::install(inventory_test::shippedData().registry);
+    scene->closeAllDialog();
+    frames(15);
 }
 
 }  // namespace

@@ -118,6 +118,18 @@ TEST_F(EquipScreenTest, SkillsTabAfterTheScienceWithItsBadgeUntilShown) {
     EXPECT_EQ(screen->status(), EquipView::TAB_STATUS_SKILL) << "a language change keeps the tab";
     EXPECT_TRUE(screen->ui("skill")->isVisible());
     EXPECT_EQ(screen->ui<views::GroupButton>("TabList")->curIndex(), 2);
+
+    // A blessing heads the list once held, with its name and description only.
+    scene->closeDialog("Equip.EquipView");
+    frames();
+    game().skill["blood"] = 1;
+    screen = open();
+    const auto rows = skills(*screen);
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(text(*rows[0], "Name"), lang::get(*staticData::get().skill.find("blood")->name));
+    for (const char* node : {"Button_1", "Upgrade", "LevelDesc"})
+        EXPECT_FALSE(rows[0]->ui(node)->isVisible());
+    EXPECT_FALSE(screen->ui("infoSkill")->isVisible()) << "the skills tab was shown before";
 }
 
 TEST_F(EquipScreenTest, SkillCostsEffectsAndTheDimmedButton) {

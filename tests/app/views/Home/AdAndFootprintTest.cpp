@@ -1,6 +1,6 @@
 // The rewarded-video button follows the advert bridge's ready state (off on
-// the desktop, where no video is ever reported) and answers taps; the
-// footprint loops its whole 80-frame cycle.
+// the desktop, where no video is ever reported; hidden on Android) and answers
+// taps; the footprint loops its whole 80-frame cycle.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "app/views/Home/AD.h"
 #include "app/views/Home/HomeView.h"
 #include "engine/layout/Timeline.h"
+#include "support/native/FakeNativeBridge.h"
 
 namespace {
 
@@ -33,8 +34,11 @@ TEST_F(AdAndFootprintTest, TheButtonShowsTheReadyStateAndPlaysOrTellsThatNoVideo
     EXPECT_TRUE(ad().isOn()) << "ready when the home screen enters";
     EXPECT_EQ(range(ad()), "on");
     EXPECT_TRUE(ad().getResourceUI()->animation()->isPlaying());
+    game->advance(0.5);
+    ASSERT_GT(ad().getResourceUI()->animation()->currentFrame(), 20);
     tap(*ad().ui("btnAD"));
     EXPECT_EQ(game->ads->shows, 1);
+    EXPECT_LT(ad().getResourceUI()->animation()->currentFrame(), 1) << "a tap restarts the range";
 
     game->ads->ready = false;  // a failed fetch
     event::dispatch("onADReady");
@@ -64,6 +68,15 @@ TEST_F(AdAndFootprintTest, OnTheDesktopNoBridgeReportsAVideoAndTheButtonStaysOff
     ASSERT_FALSE(toasts().empty());
     EXPECT_EQ(toasts().back(), readyAds());
     EXPECT_FALSE(ad().ui("Sprite_1")->isVisible());
+}
+
+TEST_F(AdAndFootprintTest, OnAndroidTheButtonIsHiddenFromTheStart) {
+    testing_support::ScopedNativeBridge android(
+        std::make_shared<testing_support::FakeNativeBridge>(engine::Platform::Android));
+    game->ads->ready = true;
+    newGame();
+    EXPECT_FALSE(ad().ui("btnAD")->isVisible());
+    EXPECT_EQ(range(ad()), "on") << "the television and the bubble still follow the bridge";
 }
 
 TEST_F(AdAndFootprintTest, TheFootprintLoopsItsWholeCycleWithAStillEnd) {

@@ -7,9 +7,12 @@
 #include "CustomNodes/RichText.h"
 #include "HomeStage.h"
 #include "app/models/gameData/RequireTexts.h"
+#include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
+#include "app/util/lang.h"
 #include "app/views/Build/BuildItem.h"
 #include "app/views/Build/BuildView.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 
 namespace {
@@ -68,6 +71,14 @@ TEST_F(BuildListTest, ARowsButtonWorksOnlyWhileItsCostCanBePaid) {
     EXPECT_EQ(cost(bed).find(mdl::kShortColor), std::string::npos) << "bag and bin together hold enough";
     EXPECT_NE(cost(bed).find(" 2"), std::string::npos) << "the need alone: " << cost(bed);
     EXPECT_TRUE(bed->ui<engine::ui::Button>("Btn")->isEnabled());
+    const auto text = [&](const char* node) { return bed->ui<engine::ui::Label>(node)->string(); };
+    const auto& row = *staticData::get().building.find("sleepPlace");
+    EXPECT_EQ(text("Name"), lang::get(*row.name));
+    EXPECT_EQ(text("Desc"), lang::get(*row.desc));
+    EXPECT_EQ(text("Time"), "4") << "the hours as a bare number";
+    EXPECT_EQ(text("Text_2"), lang::get(*staticData::ui().text("need")));
+    EXPECT_EQ(text("Text_3"), lang::get(*staticData::ui().text("time")));
+    EXPECT_EQ(bed->ui<engine::ui::Button>("Btn")->titleText(), lang::get(*staticData::ui().text("build")));
     EXPECT_NE(cost(pit).find(mdl::kShortColor), std::string::npos);
     EXPECT_FALSE(pit->ui<engine::ui::Button>("Btn")->isEnabled());
 

@@ -9,12 +9,15 @@
 #include "app/controllers/remind/RecipeMarks.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Science.h"
+#include "app/models/romData/SettingsSave.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
+#include "app/util/lang.h"
 #include "app/views/Common/Remind.h"
 #include "app/views/Dialog/BuildInformation.h"
 #include "app/views/Home/HomeItem.h"
 #include "app/views/Home/HomeView.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
@@ -58,6 +61,15 @@ TEST_F(HomeTilesTest, ANewGameShowsThreeDimmedTilesAndHidesTheOtherNine) {
     const auto* bed = staticData::get().building.find("sleepPlace");
     EXPECT_FLOAT_EQ(tile("sleepPlace")->position().x, bed->position->x);
     EXPECT_FLOAT_EQ(tile("sleepPlace")->position().y, bed->position->y);
+
+    // Each tile names its building, in the language of the moment.
+    const auto name = [&] { return tile("sleepPlace")->ui<engine::ui::Label>("Name")->string(); };
+    EXPECT_EQ(name(), lang::get(*bed->name));
+    const std::string before = lang::current();
+    mdr::setLanguage("en");
+    EXPECT_EQ(name(), bed->name->en);
+    mdr::setLanguage(before);
+    EXPECT_EQ(name(), bed->name->get(before));
 }
 
 TEST_F(HomeTilesTest, EachBuildingBrightensItsTileAndRevealsTheTilesThatNeedIt) {
@@ -147,13 +159,18 @@ TEST_F(HomeTilesTest, AnOwnedTileShowsItsBadgeByWhatWaitsThere) {
 }
 
 TEST_F(HomeTilesTest, AWorkshopBadgeShowsWhileItsScreenHasUnseenEntries) {
-    own("sleepPlace");
-    own("makeTable");
-    ASSERT_GT(ctr::remind::page(ctr::remind::Kind::Make, -1), 0) << "a new game has seen no recipe";
-    event::dispatch("onBuildData");
-    EXPECT_TRUE(badgeShown(*tile("makeTable")));
-    ctr::remind::page(ctr::remind::Kind::Make, -1, nullptr, true);
-    EXPECT_FALSE(badgeShown(*tile("makeTable"))) << "every tab seen: the mark's change redraws the tile";
+    for (const std::string& key : kAll) own(key);
+    using ctr::remind::Kind;
+    const std::vector<std::pair<std::string, Kind>> workshops{{"makeTable", Kind::Make},
+                                                              {"scienceTable", Kind::Science},
+                                                              {"magicTable", Kind::Magic},
+                                                              {"alchemyTable", Kind::Alchemy}};
+    for (const auto& [key, kind] : workshops) {
+        ASSERT_GT(ctr::remind::page(kind, -1), 0) << key << ": a new game has seen nothing there";
+        EXPECT_TRUE(badgeShown(*tile(key))) << key;
+        ctr::remind::page(kind, -1, nullptr, true);
+        EXPECT_FALSE(badgeShown(*tile(key))) << key << ": every tab seen; the mark's change redraws the tile";
+    }
 }
 
 TEST_F(HomeTilesTest, ATapOpensTheBuildConfirmationOrTheBuildingsOwnScreen) {
