@@ -11,6 +11,7 @@
 #include "app/models/gameData/SaveStore.h"
 #include "app/models/romData/SettingsSave.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/scenes/BackKeyRule.h"
 #include "app/util/audio.h"
 #include "app/util/event.h"
 #include "app/util/lang.h"
@@ -173,8 +174,8 @@ void CoverScene::onRegister(engine::EventCustom&, const std::any&) {
 }
 
 void CoverScene::onKeyBack(engine::EventCustom&, const std::any&) {
-    if (findDialog(ctr::screens::kContinueDialog)) {
-        closeDialog(ctr::screens::kContinueDialog);
+    if (mvc::View* question = findDialog(ctr::screens::kContinueDialog)) {
+        if (!mustAnswer(*question)) closeDialog(ctr::screens::kContinueDialog);
         return;
     }
     ask("exit_desc", [] { engine::director().requestExit(); });

@@ -10,6 +10,7 @@
 #include "app/controllers/screens/ConfirmDialog.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/RequireTexts.h"
+#include "app/scenes/BackKeyRule.h"
 #include "app/views/Common/Remind.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -30,12 +31,6 @@ constexpr const char* kDebugView = "Debug.DebugView";
 bool isMainView(const std::string& name) {
     return name == ctr::player::kHomeView || name == ctr::player::kPlaceMap ||
            name == ctr::player::kDungeonView;
-}
-
-// A question whose close button is hidden: the player has to choose one of its answers.
-bool mustAnswer(mvc::View& question) {
-    const engine::Node* close = question.ui("btnClose");
-    return close && !close->isVisible();
 }
 
 }  // namespace

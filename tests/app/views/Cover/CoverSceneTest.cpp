@@ -159,6 +159,20 @@ TEST_F(CoverSceneTest, BackWhileNewGameIsAskedClosesItWithoutItsAnswer) {
     EXPECT_TRUE(viewsIn("DialogTop").empty());
 }
 
+TEST_F(CoverSceneTest, BackLeavesAQuestionWithoutACloseButtonToBeAnswered) {
+    enterCover();
+    int answered = -1;
+    auto* asked = ctr::screens::screenAs<views::ContinueDialog>(cover->showTopDialog(kConfirm));
+    ASSERT_NE(asked, nullptr);
+    asked->setKey("net_desc").setOKListener([&](int answer) { answered = answer; });
+    advance(kFade);
+    ASSERT_FALSE(asked->ui("btnClose")->isVisible());
+    event::dispatch("onKeyBack");
+    EXPECT_EQ(question(), asked) << "the player has to choose";
+    tap(*asked->ui("btnOK"));
+    EXPECT_EQ(answered, 1);
+}
+
 TEST_F(CoverSceneTest, TheUpdateButtonFollowsTheLastReport) {
     enterCover();
     EXPECT_FALSE(visible("btnUpdate"));
