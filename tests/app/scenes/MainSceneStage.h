@@ -39,6 +39,7 @@
 #include "engine/storage/FileSystem.h"
 #include "support/ViewStage.h"
 #include "support/game/FakeServices.h"
+#include "support/game/FreshState.h"
 
 namespace main_scene_test {
 
@@ -96,15 +97,7 @@ protected:
         fs.setResourceRoot(WH_RESOURCE_ROOT);
         fs.clearSearchRoots();
         fs.addSearchRoot("res/");
-        setUpModules();
-        ctr::bindModelServices();
-        mdl::installStore(store.store());
-        mdr::install(nullptr);
-        mdt::install(nullptr);
-        mdl::install(nullptr);
-        ctr::init::installFiles(staticData::folderFiles(WH_RESOURCE_ROOT "/res"));
-        ctr::notice::reset();
-        ctr::player::resetTravel();
+        game_support::freshGameServices(store.store());
         ctr::guide::reset();
         ASSERT_TRUE(ctr::init::newGame());
     }
@@ -158,16 +151,6 @@ protected:
 
     game_support::CountingStore store;
     std::shared_ptr<scenes::MainScene> main;
-
-private:
-    static void setUpModules() {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        async::setup();
-        lang::setup();
-        mdr::setup();
-    }
 };
 
 }  // namespace main_scene_test

@@ -21,6 +21,7 @@
 #include "app/util/util.h"
 #include "engine/core/Director.h"
 #include "support/game/FakeFightScreen.h"
+#include "support/game/FreshState.h"
 
 namespace game_support {
 
@@ -42,15 +43,6 @@ public:
 };
 
 // The start-up steps the rules rely on, once per process.
-void setUpModules() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    async::setup();
-    lang::setup();
-    mdr::setup();
-}
-
 }  // namespace
 
 GameDriver::GameDriver() : GameDriver(std::function<void(mvc::ViewRegistry&)>{}) {}
@@ -58,17 +50,8 @@ GameDriver::GameDriver() : GameDriver(std::function<void(mvc::ViewRegistry&)>{})
 GameDriver::GameDriver(const std::function<void(mvc::ViewRegistry&)>& addScreens) {
     engine::director().reset();
     engine::director().setVisibleSize({1080, 1920});
-    setUpModules();
-    // Other tests may have put their own services in place: the driver plays the game's.
-    ctr::bindModelServices();
+    freshGameServices(store.store());
     ctr::fight::setup();
-    mdl::installStore(store.store());
-    mdr::install(nullptr);
-    mdt::install(nullptr);
-    mdl::install(nullptr);
-    ctr::init::installFiles(staticData::folderFiles(WH_RESOURCE_ROOT "/res"));
-    ctr::notice::reset();
-    ctr::player::resetTravel();
     FakeToast::shown().clear();
     sdkManager::setup();
     sdkManager::registerBridge(ctr::screens::kAnalyticsBridge, analytics);

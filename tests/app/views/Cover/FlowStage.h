@@ -37,6 +37,7 @@
 #include "engine/storage/FileSystem.h"
 #include "support/ViewStage.h"
 #include "support/game/FakeServices.h"
+#include "support/game/FreshState.h"
 
 namespace flow_test {
 
@@ -52,15 +53,7 @@ protected:
         fs.setResourceRoot(WH_RESOURCE_ROOT);
         fs.clearSearchRoots();
         fs.addSearchRoot("res/");
-        setUpModules();
-        ctr::bindModelServices();
-        mdl::installStore(store.store());
-        mdr::install(nullptr);
-        mdt::install(nullptr);
-        mdl::install(nullptr);
-        ctr::init::installFiles(staticData::folderFiles(WH_RESOURCE_ROOT "/res"));
-        ctr::notice::reset();
-        ctr::player::resetTravel();
+        game_support::freshGameServices(store.store());
         ctr::guide::reset();
         sdkManager::setup();
         ctr::updator::shutdown();
@@ -143,16 +136,6 @@ protected:
     }
 
     game_support::CountingStore store;
-
-private:
-    static void setUpModules() {
-        static bool done = false;
-        if (done) return;
-        done = true;
-        async::setup();
-        lang::setup();
-        mdr::setup();
-    }
 };
 
 }  // namespace flow_test
