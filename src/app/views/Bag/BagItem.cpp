@@ -13,6 +13,7 @@
 #include "app/util/lang.h"
 #include "app/util/smart.h"
 #include "app/views/Bag/BagTexts.h"
+#include "app/views/Bag/CellLook.h"
 #include "app/views/Dialog/ItemInformation.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Label.h"
@@ -148,20 +149,7 @@ std::shared_ptr<BagItem> BagItem::clone() {
     if (!copy) return nullptr;
     copy->setNull();
     copy->noRefresh_ = true;
-    for (const char* name : {"Name", "Num"}) {
-        auto* from = ui<engine::ui::Label>(name);
-        auto* to = copy->ui<engine::ui::Label>(name);
-        if (from && to) {
-            to->setString(from->string());
-            to->setVisible(from->isVisible());
-        }
-    }
-    if (auto* from = ui<engine::ui::LoadingBar>("pbDurable"),
-        *to = copy->ui<engine::ui::LoadingBar>("pbDurable");
-        from && to)
-        to->setPercent(from->percent());
-    for (const char* name : {"LayProgress", "Image_6"})
-        if (auto* from = ui(name), *to = copy->ui(name); from && to) to->setVisible(from->isVisible());
+    copyCellLook(*this, *copy);
     return copy;
 }
 

@@ -9,6 +9,7 @@
 #include "app/models/staticData/StaticData.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
+#include "app/views/Bag/CellLook.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
 #include "packages/mvc/AppBase.h"
@@ -80,15 +81,7 @@ std::shared_ptr<ProductItem> ProductItem::clone() {
     auto copy = getApp().createViewAs<ProductItem>(kScreen);
     if (!copy) return nullptr;
     copy->noRefresh_ = true;
-    for (const char* name : {"Name", "Num"})
-        if (auto* from = ui<engine::ui::Label>(name), *to = copy->ui<engine::ui::Label>(name); from && to)
-            to->setString(from->string());
-    if (auto* from = ui<engine::ui::LoadingBar>("pbDurable"),
-        *to = copy->ui<engine::ui::LoadingBar>("pbDurable");
-        from && to)
-        to->setPercent(from->percent());
-    for (const char* name : {"LayProgress", "Image_6"})
-        if (auto* from = ui(name), *to = copy->ui(name); from && to) to->setVisible(from->isVisible());
+    copyCellLook(*this, *copy);
     return copy;
 }
 
