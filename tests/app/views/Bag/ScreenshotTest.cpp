@@ -1,5 +1,6 @@
-// Pictures of the inventory screens for a person to look at: written only
-// when WH_SHOT_DIR names a folder (run under xvfb-run or the dummy driver).
+// Pictures of the inventory screens for a person to look at: kept in the
+// folder WH_SHOT_DIR names, else drawn into a temporary one (so the drawing of
+// every screen still runs in the suite).
 
 #include <cstdlib>
 
@@ -8,6 +9,7 @@
 #include "app/views/Dialog/Trade.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Image.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -17,8 +19,7 @@ class ScreenshotTest : public InventoryStage {
 protected:
     void SetUp() override {
         const char* dir = std::getenv("WH_SHOT_DIR");
-        if (!dir || !*dir) GTEST_SKIP() << "set WH_SHOT_DIR to write the pictures";
-        dir_ = dir;
+        dir_ = dir && *dir ? std::string(dir) : temp_.path().string();
         InventoryStage::SetUp();
         // The main screen's backdrop behind the layers, as in play.
         auto back = engine::ui::Image::create("images/newnew/main_di.png");
@@ -30,6 +31,7 @@ protected:
         frames(30);
         ASSERT_TRUE(engine::renderSceneToPng(540, 960, dir_ + "/" + name + ".png"));
     }
+    testing_support::TempDir temp_;
     std::string dir_;
 };
 
