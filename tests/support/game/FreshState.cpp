@@ -11,6 +11,7 @@
 #include "app/models/tempData/TempData.h"
 #include "app/util/async.h"
 #include "app/util/lang.h"
+#include "app/util/smart.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace game_support {
@@ -32,6 +33,8 @@ void freshGameServices(std::shared_ptr<engine::KeyValueStore> store) {
     ctr::init::installFiles(staticData::folderFiles(WH_RESOURCE_ROOT "/res"));
     ctr::notice::reset();
     ctr::player::resetTravel();
+    // Pooled views of an earlier test's application must not be handed out again.
+    smart::setup();
 }
 
 }  // namespace game_support

@@ -12,7 +12,7 @@ namespace game_support {
 
 // Sets the modules up once per process (events, flows, texts, settings), then puts the game's
 // model services in place over the store, with fresh settings, run-time state and game save, the
-// design files of res/, no notices polled and no journey under way.
+// design files of res/, no notices polled, no journey under way and no pooled views.
 void freshGameServices(std::shared_ptr<engine::KeyValueStore> store);
 
 }  // namespace game_support

@@ -4,7 +4,9 @@
 
 #include "app/models/romData/SettingsSave.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/lang.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace views {
 
@@ -19,10 +21,22 @@ bool ProfessionItem::isLocked(const std::string& key) {
     return !(done && *done);
 }
 
+void ProfessionItem::onCreate() {
+    addEvent("onLanguage");
+}
+
 void ProfessionItem::setKey(const std::string& key) {
     key_ = key;
     if (auto* lock = ui("islock")) lock->setVisible(isLocked(key));
     if (auto* img = ui<engine::ui::Image>("img")) img->loadTexture("images/profession/" + key + ".png");
+    showName();
+}
+
+void ProfessionItem::showName() {
+    auto* label = ui<engine::ui::Label>("Name");
+    if (!label || !key_) return;
+    const auto* row = staticData::get().profession.find(*key_);
+    label->setString(row && row->name ? lang::get(*row->name) : std::string());
 }
 
 }  // namespace views

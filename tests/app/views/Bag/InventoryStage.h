@@ -31,6 +31,7 @@
 #include "app/models/tempData/TempData.h"
 #include "app/util/event.h"
 #include "app/util/lang.h"
+#include "app/util/smart.h"
 #include "app/util/util.h"
 #include "engine/core/Director.h"
 #include "engine/storage/FileSystem.h"
@@ -167,6 +168,8 @@ protected:
         ASSERT_TRUE(scene);
     }
     void TearDown() override {
+        // Pooled cells belong to this test's application: none may serve the next test.
+        smart::setup();
         ctr::notice::reset();
         engine::director().reset();
         util::setApp(nullptr);
