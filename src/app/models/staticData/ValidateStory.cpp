@@ -51,6 +51,15 @@ void checkEvents(Checker& check) {
         }
         checkFlowColumns(check, key, row);
         check.needItemsOrStates(row.want, {"EVENT", key, "want"});
+        // A want is counted on the item's first stack: more than one of an item that wears
+        // (one piece a stack) could never be handed over.
+        for (const Amount& want : row.want) {
+            const ItemRow* item = data.item.find(want.key);
+            if (item && item->durable && want.amount > 1)
+                check.report({"EVENT", key, "want"}, "never-met",
+                             "wants " + want.key + " x" + std::to_string(static_cast<int>(want.amount)) +
+                                 ", but each piece is a stack of its own and only one stack counts");
+        }
         check.needItemsOrStates(row.get, {"EVENT", key, "get"});
         if (row.event) check.need(Target::Event, *row.event, {"EVENT", key, "event"});
         if (row.forever) check.atLeast(static_cast<double>(*row.forever), -1, {"EVENT", key, "forever"});

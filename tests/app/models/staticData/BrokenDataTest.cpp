@@ -102,6 +102,7 @@ const Case kCases[] = {
     {"cook-pair", "res/data/build/COOK.json: row jam: field require (range)"},
     {"crop-amount", "res/data/build/CROP.json: row wheatCrop: field itemAmount (range)"},
     {"trap-chance", "res/data/build/TRAP.json: row meatTrap: field chance (range)"},
+    {"event-want-unstackable", "res/data/EVENT.json: row misteryQuest_1: field want (never-met)"},
     {"file-not-json", "res/data/init/TRADE_INIT.json (json)"},
     {"file-wrong-form", "res/data/build/ALCO.json (form)"},
     {"file-missing", "res/data/init/ROBBER_INIT.json (missing-file)"},

@@ -1,0 +1,460 @@
+#include "wholegame/Pilot.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "app/controllers/fight/Fight.h"
+#include "app/controllers/playerController.h"
+#include "app/controllers/quest/QuestFlows.h"
+#include "app/controllers/quest/QuestRules.h"
+#include "app/controllers/screens/DeathScreens.h"
+#include "app/controllers/screens/FightScreen.h"
+#include "app/controllers/screens/QuestPage.h"
+#include "app/controllers/screens/WaitDialog.h"
+#include "app/models/gameData/Boxes.h"
+#include "app/models/gameData/Current.h"
+#include "app/models/gameData/Requirements.h"
+#include "app/models/gameData/Science.h"
+#include "app/models/gameData/ValidLists.h"
+#include "app/models/staticData/Route.h"
+#include "app/models/staticData/StaticData.h"
+#include "support/game/FakeFightScreen.h"
+
+namespace wholegame {
+
+namespace scr = ctr::screens;
+using game_support::FakeConfirm;
+using game_support::FakeDialog;
+using game_support::FakeFightScreen;
+using game_support::FakeLoot;
+using game_support::FakeQuestPage;
+using game_support::FakeWait;
+
+namespace {
+
+// Most clock slices one step may take before it counts as hung (a long fight is some hundreds).
+constexpr int kSliceLimit = 20000;
+
+constexpr std::array<const char*, 6> kPageScreens = {scr::kQuestNormal,     scr::kQuestNeedItemDialog,
+                                                     scr::kQuestGiveDialog, scr::kQuestNeedGiveDialog,
+                                                     scr::kQuestCampDialog, scr::kQuestThiefDialog};
+
+bool isGear(const staticData::ItemRow& row) {
+    return row.weaponType || row.equipType || row.durable;
+}
+
+}  // namespace
+
+Pilot::Pilot(game_support::GameDriver& driver) : game(driver) {}
+
+mdl::GameSave& Pilot::save() const {
+    return mdl::current();
+}
+
+const staticData::Registry& Pilot::data() const {
+    return staticData::get();
+}
+
+double Pilot::bag(const std::string& key) const {
+    double sum = 0;
+    for (const mdl::ItemStack& stack : save().box["bag"].things) sum += stack.key == key ? stack.amount : 0;
+    return sum;
+}
+
+double Pilot::held(const std::string& key) const {
+    double sum = bag(key);
+    auto bin = save().box.find("bigBox");
+    if (bin != save().box.end()) {
+        for (const mdl::ItemStack& stack : bin->second.things) sum += stack.key == key ? stack.amount : 0;
+    }
+    return sum;
+}
+
+double Pilot::state(const std::string& key) const {
+    auto found = save().player.states.find(key);
+    return found == save().player.states.end() ? 0 : found->second.amount;
+}
+
+double Pilot::stateMax(const std::string& key) const {
+    auto found = save().player.states.find(key);
+    return found == save().player.states.end() ? 100 : mdl::stateMax(found->second);
+}
+
+bool Pilot::learned(const std::string& science) const {
+    auto table = save().box.find("scienceTable");
+    return table != save().box.end() && table->second.learned.count(science) > 0;
+}
+
+bool Pilot::owns(const std::string& building) const {
+    auto found = save().building.find(building);
+    return found != save().building.end() && found->second.own.value_or(false);
+}
+
+bool Pilot::done(const std::string& eventKey) const {
+    return save().event.things.count(eventKey) > 0;
+}
+
+bool Pilot::placeOpen(const std::string& place) const {
+    const staticData::PlaceRow* row = data().place.find(place);
+    return row && mdl::isPlaceOpen(save(), row->available);
+}
+
+int Pilot::freeSlots() const {
+    const mdl::ItemBox& box = save().box["bag"];
+    return box.size - static_cast<int>(box.things.size());
+}
+
+void Pilot::note(const std::string& what) {
+    char clock[96];
+    std::snprintf(clock, sizeof clock, "d%d %05.2f hp%.0f ps%.0f full%.0f moist%.0f san%.0f temp%.0f @%s ",
+                  save().time.day, save().time.hour, state("hp"), state("ps"), state("full"), state("moist"),
+                  state("san"), state("temp"), save().place.curCity.c_str());
+    journal_.push_back(clock + what);
+    if (journal_.size() > 40000) journal_.erase(journal_.begin(), journal_.begin() + 20000);
+}
+
+std::string Pilot::journalTail(std::size_t lines) const {
+    std::string text;
+    for (std::size_t i = journal_.size() > lines ? journal_.size() - lines : 0; i < journal_.size(); ++i)
+        text += journal_[i] + "\n";
+    return text;
+}
+
+void Pilot::settle() {
+    for (int slice = 0; slice < kSliceLimit; ++slice) {
+        if (save().isDead || game.dialog<FakeDialog>(scr::kDeathDialog)) {
+            auto* death = game.dialog<game_support::FakeDeath>(scr::kDeathDialog);
+            throw RunFailure("the hero died (" + (death ? death->reason : std::string("?")) + ") on day " +
+                             std::to_string(save().time.day));
+        }
+        if (auto* wait = game.dialog<FakeWait>(scr::kWaitDialog)) {
+            game.advance(std::max(wait->seconds, 1.0 / 60));
+            continue;
+        }
+        if (game.dialog<FakeFightScreen>(scr::kFightDialog)) {
+            fight();
+            continue;
+        }
+        if (game.dialog<FakeLoot>(scr::kVictoryDialog)) {
+            takeLoot();
+            continue;
+        }
+        if (auto* ask = game.dialog<FakeConfirm>(scr::kContinueDialog)) {
+            ask->answer(1);
+            game.advance(0.25);
+            continue;
+        }
+        if (auto* robber = game.dialog<FakeDialog>(scr::kRobberDialog)) {
+            // The thief at home grows with the days: the pilot lets him go (he takes a little of
+            // each stack) rather than risk the fight; the report of what he took is closed.
+            robber->closeSelf();
+            game.advance(0.25);
+            continue;
+        }
+        if (ctr::player::isTravelling() ||
+            (ctr::fight::controller() && ctr::fight::controller()->isFighting())) {
+            game.advance(0.25);
+            continue;
+        }
+        if (answerPages()) continue;
+        // The closing dialogs leave the screen; then the step is over.
+        game.advance(0.25);
+        ++steps;
+        return;
+    }
+    throw RunFailure("a step never settled on day " + std::to_string(save().time.day));
+}
+
+// Conversations started by the pilot's own talk() are answered there; a page left open here
+// (a conversation nobody leads) is closed.
+bool Pilot::answerPages() {
+    for (const char* screen : kPageScreens) {
+        if (auto* page = game.dialog<FakeQuestPage>(screen)) {
+            page->answer("close");
+            game.advance(0.25);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Pilot::takeLoot() {
+    auto* loot = game.dialog<FakeLoot>(scr::kVictoryDialog);
+    if (!loot) return true;
+    if (loot->collect()) {
+        game.advance(0.25);
+        return true;
+    }
+    // The bag is full: what is worth least stays behind.
+    loot->leave();
+    game.advance(0.25);
+    return false;
+}
+
+void Pilot::chooseWeapon() {
+    ctr::fight::FightController* fights = ctr::fight::fights();
+    auto* screen = game.dialog<FakeFightScreen>(scr::kFightDialog);
+    if (!fights || !screen) return;
+    // The screen's arrows walk the cycle: to its start, then along it scoring each weapon.
+    for (int i = 0; i < 64 && fights->getCurWeapon().prev; ++i) {
+        if (!screen->pressPrev()) return;
+    }
+    int64_t best = fights->getCurWeapon().current;
+    double bestScore = -1;
+    for (int i = 0; i < 64; ++i) {
+        const std::string key = fights->getCurWeaponKey();
+        const staticData::ItemRow* row = data().item.find(key);
+        const bool loaded = !row || !row->bullet || bag(*row->bullet) > 0;
+        const bool payable = mdl::checkRequire(save(), fights->getRequire()) > 0;
+        const double score = fights->getPlayerDamage() * (1 + std::max(-0.9, fights->getChance().chance));
+        if (loaded && payable && score > bestScore) {
+            bestScore = score;
+            best = fights->getCurWeapon().current;
+        }
+        const int64_t at = fights->getCurWeapon().current;
+        if (!fights->getCurWeapon().next || !screen->pressNext() || fights->getCurWeapon().current == at)
+            break;
+    }
+    for (int i = 0; i < 64 && fights->getCurWeapon().current != best && fights->getCurWeapon().prev; ++i) {
+        if (!screen->pressPrev()) return;
+    }
+}
+
+void Pilot::fight() {
+    chooseWeapon();
+    if (ctr::fight::FightController* fights = ctr::fight::fights(); fights && fights->enemy()) {
+        note("  against " + fights->enemy()->key + " with " + fights->getCurWeaponKey() + " (" +
+             std::to_string(static_cast<int>(fights->getPlayerDamage())) + " a hit, chance " +
+             std::to_string(fights->getChance().chance).substr(0, 5) + ")");
+    }
+    for (int turn = 0; turn < 400; ++turn) {
+        auto* screen = game.dialog<FakeFightScreen>(scr::kFightDialog);
+        ctr::fight::FightController* fights = ctr::fight::fights();
+        if (!screen || !fights || !fights->isFighting()) return;
+        if (screen->turnPlaying) {
+            game.advance(0.1);
+            continue;
+        }
+        // Low on health against a strong enemy: flee while it is still possible.
+        const bool losing = fights->enemy() && fights->enemy()->hp > 0.4 * fights->enemy()->maxHp;
+        const bool fleeing = state("hp") < 0.4 * stateMax("hp") && losing && fights->getRunChance() > 0.3;
+        const double hpBefore = fights->enemy() ? fights->enemy()->hp : 0;
+        if (fleeing || !screen->pressAttack()) {
+            screen->pressRun();
+        }
+        game.advance(0.1);
+        if (!screen->turnPlaying && fights->isFighting() && fights->enemy() &&
+            fights->enemy()->hp == hpBefore && !fleeing) {
+            // The attack did nothing (no ammunition): bare hands or the next weapon.
+            if (!screen->pressNext()) screen->pressPrev();
+        }
+    }
+    throw RunFailure("a fight never ended on day " + std::to_string(save().time.day));
+}
+
+std::optional<double> Pilot::routeHours(const std::string& place) const {
+    const std::string from = data().place.contains(save().place.curCity) ? save().place.curCity : "home";
+    if (from == place) return 0;
+    std::optional<staticData::Route> route = staticData::getRoute(
+        data(), from, place, [this](std::string_view key) { return placeOpen(std::string(key)); });
+    if (!route) return std::nullopt;
+    return route->time * ctr::player::travelFactor();
+}
+
+bool Pilot::travel(const std::string& place) {
+    if (save().place.curCity == place && save().place.curPos != "branch") return true;
+    note("travel " + place);
+    game.scene().closeDialog(ctr::player::kCityView);
+    ctr::player::gotoCity(place);
+    settle();
+    return save().place.curCity == place;
+}
+
+bool Pilot::gather(const std::string& spot) {
+    const double before = state("ps");
+    const int64_t day = save().time.day;
+    const double hour = save().time.hour;
+    note("gather " + spot);
+    ctr::player::resource(spot);
+    settle();
+    ctr::player::collectRegister();
+    return before != state("ps") || day != save().time.day || hour != save().time.hour;
+}
+
+bool Pilot::scavenge() {
+    const double hour = save().time.hour;
+    const int day = save().time.day;
+    note("scavenge");
+    ctr::player::collect();
+    settle();
+    ctr::player::collectRegister();
+    return hour != save().time.hour || day != save().time.day;
+}
+
+bool Pilot::fightHere() {
+    ctr::fight::FightApi* fights = ctr::fight::controller();
+    if (!fights) return false;
+    const std::size_t before = save().memory.size();
+    const double gold = bag("gold");
+    note("fight");
+    fights->tofight(std::nullopt, std::nullopt, {});
+    settle();
+    ctr::player::collectRegister();
+    return bag("gold") > gold || save().memory.size() > before;
+}
+
+bool Pilot::talk(const std::string& eventKey) {
+    const bool before = done(eventKey);
+    const int64_t count = save().event.value[eventKey].count.value_or(0);
+    note("talk " + eventKey);
+    ctr::quest::begin(eventKey);
+    for (int page = 0; page < 60; ++page) {
+        game.advance(0.05);
+        FakeQuestPage* open = nullptr;
+        const char* at = nullptr;
+        for (const char* screen : kPageScreens) {
+            if ((open = game.dialog<FakeQuestPage>(screen))) {
+                at = screen;
+                break;
+            }
+        }
+        if (!open) {
+            if (game.dialog<FakeFightScreen>(scr::kFightDialog) ||
+                game.dialog<FakeLoot>(scr::kVictoryDialog) || game.dialog<FakeWait>(scr::kWaitDialog)) {
+                // The quest's fight, its loot or the camp's joining hours.
+                if (game.dialog<FakeFightScreen>(scr::kFightDialog)) fight();
+                if (game.dialog<FakeLoot>(scr::kVictoryDialog)) takeLoot();
+                if (auto* wait = game.dialog<FakeWait>(scr::kWaitDialog)) game.advance(wait->seconds);
+                continue;
+            }
+            break;
+        }
+        std::string answer = "ok";
+        const bool closing = at != std::string(scr::kQuestNormal);
+        if (closing && !ctr::quest::checkQuest(eventKey)) answer = "close";
+        if (at == std::string(scr::kQuestThiefDialog)) answer = "fight";
+        open->answer(answer);
+        if (answer == "close") break;
+    }
+    settle();
+    ctr::player::collectRegister();
+    return (!before && done(eventKey)) || save().event.value[eventKey].count.value_or(0) > count;
+}
+
+bool Pilot::build(const std::string& key) {
+    note("build " + key);
+    ctr::player::build(key);
+    settle();
+    return owns(key);
+}
+
+bool Pilot::learn(const std::string& science) {
+    note("learn " + science);
+    ctr::player::science(science);
+    settle();
+    return learned(science);
+}
+
+void Pilot::upgrade(const std::string& chain) {
+    note("upgrade " + chain);
+    ctr::player::buildingUpdate(chain);
+    settle();
+}
+
+bool Pilot::make(const std::string& key, int quantity, ctr::player::Workshop workshop) {
+    const double before = held(key);
+    note("make " + key + " x" + std::to_string(quantity));
+    if (workshop == ctr::player::Workshop::Alchemy) {
+        ctr::player::alchemy(key, quantity);
+    } else if (workshop == ctr::player::Workshop::Magic) {
+        ctr::player::magic(key, quantity);
+    } else {
+        ctr::player::make(key, quantity);
+    }
+    settle();
+    return held(key) > before;
+}
+
+bool Pilot::cook(const std::string& dish, const std::string& first, const std::string& second, int servings) {
+    const double before = held(dish);
+    note("cook " + dish + " x" + std::to_string(servings));
+    ctr::player::cook(first, second, servings, dish);
+    settle();
+    return held(dish) > before;
+}
+
+bool Pilot::sleep(double hours) {
+    const double hour = save().time.hour;
+    // The bed's fire burns a wood an hour, more than the woods grow back: lit only in winter.
+    const bool heated =
+        learned("heatedBed") && held("wood") >= hours && save().time.season == "winter" && state("temp") < 0;
+    note("sleep " + std::to_string(hours));
+    ctr::player::sleep(hours, heated);
+    settle();
+    return hour != save().time.hour;
+}
+
+bool Pilot::use(const std::string& key) {
+    const mdl::ItemBox& box = save().box["bag"];
+    for (std::size_t pos = 0; pos < box.things.size(); ++pos) {
+        if (box.things[pos].key != key) continue;
+        const mdl::ItemBox before = box;
+        note("use " + key);
+        ctr::player::useBagItem(static_cast<int>(pos) + 1);
+        settle();
+        return !(save().box["bag"] == before);
+    }
+    return false;
+}
+
+void Pilot::stash() {
+    if (save().place.curCity != "home" || !owns("bigBox")) return;
+    // The bag's science is learned, not kept.
+    for (bool used = true; used;) {
+        used = false;
+        for (const mdl::ItemStack& stack : save().box["bag"].things) {
+            const staticData::ItemRow* row = data().item.find(stack.key);
+            const std::string type = row && row->type ? *row->type : "";
+            if (type != "shopscience") continue;
+            const std::string key = stack.key;
+            used = use(key);
+            break;
+        }
+    }
+    // One blade goes out, the best: spare ones, armour not worn, torches and gems would fill
+    // the bag until a fight's meat is left behind.
+    std::string blade;
+    double best = -1;
+    for (const mdl::ItemStack& stack : save().box["bag"].things) {
+        const staticData::ItemRow* row = data().item.find(stack.key);
+        if (row && row->weaponType == std::string("melee") && row->damage.value_or(0) > best) {
+            best = row->damage.value_or(0);
+            blade = stack.key;
+        }
+    }
+    for (std::size_t pos = save().box["bag"].things.size(); pos > 0; --pos) {
+        const mdl::ItemStack& stack = save().box["bag"].things[pos - 1];
+        const staticData::ItemRow* row = data().item.find(stack.key);
+        const std::string type = row && row->type ? *row->type : "";
+        const bool spareGear = row && isGear(*row) && type != "tool" &&
+                               (row->weaponType ? *row->weaponType == "melee" && stack.key != blade : true);
+        const bool kept = type == "tool" ? stack.key.find("torch") == std::string::npos
+                                         : type == "bullet" || stack.key == "gold" || stack.key == "scroll";
+        if (!row || (isGear(*row) && !spareGear) || row->effect || kept) continue;
+        ctr::player::moveItem("bag", "bigBox", static_cast<int>(pos));
+    }
+}
+
+void Pilot::fetch(const std::string& key) {
+    if (save().place.curCity != "home") return;
+    const mdl::ItemBox& bin = save().box["bigBox"];
+    for (std::size_t pos = 0; pos < bin.things.size(); ++pos) {
+        if (bin.things[pos].key == key) {
+            ctr::player::moveItem("bigBox", "bag", static_cast<int>(pos) + 1);
+            return;
+        }
+    }
+}
+
+}  // namespace wholegame

@@ -1,0 +1,108 @@
+#pragma once
+// The autopilot's hands: every player action the whole-game runs take, each
+// called as the game's own screens call the rules, then the virtual clock run
+// until nothing is pending. Open dialogs are answered as a player would: the
+// wait overlay waits, a fight is fought with the best weapon carried, loot is
+// taken, the dungeon's confirmation is accepted. A death or a step that never
+// settles fails the run with an exception naming it.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/controllers/player/Production.h"
+#include "app/models/gameData/GameSave.h"
+#include "app/models/staticData/Registry.h"
+#include "support/game/GameDriver.h"
+
+namespace wholegame {
+
+// A run that cannot go on: the hero died, or the game stopped answering.
+class RunFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Pilot {
+public:
+    // Plays the game the driver runs (a new game already started).
+    explicit Pilot(game_support::GameDriver& game);
+
+    // The running game's save and the design tables.
+    mdl::GameSave& save() const;
+    const staticData::Registry& data() const;
+
+    // Runs the clock and answers dialogs until no wait, journey, fight, loot or conversation is
+    // pending; throws RunFailure on a death or a step that never settles.
+    void settle();
+    // How many steps were settled, for the runs' budgets.
+    long steps = 0;
+    // Notes what the pilot does next ("gather tree"), with the clock and the states, into the journal.
+    void note(const std::string& what);
+    // The last notes, oldest first, for the report of a run that stopped.
+    std::string journalTail(std::size_t lines = 30) const;
+
+    // Amount of an item in the bag, and with the storage bin (what home work can pay from).
+    double bag(const std::string& key) const;
+    double held(const std::string& key) const;
+    // A player state's amount and its maximum.
+    double state(const std::string& key) const;
+    double stateMax(const std::string& key) const;
+    // Whether the science (or upgrade level) is learned, the building owned, the event completed
+    // and the place open.
+    bool learned(const std::string& science) const;
+    bool owns(const std::string& building) const;
+    bool done(const std::string& eventKey) const;
+    bool placeOpen(const std::string& place) const;
+    // Free bag slots.
+    int freeSlots() const;
+
+    // Hours of the fastest open route from where the hero stands to the place (none: no route).
+    std::optional<double> routeHours(const std::string& place) const;
+    // Travels to the place (the journey, its ambushes and the arrival); true when there.
+    bool travel(const std::string& place);
+    // One gathering of a spot of the current place, the finds taken into the bag.
+    bool gather(const std::string& spot);
+    // Scavenges the current place once, the finds taken into the bag.
+    bool scavenge();
+    // Fights a random enemy of the current place (as the place screen does); true when the fight
+    // brought gold or a diary line (it took place).
+    bool fightHere();
+    // Talks to the person of the event, accepting every page; true when it was completed.
+    bool talk(const std::string& eventKey);
+    // Raises the building or learns the science at the mural; true when it is had afterwards.
+    bool build(const std::string& key);
+    bool learn(const std::string& science);
+    // Takes an upgrade chain (a BUILDING_UPDATE name) one level further.
+    void upgrade(const std::string& chain);
+    // Makes the quantity at the workshop's table; true when more is held afterwards.
+    bool make(const std::string& key, int quantity,
+              ctr::player::Workshop workshop = ctr::player::Workshop::Make);
+    // Sleeps the hours at home, by the bed's fire on winter nights when the wood is there.
+    bool sleep(double hours);
+    // Cooks servings of the dish at the fire pit from its two ingredients.
+    bool cook(const std::string& dish, const std::string& first, const std::string& second, int servings);
+    // Uses the first bag stack of the item (eat, drink, read); true when the bag changed.
+    bool use(const std::string& key);
+    // At home: learns the bag's science and moves into the storage bin every bag stack but food,
+    // tools (not torches), ammunition, gold, the best blade and the ranged weapons.
+    void stash();
+    // At home: moves the bin's stack of the item into the bag.
+    void fetch(const std::string& key);
+
+    // The driver the game runs on.
+    game_support::GameDriver& game;
+
+private:
+    // Plays the open fight to its end; flees when losing on low health.
+    void fight();
+    // Walks the fight screen's weapon arrows to the weapon of the best expected hit.
+    void chooseWeapon();
+    bool takeLoot();
+    bool answerPages();
+
+    std::vector<std::string> journal_;
+};
+
+}  // namespace wholegame

@@ -1,0 +1,263 @@
+#include "wholegame/Upkeep.h"
+
+#include <algorithm>
+
+#include "app/controllers/player/Items.h"
+#include "app/models/gameData/Clock.h"
+#include "app/models/staticData/StaticData.h"
+#include "wholegame/Pilot.h"
+#include "wholegame/Resolver.h"
+
+namespace wholegame {
+
+namespace {
+
+// Below these shares of its maximum a state is seen to.
+constexpr double kLowDrink = 0.5;
+constexpr double kLowFood = 0.5;
+constexpr double kLowRest = 0.35;
+// Ambushes threaten from 20 to 4: the hero is home by then, whatever he was doing.
+constexpr double kDusk = 18;
+// Food got when the bag has none, best first: the fire pit's dishes of hunted meat feed twice
+// what the meat would raw; bread needs wheat, which grows back slowly.
+constexpr const char* kFoods[] = {"barbecue", "meatSoap", "bread", "meat", "fish",
+                                  "fruit",    "wheat",    "egg",   "bean"};
+// Eating goes on up to this share.
+constexpr double kFedUp = 0.8;
+// Below this season temperature the fur coat is worn (its warmth keeps the hero out of the cold
+// bands); above it the body armour, as the coat would heat him into the hot band.
+constexpr double kCoatWeather = -8;
+// The body armour worn when the coat is off, best first.
+constexpr const char* kArmours[] = {"ironArm", "slightArm"};
+
+class Guard {
+public:
+    explicit Guard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Guard() { flag_ = false; }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+bool Upkeep::consumeFor(const std::string& wanted, bool desperate) {
+    std::string best;
+    double bestGain = 0;
+    for (const mdl::ItemStack& stack : pilot_.save().box["bag"].things) {
+        const staticData::ItemRow* row = pilot_.data().item.find(stack.key);
+        if (!row || !row->effect) continue;
+        double gain = 0;
+        bool harmful = false;
+        const bool cold = pilot_.state("temp") < 0;
+        for (const staticData::Amount& effect : *row->effect) {
+            if (effect.key == wanted) gain += effect.amount;
+            // Cold, what warms counts double: hot water before plain.
+            if (effect.key == "temp" && cold && effect.key != wanted && effect.amount > 0)
+                gain += effect.amount;
+            // A loss is harmful when it would take the state below half (cooling: below 10 degrees).
+            if (effect.amount >= 0) continue;
+            const double after = pilot_.state(effect.key) + effect.amount;
+            harmful =
+                harmful || (effect.key == "temp" ? after < 10 : after < 0.5 * pilot_.stateMax(effect.key));
+        }
+        if ((desperate || !harmful) && gain > bestGain) {
+            bestGain = gain;
+            best = stack.key;
+        }
+    }
+    return !best.empty() && pilot_.use(best);
+}
+
+void Upkeep::rest() {
+    if (!pilot_.owns("sleepPlace")) return;
+    if (!pilot_.travel("home")) return;
+    pilot_.stash();
+    // The night's hours drain food and water, the more the colder it is: eat and drink first.
+    while (pilot_.state("moist") < kFedUp * pilot_.stateMax("moist") && consumeFor("moist")) {
+    }
+    while (pilot_.state("full") < kFedUp * pilot_.stateMax("full") && consumeFor("full")) {
+    }
+    const double hour = pilot_.save().time.hour;
+    const double untilMorning = hour >= 6 ? 30 - hour : 6 - hour;
+    pilot_.sleep(std::clamp(untilMorning, 1.0, 10.0));
+    ++nights;
+}
+
+void Upkeep::snack() {
+    while (pilot_.state("moist") < kLowDrink * pilot_.stateMax("moist") && consumeFor("moist")) {
+    }
+    while (pilot_.state("full") < kLowFood * pilot_.stateMax("full") && consumeFor("full")) {
+    }
+    while (pilot_.state("moist") < 0.25 * pilot_.stateMax("moist") && consumeFor("moist", true)) {
+    }
+    while (pilot_.state("full") < 0.25 * pilot_.stateMax("full") && consumeFor("full", true)) {
+    }
+}
+
+bool Upkeep::wait() {
+    if (!pilot_.owns("sleepPlace") || !pilot_.travel("home")) return false;
+    pilot_.stash();
+    while (pilot_.state("moist") < kFedUp * pilot_.stateMax("moist") && consumeFor("moist")) {
+    }
+    while (pilot_.state("full") < kLowFood * pilot_.stateMax("full") && consumeFor("full")) {
+    }
+    const double hour = pilot_.save().time.hour;
+    const double hours = hour >= 5 && hour < kDusk - 1 ? std::clamp(kDusk - 1 - hour, 1.0, 10.0) : 10.0;
+    return pilot_.sleep(hours);
+}
+
+bool Upkeep::inReach(const std::string& place) const {
+    if (place == "home") return true;
+    std::optional<double> there = pilot_.routeHours(place);
+    std::optional<double> back = pilot_.routeHours("home");
+    if (!there) return false;
+    // From a place on the way the way back is at most the way there plus the way home from here.
+    return pilot_.save().time.hour + 2 * *there + back.value_or(0) + 1 < kDusk;
+}
+
+bool Upkeep::safe() const {
+    const double hour = pilot_.save().time.hour;
+    const auto fine = [this](const char* state, double share) {
+        return pilot_.state(state) >= share * pilot_.stateMax(state);
+    };
+    // Hunger, thirst and wounds are what the upkeep's own errands put right: they do not stop
+    // them (the resolver fights for nothing on low health).
+    return hour >= 5 && hour < kDusk && fine("ps", 0.25);
+}
+
+void Upkeep::feed() {
+    while (pilot_.state("full") < 0.25 * pilot_.stateMax("full") && consumeFor("full", true)) {
+    }
+    while (pilot_.state("full") < kFedUp * pilot_.stateMax("full") && consumeFor("full")) {
+    }
+    if (pilot_.state("full") >= kLowFood * pilot_.stateMax("full")) return;
+    // The fire pit's dishes only when there is time to cook them: starving, the hero hunts.
+    if (pilot_.state("full") < 0.3 * pilot_.stateMax("full")) {
+        for (int fight = 0; fight < 4 && pilot_.bag("meat") < 3 && safe() && resolver_.hunt("meat");
+             ++fight) {
+        }
+        pilot_.travel("home");
+        pilot_.fetch("meat");
+        while (pilot_.state("full") < kFedUp * pilot_.stateMax("full") && consumeFor("full", true)) {
+        }
+        return;
+    }
+    for (const char* food : kFoods) {
+        if (resolver_.obtain(food, pilot_.held(food) + 4, false)) break;
+    }
+    pilot_.travel("home");
+    for (const char* food : kFoods) pilot_.fetch(food);
+    while (pilot_.state("full") < kFedUp * pilot_.stateMax("full") && consumeFor("full")) {
+    }
+}
+
+double Upkeep::foodInBag() const {
+    double total = 0;
+    for (const mdl::ItemStack& stack : pilot_.save().box["bag"].things) {
+        const staticData::ItemRow* row = pilot_.data().item.find(stack.key);
+        if (!row || !row->effect) continue;
+        for (const staticData::Amount& effect : *row->effect)
+            total += effect.key == "full" ? effect.amount * stack.amount : 0;
+    }
+    return total;
+}
+
+void Upkeep::arm() {
+    if (!pilot_.owns("makeTable")) return;
+    bool blade = false;
+    for (const mdl::ItemStack& stack : pilot_.save().box["bag"].things) {
+        const staticData::ItemRow* row = pilot_.data().item.find(stack.key);
+        blade = blade || (row && row->weaponType == std::string("melee") && row->damage.value_or(0) >= 12);
+    }
+    if (!blade) {
+        for (const char* weapon : {"longSword", "spear", "knife"}) {
+            const staticData::RecipeRow* row = pilot_.data().make.find(weapon);
+            if (!row || (row->science && !pilot_.learned(*row->science))) continue;
+            if (resolver_.obtain(weapon, pilot_.held(weapon) + 1, false)) {
+                pilot_.travel("home");
+                pilot_.fetch(weapon);
+                break;
+            }
+        }
+    }
+    if (pilot_.bag("bow") > 0 && pilot_.held("arrow") < 10) {
+        resolver_.obtain("arrow", 20, false);
+        pilot_.travel("home");
+        pilot_.fetch("arrow");
+    }
+}
+
+void Upkeep::dress() {
+    const bool coat = pilot_.save().equip.count("jacket") > 0;
+    const bool cold = mdl::seasonTemperature(pilot_.save().time.day) < kCoatWeather;
+    std::string wanted;
+    if (cold && !coat && pilot_.held("jacket") > 0) wanted = "jacket";
+    for (const char* armour : kArmours) {
+        if (!cold && coat && wanted.empty() && pilot_.held(armour) > 0) wanted = armour;
+    }
+    if (!cold && coat && wanted.empty()) {
+        // No armour made yet: the coat comes off all the same (into the bag, when it has room).
+        pilot_.note("take off jacket");
+        ctr::player::takeDownEquipment("jacket");
+        pilot_.settle();
+        return;
+    }
+    if (wanted.empty() || (pilot_.bag(wanted) <= 0 && !pilot_.travel("home"))) return;
+    pilot_.fetch(wanted);
+    pilot_.note("wear " + wanted);
+    ctr::player::wearEquipment(wanted);
+    pilot_.settle();
+}
+
+void Upkeep::tend() {
+    if (busy_) return;
+    Guard guard(busy_);
+    dress();
+    if (safe()) arm();
+    for (int sleeps = 0; sleeps < 4; ++sleeps) {
+        while (pilot_.state("moist") < 0.25 * pilot_.stateMax("moist") && consumeFor("moist", true)) {
+        }
+        if (pilot_.state("moist") < kLowDrink * pilot_.stateMax("moist")) {
+            if (!consumeFor("moist")) {
+                // Cold, the fire pit's hot water (water and wood) warms as it quenches.
+                const char* drink = pilot_.state("temp") < 0 && pilot_.owns("cooker") ? "hotWater" : "water";
+                if (resolver_.obtain(drink, pilot_.held(drink) + 4, false) ||
+                    resolver_.obtain("water", pilot_.held("water") + 4, false)) {
+                    pilot_.travel("home");
+                    pilot_.fetch(drink);
+                    pilot_.fetch("water");
+                    consumeFor("moist");
+                }
+            }
+        }
+        if (pilot_.state("full") < kLowFood * pilot_.stateMax("full")) feed();
+        if (pilot_.state("hp") < 0.6 * pilot_.stateMax("hp")) consumeFor("hp");
+        const double hour = pilot_.save().time.hour;
+        // A cold night by the bed's fire burns a wood an hour: fetched before dusk.
+        if (pilot_.learned("heatedBed") && pilot_.save().time.season == "winter" &&
+            pilot_.held("wood") < 10 && hour < kDusk - 2) {
+            resolver_.obtain("wood", 12, false);
+        }
+        const bool night = hour >= kDusk || hour < 5;
+        const bool tired = pilot_.state("ps") < kLowRest * pilot_.stateMax("ps") ||
+                           pilot_.state("hp") < 0.45 * pilot_.stateMax("hp") ||
+                           pilot_.state("san") < kLowRest * pilot_.stateMax("san");
+        // Food for the night, got before dusk: a cold night drains a third of the fullness.
+        const double nightFood = pilot_.save().time.season == "winter" ? 100 : 50;
+        if (hour >= kDusk - 3 && hour < kDusk && foodInBag() < nightFood) {
+            for (const char* food : kFoods) {
+                if (foodInBag() >= nightFood) break;
+                resolver_.obtain(food, pilot_.held(food) + 3, false);
+                pilot_.travel("home");
+                pilot_.fetch(food);
+            }
+        }
+        if (!(night || tired) || !pilot_.owns("sleepPlace")) return;
+        rest();
+    }
+}
+
+}  // namespace wholegame

@@ -1,0 +1,57 @@
+#pragma once
+// The autopilot's survival upkeep: between the planner's steps the hero
+// dresses for the season, drinks, eats, sleeps the night at home and sleeps off
+// low health, stamina and morale, getting water and food through the resolver
+// when the bag has none.
+
+#include <string>
+
+namespace wholegame {
+
+class Pilot;
+class Resolver;
+
+class Upkeep {
+public:
+    // Tends the pilot's hero, getting supplies through the resolver.
+    Upkeep(Pilot& pilot, Resolver& resolver) : pilot_(pilot), resolver_(resolver) {}
+
+    // Puts right whatever state runs low; does nothing when every state is fine.
+    void tend();
+    // Whether the hero may go on working outside: daylight before dusk and stamina left.
+    bool safe() const;
+    // Passes time at home for spots to grow back: by day up to the hour before dusk (when the
+    // night's food is got), fed and watered first. False without a bed.
+    bool wait();
+    // Eats and drinks from the bag alone (no errand for more): where the world is out of reach.
+    void snack();
+    // Whether a trip to the place and back, with an hour's work there, ends before dusk.
+    bool inReach(const std::string& place) const;
+    // Whether the upkeep itself is getting something (it is not tended again meanwhile).
+    bool busy() const { return busy_; }
+    // Nights slept at home, for the run's report.
+    int nights = 0;
+
+private:
+    // Eats or drinks the bag item that raises the state most without lowering another; true when it did.
+    // `desperate`: any loss is borne (starving or dying of thirst comes first).
+    bool consumeFor(const std::string& state, bool desperate = false);
+    // Goes home, eats and drinks for the night and sleeps until the morning (at most 10 hours).
+    void rest();
+    // Eats up to well fed, getting food first when the bag has too little.
+    void feed();
+    // Weapons wear out in fights: keeps a blade in the bag (the best the workshop makes now) and
+    // arrows for the bow.
+    void arm();
+    // The fur coat against the cold, taken off for the body armour when the seasons warm again:
+    // worn in a mild season it heats the hero into the hot band (thirst and morale).
+    void dress();
+    // The fullness the bag's food would give, eaten all.
+    double foodInBag() const;
+
+    Pilot& pilot_;
+    Resolver& resolver_;
+    bool busy_ = false;  // tending: what the resolver does for it is not tended again
+};
+
+}  // namespace wholegame

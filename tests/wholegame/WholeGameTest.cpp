@@ -1,0 +1,125 @@
+// The game through the real rules: a seeded autopilot plays from a new game
+// along the authored progression, and every milestone it reaches holds in the
+// save. It must get through the tutorial, the camp's buildings and sciences,
+// the miner's iron, the well, bow and arrows, the second map, tailoring and the
+// fur coat, the winter (days 31 to 60) on the well's store, the market, smithing,
+// potions, the spider quest and the dungeon's scroll, and in the spring the
+// ruins' stones and the third map (the black forest). Where it stops after that
+// (the summer heat) is printed with the reason and the day of each milestone
+// (WH_PILOT_JOURNAL=1 adds its last steps).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/controllers/dungeon/DungeonController.h"
+#include "engine/base/Random.h"
+#include "wholegame/DungeonRun.h"
+#include "wholegame/Planner.h"
+
+namespace {
+
+using wholegame::Milestone;
+using wholegame::Planner;
+
+// The index just past the milestone in the progression.
+std::size_t through(const std::vector<Milestone>& milestones, Milestone::Kind kind, const std::string& key) {
+    auto found = std::find_if(milestones.begin(), milestones.end(),
+                              [&](const Milestone& m) { return m.kind == kind && m.key == key; });
+    return static_cast<std::size_t>(found - milestones.begin()) + 1;
+}
+
+TEST(WholeGame, TheAutopilotPlaysFromANewGameThroughTheWinterToTheBlackForest) {
+    game_support::GameDriver game;
+    // WH_PILOT_SEED plays another seed (to explore; the test's own is fixed).
+    const char* seed = std::getenv("WH_PILOT_SEED");
+    engine::random().seed(seed ? std::strtoull(seed, nullptr, 10) : 20261226);
+    ctr::dungeon::install(ctr::dungeon::DungeonController::create());
+    game.startNewGame("Ann", "hunter");
+    game.advance(0.5);
+
+    Planner planner(game);
+    const auto milestones = wholegame::progression();
+    const std::size_t reached = planner.run(milestones, 20000);
+    std::cout << "reached " << reached << " of " << milestones.size() << " milestones by day "
+              << game.save().time.day << " in " << planner.pilot.steps << " steps (" << planner.upkeep.nights
+              << " nights at home); " << (planner.stop.empty() ? "all done" : "stopped: " + planner.stop)
+              << "\n";
+
+    if (!planner.stop.empty()) {
+        std::cout << "  the bag then:";
+        for (const mdl::ItemStack& stack : game.save().box["bag"].things)
+            std::cout << " " << stack.key << "=" << stack.amount;
+        std::cout << "\n";
+    }
+    for (std::size_t i = 0; i < reached; ++i)
+        std::cout << "  day " << planner.reachedOn[i] << ": " << wholegame::describe(milestones[i]) << "\n";
+    // WH_PILOT_JOURNAL=1 shows the pilot's last steps whatever the outcome.
+    // WH_PILOT_JOURNAL=<lines> shows that many.
+    if (const char* lines = std::getenv("WH_PILOT_JOURNAL"))
+        std::cout << planner.pilot.journalTail(std::max(300UL, std::strtoul(lines, nullptr, 10)));
+
+    // Buildings, sciences and events stay once had; gear may be worn out, used up or (the fur
+    // coat in spring) taken off later.
+    for (std::size_t i = 0; i < reached; ++i) {
+        if (milestones[i].kind != Milestone::Kind::Make && milestones[i].kind != Milestone::Kind::Wear) {
+            EXPECT_TRUE(planner.holds(milestones[i])) << wholegame::describe(milestones[i]);
+        }
+    }
+    const std::size_t blackForest = through(milestones, Milestone::Kind::Event, "map_3");
+    EXPECT_GE(reached, blackForest) << planner.stop << "\n" << planner.pilot.journalTail(60);
+    // The winter (days 31 to 60) was lived through: the third map was had in the spring.
+    if (reached >= blackForest) {
+        EXPECT_GT(planner.reachedOn[blackForest - 1], 60);
+    }
+    ctr::dungeon::install(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The dungeon from a played game: the autopilot plays up to the second map, gets the scroll at
+// the dungeon mouth, enters, searches, fights and goes down through the dungeon controller as
+// long as health and supplies last, and climbs out alive (a home room or the scroll).
+TEST(WholeGame, TheAutopilotEntersTheDungeonFightsOnItsFloorsAndClimbsOutAlive) {
+    game_support::GameDriver game;
+    engine::random().seed(4242);
+    ctr::dungeon::install(ctr::dungeon::DungeonController::create());
+    game.startNewGame("Ann", "hunter");
+    game.advance(0.5);
+
+    // The shortest way to the dungeon with the first band's planned gear (the spear, the leather
+    // armour), food, water and herbs for the way down: the camp's workshop and mural, the miner's
+    // iron, smithing, and the second map for the dungeon mouth.
+    Planner planner(game);
+    using Kind = Milestone::Kind;
+    const std::vector<Milestone> opening = {
+        {Kind::Event, "tramp"},        {Kind::Event, "tramp_1"},    {Kind::Event, "tramp_11"},
+        {Kind::Event, "tramp_2"},      {Kind::Build, "sleepPlace"}, {Kind::Event, "tramp_3"},
+        {Kind::Event, "map_1"},        {Kind::Build, "bigBox"},     {Kind::Build, "makeTable"},
+        {Kind::Event, "miner"},        {Kind::Make, "axe"},         {Kind::Build, "cooker"},
+        {Kind::Build, "scienceTable"}, {Kind::Learn, "tool"},       {Kind::Learn, "meterial"},
+        {Kind::Learn, "smith_1"},      {Kind::Make, "spear"},       {Kind::Make, "slightArm"},
+        {Kind::Wear, "slightArm"},     {Kind::Event, "map_2"},      {Kind::Make, "barbecue", 8},
+        {Kind::Make, "water", 10},     {Kind::Make, "herb", 15},    {Kind::Event, "giveScroll"},
+    };
+    ASSERT_EQ(planner.run(opening, 8000), opening.size()) << planner.stop << "\n"
+                                                          << planner.pilot.journalTail(40);
+    EXPECT_GT(planner.pilot.held("scroll"), 0) << "the dungeon mouth gives the return scroll";
+
+    wholegame::DungeonRun run(planner.pilot, planner.upkeep);
+    const int deepest = run.descend(10, 600);
+    std::cout << "dungeon: deepest floor " << deepest << ", " << run.battles << " battles, " << run.chests
+              << " chests and traps; " << (run.stop.empty() ? "reached" : run.stop) << "\n";
+    if (std::getenv("WH_PILOT_JOURNAL")) std::cout << planner.pilot.journalTail(120);
+    EXPECT_TRUE(run.entered) << run.stop;
+    EXPECT_GE(run.battles, 1) << "the first band's enemies were fought\n" << planner.pilot.journalTail(40);
+    EXPECT_FALSE(run.died) << run.stop << "\n" << planner.pilot.journalTail(40);
+    EXPECT_EQ(game.save().place.curCity, "home") << "out by a home room or the return scroll: " << run.stop;
+    EXPECT_EQ(game.save().dungeon.deepest, deepest);
+    ctr::dungeon::install(nullptr);
+}
+
+}  // namespace
