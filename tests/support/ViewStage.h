@@ -61,6 +61,16 @@ protected:
         StageFixture::TearDown();
     }
 
+    // Reads the game's own layouts and pictures (res/) instead of the fixtures, at the design size;
+    // TearDown puts the fixture roots back.
+    static void useShippedResources() {
+        auto& fs = engine::FileSystem::instance();
+        fs.setResourceRoot(WH_RESOURCE_ROOT);
+        fs.clearSearchRoots();
+        fs.addSearchRoot("res/");
+        engine::director().setVisibleSize({1080, 1920});
+    }
+
     // Makes the application over the given screens.
     RecordingApp& makeApp(mvc::ViewRegistry screens, mvc::AppOverrides overrides = {}) {
         app = std::make_unique<RecordingApp>(std::move(screens), std::move(overrides));

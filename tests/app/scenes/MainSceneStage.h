@@ -36,7 +36,6 @@
 #include "app/views/Common/Placeholder.h"
 #include "app/views/Common/PlayerState.h"
 #include "engine/core/Director.h"
-#include "engine/storage/FileSystem.h"
 #include "support/ViewStage.h"
 #include "support/game/FakeServices.h"
 #include "support/game/FreshState.h"
@@ -92,11 +91,7 @@ class MainSceneStage : public testing_support::ViewStage {
 protected:
     void SetUp() override {
         ViewStage::SetUp();
-        engine::director().setVisibleSize({1080, 1920});
-        auto& fs = engine::FileSystem::instance();
-        fs.setResourceRoot(WH_RESOURCE_ROOT);
-        fs.clearSearchRoots();
-        fs.addSearchRoot("res/");
+        useShippedResources();
         game_support::freshGameServices(store.store());
         ctr::guide::reset();
         ASSERT_TRUE(ctr::init::newGame());

@@ -34,7 +34,6 @@
 #include "app/util/smart.h"
 #include "app/util/util.h"
 #include "engine/core/Director.h"
-#include "engine/storage/FileSystem.h"
 #include "engine/storage/KeyValueStore.h"
 #include "packages/mvc/ViewBase.h"
 #include "support/ViewStage.h"
@@ -132,11 +131,7 @@ class InventoryStage : public testing_support::ViewStage {
 protected:
     void SetUp() override {
         ViewStage::SetUp();
-        auto& fs = engine::FileSystem::instance();
-        fs.setResourceRoot(WH_RESOURCE_ROOT);
-        fs.clearSearchRoots();
-        fs.addSearchRoot("res/");
-        engine::director().setVisibleSize({1080, 1920});
+        useShippedResources();
         seen() = Seen{};
         staticData::installUi(shippedData().ui);
         staticData::install(shippedData().registry);

@@ -34,7 +34,6 @@
 #include "app/util/util.h"
 #include "engine/core/Director.h"
 #include "engine/events/Input.h"
-#include "engine/storage/FileSystem.h"
 #include "support/ViewStage.h"
 #include "support/game/FakeServices.h"
 #include "support/game/FreshState.h"
@@ -48,11 +47,7 @@ class FlowStage : public testing_support::ViewStage {
 protected:
     void SetUp() override {
         ViewStage::SetUp();
-        engine::director().setVisibleSize({1080, 1920});
-        auto& fs = engine::FileSystem::instance();
-        fs.setResourceRoot(WH_RESOURCE_ROOT);
-        fs.clearSearchRoots();
-        fs.addSearchRoot("res/");
+        useShippedResources();
         game_support::freshGameServices(store.store());
         ctr::guide::reset();
         sdkManager::setup();
