@@ -92,9 +92,12 @@ std::vector<Milestone> progression() {
         {Kind::Make, "glove"},
         {Kind::Wear, "glove"},
         {Kind::Make, "healPotion", 4},
-        // Stage 4, spring: the ruins and their stones, the black forest, the tribes' camps. (The
-        // grave's quest wants 3 torches, which never stack, and a quest counts only the first
-        // stack of an item: it cannot be completed, nor the goblin town's chain after it.)
+        // Stage 4, spring: the ruins and their stones, the black forest, the tribes' camps.
+        // The summer (days 91 to 120) heats the home to +50: the iceberg's ice, laid in while
+        // it grows back in the spring, cools the hero through the herbal rack's potions, and
+        // the well's shower keeps his morale.
+        {Kind::Level, "showerPlace"},
+        {Kind::Make, "ice", 200},
         {Kind::Open, "stoneQuest"},
         {Kind::Event, "stoneQuest1"},
         {Kind::Event, "map_3"},

@@ -112,7 +112,8 @@ bool Resolver::spotGives(const std::string& key) const {
 bool Resolver::fromWell(const std::string& key, bool lastResort) {
     const mdl::ItemBox* well = mdl::findBox(pilot_.save(), "well");
     if (!well || !pilot_.owns("well")) return false;
-    const double reserve = lastResort || pilot_.save().time.season == "winter" ? 0 : kWinterWater;
+    // Only the autumn keeps the winter's store; from the spring the next winter is far.
+    const double reserve = lastResort || pilot_.save().time.season != "autumn" ? 0 : kWinterWater;
     for (std::size_t pos = 0; pos < well->things.size(); ++pos) {
         const double spare = std::floor(well->things[pos].amount - reserve);
         if (well->things[pos].key != key || spare < 1) continue;

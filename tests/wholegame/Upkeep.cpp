@@ -1,10 +1,14 @@
 #include "wholegame/Upkeep.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "app/controllers/player/Items.h"
+#include "app/controllers/player/Living.h"
+#include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Clock.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/models/tempData/TempData.h"
 #include "wholegame/Pilot.h"
 #include "wholegame/Resolver.h"
 
@@ -30,6 +34,22 @@ constexpr double kCoatWeather = -8;
 // The body armour worn when the coat is off, best first.
 constexpr const char* kArmours[] = {"ironArm", "slightArm"};
 
+// Summer. Above this season temperature the body is kept cool: the home climbs to +50, and the
+// body 2 degrees an hour towards it, into the hot bands (above 20: 2 morale an hour, above 30: 3).
+constexpr double kHotSeason = 12;
+// From this body temperature the hero drinks something cold by day (the hot band, 2 morale an
+// hour, begins at 20: an ice potion drunk any cooler would chill him out of the cosy band), and
+// from this one before a night's sleep, which warms him 20 degrees.
+constexpr double kCoolByDay = 22;
+constexpr double kCoolForNight = 4;
+// Cold things, the coldest for their ice first.
+constexpr const char* kCoolers[] = {"icePotion", "iceWater", "iceAlco", "ice"};
+// A drink may chill the body down to this (the cosy band ends at -10).
+constexpr double kCoolest = -9;
+// Ice potions made at a time, and the morale share below which the hero showers.
+constexpr int kPotionBatch = 3;
+constexpr double kShowerBelow = 0.7;
+
 class Guard {
 public:
     explicit Guard(bool& flag) : flag_(flag) { flag_ = true; }
@@ -49,14 +69,19 @@ bool Upkeep::consumeFor(const std::string& wanted, bool desperate) {
     for (const mdl::ItemStack& stack : pilot_.save().box["bag"].things) {
         const staticData::ItemRow* row = pilot_.data().item.find(stack.key);
         if (!row || !row->effect) continue;
+        // The summer's ice is for the heat: cooling is the upkeep's own step.
+        if (!desperate && std::find(std::begin(kCoolers), std::end(kCoolers), stack.key) != std::end(kCoolers))
+            continue;
         double gain = 0;
         bool harmful = false;
         const bool cold = pilot_.state("temp") < 0;
+        const bool summer = mdl::seasonTemperature(pilot_.save().time.day) >= kHotSeason;
         for (const staticData::Amount& effect : *row->effect) {
             if (effect.key == wanted) gain += effect.amount;
-            // Cold, what warms counts double: hot water before plain.
-            if (effect.key == "temp" && cold && effect.key != wanted && effect.amount > 0)
+            // Cold, what warms counts double: hot water before plain; but not against the summer.
+            if (effect.key == "temp" && cold && !summer && effect.key != wanted && effect.amount > 0)
                 gain += effect.amount;
+            if (effect.key == "temp" && summer && effect.amount > 0) harmful = true;
             // A loss is harmful when it would take the state below half (cooling: below 10 degrees).
             if (effect.amount >= 0) continue;
             const double after = pilot_.state(effect.key) + effect.amount;
@@ -71,16 +96,68 @@ bool Upkeep::consumeFor(const std::string& wanted, bool desperate) {
     return !best.empty() && pilot_.use(best);
 }
 
+double Upkeep::coolingOf(const std::string& key) const {
+    const staticData::ItemRow* row = pilot_.data().item.find(key);
+    double cooling = 0;
+    for (const staticData::Amount& effect : row && row->effect ? *row->effect : staticData::RequireList{})
+        cooling -= effect.key == "temp" ? effect.amount : 0;
+    // The profession's appetite multiplies every food effect (the hunter's triples it).
+    return cooling * (1 + mdt::data().professionEffect.eat);
+}
+
+void Upkeep::cool(double above) {
+    if (mdl::seasonTemperature(pilot_.save().time.day) < kHotSeason) return;
+    // Two of the stored ice make a potion five times as cold at the herbal rack: potions are
+    // made while ice lasts, and raw ice is sucked only when no potion fits.
+    if (pilot_.bag("icePotion") < 1 && pilot_.owns("alchemyTable") && pilot_.learned("potion_1") &&
+        pilot_.held("ice") >= 2 && pilot_.travel("home")) {
+        pilot_.fetch("ice");
+        pilot_.make("icePotion", static_cast<int>(std::min<double>(kPotionBatch, pilot_.held("ice") / 2)),
+                    ctr::player::Workshop::Alchemy);
+        pilot_.fetch("icePotion");
+    }
+    for (int drinks = 0; drinks < 6 && pilot_.state("temp") > above; ++drinks) {
+        // The coldest drink that does not chill the body out of the cosy band.
+        const double room = pilot_.state("temp") - kCoolest;
+        const char* cooler = nullptr;
+        for (const char* key : kCoolers) {
+            // Raw ice cools a fifth of its potion: sucked only against the heat itself.
+            const bool wasteful = std::string_view(key) == "ice" && pilot_.state("temp") < kCoolByDay;
+            if (!cooler && !wasteful && pilot_.bag(key) > 0 && coolingOf(key) <= room) cooler = key;
+        }
+        if (!cooler || !pilot_.use(cooler)) return;
+    }
+}
+
+void Upkeep::cheer() {
+    if (!pilot_.learned("showerPlace") || pilot_.state("san") >= kShowerBelow * pilot_.stateMax("san")) return;
+    const mdl::ItemBox* shower = mdl::findBox(pilot_.save(), "shower");
+    if (!shower || shower->cd.value_or(0) > 0) return;
+    // Four water, paid from the bag.
+    if (pilot_.bag("water") < 4) {
+        if (!resolver_.obtain("water", pilot_.held("water") + 4, false) || !pilot_.travel("home")) return;
+        pilot_.fetch("water");
+    }
+    if (!pilot_.travel("home") || pilot_.bag("water") < 4) return;
+    pilot_.note("shower");
+    ctr::player::shower();
+    pilot_.settle();
+}
+
 void Upkeep::rest() {
+    const bool atNight = pilot_.save().time.hour >= kDusk || pilot_.save().time.hour < 5;
     if (!pilot_.owns("sleepPlace")) return;
     if (!pilot_.travel("home")) return;
     pilot_.stash();
+    cool(kCoolForNight);
     // The night's hours drain food and water, the more the colder it is: eat and drink first.
     while (pilot_.state("moist") < kFedUp * pilot_.stateMax("moist") && consumeFor("moist")) {
     }
     while (pilot_.state("full") < kFedUp * pilot_.stateMax("full") && consumeFor("full")) {
     }
     const double hour = pilot_.save().time.hour;
+    // Making the night's ice potions may have taken the rest of the night.
+    if (atNight && hour >= 5 && hour < kDusk) return;
     const double untilMorning = hour >= 6 ? 30 - hour : 6 - hour;
     pilot_.sleep(std::clamp(untilMorning, 1.0, 10.0));
     ++nights;
@@ -99,7 +176,11 @@ void Upkeep::snack() {
 
 bool Upkeep::wait() {
     if (!pilot_.owns("sleepPlace") || !pilot_.travel("home")) return false;
+    // Hours slept away by day still drain food and water: they are got while there is daylight.
+    tend();
+    if (!pilot_.travel("home")) return false;
     pilot_.stash();
+    cool(kCoolForNight);
     while (pilot_.state("moist") < kFedUp * pilot_.stateMax("moist") && consumeFor("moist")) {
     }
     while (pilot_.state("full") < kLowFood * pilot_.stateMax("full") && consumeFor("full")) {
@@ -216,6 +297,8 @@ void Upkeep::tend() {
     if (busy_) return;
     Guard guard(busy_);
     dress();
+    cool(kCoolByDay);
+    cheer();
     if (safe()) arm();
     for (int sleeps = 0; sleeps < 4; ++sleeps) {
         while (pilot_.state("moist") < 0.25 * pilot_.stateMax("moist") && consumeFor("moist", true)) {
@@ -223,7 +306,9 @@ void Upkeep::tend() {
         if (pilot_.state("moist") < kLowDrink * pilot_.stateMax("moist")) {
             if (!consumeFor("moist")) {
                 // Cold, the fire pit's hot water (water and wood) warms as it quenches.
-                const char* drink = pilot_.state("temp") < 0 && pilot_.owns("cooker") ? "hotWater" : "water";
+                const bool chilled = pilot_.state("temp") < 0 &&
+                                     mdl::seasonTemperature(pilot_.save().time.day) < kHotSeason;
+                const char* drink = chilled && pilot_.owns("cooker") ? "hotWater" : "water";
                 if (resolver_.obtain(drink, pilot_.held(drink) + 4, false) ||
                     resolver_.obtain("water", pilot_.held("water") + 4, false)) {
                     pilot_.travel("home");
@@ -242,9 +327,11 @@ void Upkeep::tend() {
             resolver_.obtain("wood", 12, false);
         }
         const bool night = hour >= kDusk || hour < 5;
+        // In the summer's heat a day in bed costs more morale than it gives back.
+        const bool gloomy = pilot_.state("san") < kLowRest * pilot_.stateMax("san") &&
+                            mdl::seasonTemperature(pilot_.save().time.day) < kHotSeason;
         const bool tired = pilot_.state("ps") < kLowRest * pilot_.stateMax("ps") ||
-                           pilot_.state("hp") < 0.45 * pilot_.stateMax("hp") ||
-                           pilot_.state("san") < kLowRest * pilot_.stateMax("san");
+                           pilot_.state("hp") < 0.45 * pilot_.stateMax("hp") || gloomy;
         // Food for the night, got before dusk: a cold night drains a third of the fullness.
         const double nightFood = pilot_.save().time.season == "winter" ? 100 : 50;
         if (hour >= kDusk - 3 && hour < kDusk && foodInBag() < nightFood) {

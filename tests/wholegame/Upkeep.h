@@ -1,8 +1,8 @@
 #pragma once
 // The autopilot's survival upkeep: between the planner's steps the hero
-// dresses for the season, drinks, eats, sleeps the night at home and sleeps off
-// low health, stamina and morale, getting water and food through the resolver
-// when the bag has none.
+// dresses for the season, drinks, eats, cools himself and showers in the summer,
+// sleeps the night at home and sleeps off low health, stamina and morale, getting
+// water, food and ice potions through the resolver when the bag has none.
 
 #include <string>
 
@@ -48,6 +48,14 @@ private:
     void dress();
     // The fullness the bag's food would give, eaten all.
     double foodInBag() const;
+    // Summer: drinks something cold while the body is above `above` degrees, making ice potions at
+    // the herbal rack from the stored ice when the bag has nothing cold left.
+    void cool(double above);
+    // Degrees a bag item takes off the body when drunk (the profession's factor included).
+    double coolingOf(const std::string& key) const;
+    // Summer: the heat drains morale, and at none every blow deals nothing: a shower at home
+    // when morale runs low and the shower is ready.
+    void cheer();
 
     Pilot& pilot_;
     Resolver& resolver_;

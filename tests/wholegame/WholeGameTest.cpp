@@ -3,10 +3,11 @@
 // save. It must get through the tutorial, the camp's buildings and sciences,
 // the miner's iron, the well, bow and arrows, the second map, tailoring and the
 // fur coat, the winter (days 31 to 60) on the well's store, the market, smithing,
-// potions, the spider quest and the dungeon's scroll, and in the spring the
-// ruins' stones and the third map (the black forest). Where it stops after that
-// (the summer heat) is printed with the reason and the day of each milestone
-// (WH_PILOT_JOURNAL=1 adds its last steps).
+// potions, the spider quest and the dungeon's scroll, in the spring the ice
+// for the summer, the ruins' stones, the third map (the black forest) and the
+// tribes' stones, and then live through the summer's heat (days 91 to 120) on
+// ice potions and the shower. Where it stops is printed with the reason and the
+// day of each milestone (WH_PILOT_JOURNAL=1 adds its last steps).
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ std::size_t through(const std::vector<Milestone>& milestones, Milestone::Kind ki
     return static_cast<std::size_t>(found - milestones.begin()) + 1;
 }
 
-TEST(WholeGame, TheAutopilotPlaysFromANewGameThroughTheWinterToTheBlackForest) {
+TEST(WholeGame, TheAutopilotPlaysFromANewGameThroughTheWinterAndTheSummer) {
     game_support::GameDriver game;
     // WH_PILOT_SEED plays another seed (to explore; the test's own is fixed).
     const char* seed = std::getenv("WH_PILOT_SEED");
@@ -42,6 +43,13 @@ TEST(WholeGame, TheAutopilotPlaysFromANewGameThroughTheWinterToTheBlackForest) {
     Planner planner(game);
     const auto milestones = wholegame::progression();
     const std::size_t reached = planner.run(milestones, 20000);
+    // The summer's heat is lived through at home: the autumn begins on day 121.
+    std::string summer;
+    try {
+        while (game.save().time.day <= 120 && planner.upkeep.wait()) planner.upkeep.tend();
+    } catch (const wholegame::RunFailure& failure) {
+        summer = failure.what();
+    }
     std::cout << "reached " << reached << " of " << milestones.size() << " milestones by day "
               << game.save().time.day << " in " << planner.pilot.steps << " steps (" << planner.upkeep.nights
               << " nights at home); " << (planner.stop.empty() ? "all done" : "stopped: " + planner.stop)
@@ -67,12 +75,15 @@ TEST(WholeGame, TheAutopilotPlaysFromANewGameThroughTheWinterToTheBlackForest) {
             EXPECT_TRUE(planner.holds(milestones[i])) << wholegame::describe(milestones[i]);
         }
     }
+    EXPECT_EQ(reached, milestones.size()) << planner.stop << "\n" << planner.pilot.journalTail(60);
     const std::size_t blackForest = through(milestones, Milestone::Kind::Event, "map_3");
-    EXPECT_GE(reached, blackForest) << planner.stop << "\n" << planner.pilot.journalTail(60);
     // The winter (days 31 to 60) was lived through: the third map was had in the spring.
     if (reached >= blackForest) {
         EXPECT_GT(planner.reachedOn[blackForest - 1], 60);
     }
+    EXPECT_EQ(summer, "") << planner.pilot.journalTail(60);
+    EXPECT_GT(game.save().time.day, 120) << "the summer was lived through";
+    EXPECT_GT(planner.pilot.state("san"), 0) << "morale kept above nothing";
     ctr::dungeon::install(nullptr);
 }
 
