@@ -16,11 +16,14 @@
 #include "app/controllers/screens/TradeDialog.h"
 #include "app/controllers/screens/WaitDialog.h"
 #include "app/models/gameData/Boxes.h"
+#include "app/models/gameData/Clock.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/models/tempData/TempData.h"
 #include "support/game/FakeFightScreen.h"
+#include "wholegame/EarnedKit.h"
 #include "wholegame/Pilot.h"
+#include "wholegame/Upkeep.h"
 
 namespace wholegame {
 
@@ -54,9 +57,13 @@ constexpr int kBagSlots = 24;
 // Below this share of health the hero heals before acting; the final boss is met near full.
 constexpr double kHealTo = 0.92;
 constexpr double kBossHealTo = 0.95;
+// Earned: the hero heals near full (a failed flight from a prefixed enemy costs a full blow).
+constexpr double kEarnedHealTo = 0.97;
 // Below this share after healing no battle is started and the hero goes home.
 constexpr double kFightHealth = 0.6;
 
+// A band's enemies of this draw weight or less are its rare ones.
+constexpr double kRareWeight = 2;
 // A chance of death the hero fights through rather than fleeing.
 constexpr double kFightRisk = 0.02;
 // Turns the death risk looks ahead (a fight lasts some dozens at most).
@@ -65,7 +72,59 @@ constexpr int kRiskTurns = 60;
 // Room actions and searches one trip may take before it counts as stuck.
 constexpr int kTripActions = 1500;
 
+// Battles a trip that farms the floors reached fights before it goes home with the earnings.
+constexpr int kFarmBattles = 25;
+// Searches for a home room the hero makes on his way home when no scroll is held (earned).
+constexpr int kHomeSearches = 60;
+// Exploration degree from which a floor's searches mostly come up empty (all empty at the
+// full degree): the hero moves on to a fresh floor.
+constexpr double kSpentFloor = 30;
+// Earned: below this share of health after healing the hero heads home.
+constexpr double kEarnedHealth = 0.75;
+// Fullness and moisture below which (the bag's food eaten) the hero goes home.
+constexpr double kFedFloor = 0.3;
+// Health the hero sleeps back up to at home before a trip (nights at most).
+constexpr double kRestTo = 0.85;
+constexpr int kRestNights = 3;
+// The dungeon stands 5 degrees below the season, and a home visit with its trip takes up to a
+// week: a trip sets out only while the season stays within these for that long (its winter would
+// freeze a hero in armour, its summer heat him past the potions he carries). Days waited at most.
+constexpr double kMildest = -10;
+constexpr double kWarmest = 12;
+constexpr int kTripDays = 7;
+constexpr int kSeasonWait = 80;
+
+// The stages whose step from the previous plan the balance measures as gentle (bands 4, 5, 8,
+// 9 and 10: the previous plan still wins 93-99%).
+constexpr std::size_t kGentle[] = {3, 4, 7, 8, 9};
+
+// The band (0 for floors 1-10) of a floor.
+std::size_t bandOf(int floor) {
+    return static_cast<std::size_t>(std::clamp((floor - 1) / 10, 0, 9));
+}
+
 }  // namespace
+
+const DeepStage& neededStage(std::size_t stage) {
+    const std::vector<DeepStage>& stages = deepStages();
+    const bool gentle = std::find(std::begin(kGentle), std::end(kGentle), stage) != std::end(kGentle);
+    return stages[gentle ? stage - 1 : stage];
+}
+
+DeepDungeon::DeepDungeon(Pilot& pilot) : pilot_(pilot) {}
+
+DeepDungeon::DeepDungeon(Pilot& pilot, Resolver& resolver, Upkeep& upkeep)
+    : pilot_(pilot), upkeep_(&upkeep), kit_(std::make_unique<EarnedKit>(pilot, resolver)) {}
+
+DeepDungeon::~DeepDungeon() = default;
+
+double DeepDungeon::goldSpent() const {
+    return kit_ ? kit_->goldSpent : 0;
+}
+
+double DeepDungeon::gemsSpent() const {
+    return kit_ ? kit_->gemsSpent : 0;
+}
 
 const std::vector<DeepStage>& deepStages() {
     static const std::vector<DeepStage> stages = {
@@ -125,6 +184,88 @@ void DeepDungeon::outfit(const DeepStage& stage) {
     }
     pilot_.note("outfit down to floor " + std::to_string(stage.lastFloor) + ": " + stage.blade + ", " +
                 stage.ranged + ", melee " + std::to_string(stage.melee));
+}
+
+bool DeepDungeon::outfitEarned(std::size_t stage) {
+    pilot_.travel("home");
+    const auto harsh = [this] {
+        const int day = pilot_.save().time.day;
+        for (int ahead = 0; ahead <= kTripDays; ++ahead) {
+            const double season = mdl::seasonTemperature(day + ahead);
+            if (season < kMildest || season > kWarmest) return true;
+        }
+        return false;
+    };
+    for (int day = 0; day < kSeasonWait && harsh(); ++day) {
+        if (day == 0) pilot_.note("waiting at home for a mild season");
+        if (!upkeep_->wait()) break;
+        upkeep_->tend();
+    }
+    // The night's sleep and the low states put right by the upkeep, then health slept back up.
+    upkeep_->tend();
+    for (int night = 0; night < kRestNights && pilot_.state("hp") < kRestTo * pilot_.stateMax("hp");
+         ++night) {
+        pilot_.travel("home");
+        pilot_.sleep(10);
+        upkeep_->tend();
+    }
+    const bool ready = kit_->prepare(deepStages()[stage], neededStage(stage));
+    blade_ = kit_->blade;
+    return ready;
+}
+
+bool DeepDungeon::rareHere() const {
+    ctr::fight::FightController* fights = ctr::fight::fights();
+    const int floor = pilot_.save().dungeon.stairCount;
+    const staticData::DungeonBand* band =
+        pilot_.data().dungeon.find(std::to_string(static_cast<int>(bandOf(floor)) + 1));
+    if (!fights || !fights->enemy() || !band) return false;
+    for (const staticData::Amount& entry : band->mst) {
+        if (entry.key == fights->enemy()->key) return entry.amount <= kRareWeight;
+    }
+    return false;
+}
+
+bool DeepDungeon::homeInSight() const {
+    ctr::dungeon::DungeonApi* dungeon = ctr::dungeon::controller();
+    if (!dungeon) return false;
+    for (const auto& room : dungeon->rooms()) {
+        if (room && room->room == ctr::dungeon::kHome) return true;
+    }
+    return false;
+}
+
+bool DeepDungeon::halfSpent() const {
+    for (const auto& [key, amount] : kit_->packed) {
+        if (key == "hpPotion") return pilot_.bag(key) <= amount / 2;
+    }
+    return pilot_.state("hp") < kHealTo * pilot_.stateMax("hp");
+}
+
+bool DeepDungeon::stocked() const {
+    const staticData::ItemRow* kept = pilot_.data().item.find(blade_);
+    const double least = kept ? kept->damage.value_or(0) : 0;
+    double blades = 0;
+    for (const mdl::ItemStack& stack : pilot_.save().box["bag"].things) {
+        const staticData::ItemRow* row = pilot_.data().item.find(stack.key);
+        blades += row && row->weaponType == std::string("melee") && row->damage.value_or(0) >= least;
+    }
+    if (blades < kFewestBlades) return false;
+    if (!kit_) {
+        return pilot_.bag("hpPotion") + pilot_.bag("bighpPotion") >= 4 && pilot_.bag("smallSanPotion") >= 2 &&
+               pilot_.bag("psPotion") >= 2 && pilot_.bag("water") >= 3 && pilot_.bag("barbecue") >= 3;
+    }
+    // Earned: hunger and thirst kept off by the bag's food, and what the trip set out with
+    // above its floor still there.
+    for (const char* state : {"full", "moist"}) {
+        if (pilot_.state(state) < kFedFloor * pilot_.stateMax(state)) return false;
+    }
+    for (const TripSupply& supply : tripSupplies()) {
+        for (const auto& [key, amount] : kit_->packed) {
+            if (key == supply.key && amount > supply.floor && pilot_.bag(key) < supply.floor) return false;
+        }
+    }
+    return true;
 }
 
 void DeepDungeon::settle() {
@@ -190,7 +331,7 @@ void DeepDungeon::chooseWeapon() {
     }
 }
 
-double DeepDungeon::deathRisk(bool fleeing) const {
+double DeepDungeon::deathRisk(bool fleeing, double landedShare) const {
     ctr::fight::FightController* fights = ctr::fight::fights();
     if (!fights || !fights->enemy()) return 0;
     const staticData::Registry& data = staticData::get();
@@ -203,7 +344,8 @@ double DeepDungeon::deathRisk(bool fleeing) const {
     const ctr::fight::RangeChance chance = fights->getChance();
     const double dealt = std::max(fights->getPlayerDamage(), 1.0);
     const int hits = static_cast<int>(std::ceil(std::max(enemy.hp, 0.0) / dealt));
-    const double hit = chance.chance >= 0 ? 1 : 1 + chance.chance;
+    const double shown = chance.chance >= 0 ? 1 : 1 + chance.chance;
+    const double hit = landedShare >= 0 ? std::min(shown, landedShare) : shown;
     const double struck = chance.chance > 0 ? 1 - chance.chance : 1;
     // The race turn by turn: the hero's hit (the last one wins before the enemy answers), then
     // the enemy's blow. at[h][b] is the chance of standing after h hits and b blows.
@@ -246,6 +388,10 @@ void DeepDungeon::fight() {
                     std::to_string(deathRisk(true)).substr(0, 5) + ")");
     }
     bool fleeing = false;
+    const bool rare = rareHere();
+    // The strikes in a row that took no health off the enemy, and his health before the last.
+    int misses = 0;
+    double enemyBefore = -1;
     for (int turn = 0; turn < 2000; ++turn) {
         auto* screen = pilot_.game.dialog<game_support::FakeFightScreen>(ctr::screens::kFightDialog);
         ctr::fight::FightController* fights = ctr::fight::fights();
@@ -260,8 +406,15 @@ void DeepDungeon::fight() {
         }
         // Each turn the player weighs the shown numbers: fighting on or fleeing, whichever is
         // less likely to kill him (a small risk is fought through).
-        const double risk = deathRisk(false);
-        const bool flee = risk > kFightRisk && deathRisk(true) < risk;
+        // Earned, a rare enemy of the band (a lord, a spirit, a mist) is one the plan flees until
+        // the next stage: any risk at all is fled from.
+        if (enemyBefore >= 0 && !fleeing) misses = fights->enemy()->hp < enemyBefore ? 0 : misses + 1;
+        // Strikes that keep missing (two and more in a row: the shown chance is not what the blows
+        // give) cap the hit chance at what was seen, with half a strike's luck.
+        const double share = misses >= 2 ? 0.5 / (misses + 1.0) : -1;
+        const double risk = deathRisk(false, share);
+        const bool flee = risk > (kit_ && rare ? 0.0 : kFightRisk) && deathRisk(true) < risk;
+        enemyBefore = fights->enemy()->hp;
         pilot_.note("    enemy at " + std::to_string(static_cast<int>(fights->enemy()->hp)) + ", risk " +
                     std::to_string(risk).substr(0, 5) + (flee ? ": flee" : ": attack"));
         fleeTries += flee ? 1 : 0;
@@ -273,7 +426,7 @@ void DeepDungeon::fight() {
                      std::to_string(pilot_.save().dungeon.stairCount));
 }
 
-bool DeepDungeon::enter() {
+bool DeepDungeon::enter(int jumpTo) {
     // The mouth's confirmation is accepted by the pilot, which enters the first floor.
     pilot_.travel("dunguen");
     if (!inDungeon()) {
@@ -281,10 +434,10 @@ bool DeepDungeon::enter() {
         return false;
     }
     ++trips;
-    const int deepest = pilot_.save().dungeon.deepest;
-    if (deepest > 1 && pilot_.bag("dungeonRope") > 0) {
-        pilot_.note("rope jump to floor " + std::to_string(deepest));
-        ctr::dungeon::controller()->useItemStair(deepest);
+    const int floor = std::min(jumpTo, pilot_.save().dungeon.deepest);
+    if (floor > 1 && pilot_.bag("dungeonRope") > 0) {
+        pilot_.note("rope jump to floor " + std::to_string(floor));
+        ctr::dungeon::controller()->useItemStair(floor);
         settle();
         ++jumps;
     }
@@ -295,12 +448,14 @@ bool DeepDungeon::tend() {
     auto low = [this](const char* state, double share) {
         return pilot_.state(state) < share * pilot_.stateMax(state);
     };
+    // Earned, the bag holds whatever food and drink home gave: the upkeep eats the best of it.
+    if (upkeep_) upkeep_->snack();
     if (low("full", 0.6) && !pilot_.use("barbecue")) pilot_.use("BearBileBarbecue");
     if (low("moist", 0.6)) pilot_.use("water");
     if (low("ps", 0.5)) pilot_.use("psPotion");
     if (low("san", 0.6) && !(low("hp", kHealTo) && pilot_.use("BearBileWine"))) pilot_.use("smallSanPotion");
     const bool boss = pilot_.save().dungeon.stairCount >= ctr::dungeon::kBossFloor;
-    const double target = (boss ? kBossHealTo : kHealTo) * pilot_.stateMax("hp");
+    const double target = (boss ? kBossHealTo : kit_ ? kEarnedHealTo : kHealTo) * pilot_.stateMax("hp");
     for (int dose = 0; dose < 12 && pilot_.state("hp") < target; ++dose) {
         const double missing = pilot_.stateMax("hp") - pilot_.state("hp");
         bool took = false;
@@ -331,30 +486,68 @@ bool DeepDungeon::actOn(std::string_view kind) {
 }
 
 void DeepDungeon::leave() {
-    if (!inDungeon()) return;
-    if (!actOn(ctr::dungeon::kHome) && pilot_.bag("scroll") > 0) pilot_.use("scroll");
+    if (!inDungeon() || actOn(ctr::dungeon::kHome)) return;
+    if (pilot_.bag("scroll") > 0) {
+        pilot_.use("scroll");
+        return;
+    }
+    // Earned, without a scroll: the floor is searched for its home room (a battle about every
+    // third search), never on the boss floor, whose battle is the final boss.
+    ctr::dungeon::DungeonApi* dungeon = ctr::dungeon::controller();
+    for (int search = 0; kit_ && dungeon && search < kHomeSearches && inDungeon(); ++search) {
+        tend();
+        if (pilot_.save().dungeon.stairCount >= ctr::dungeon::kBossFloor) break;
+        int free = 0;
+        for (const auto& slot : dungeon->rooms()) free += slot ? 0 : 1;
+        // A full floor is cleared a room at a time for the search to go on.
+        if (free == 0 && !actOn(ctr::dungeon::kReward) && !actOn(ctr::dungeon::kTrap) &&
+            !actOn(ctr::dungeon::kSeller) && !actOn(ctr::dungeon::kBattle))
+            break;
+        // A spent floor draws nothing more: its stairs lead to one that may hold the way home,
+        // within the band (the next one's enemies, or the final boss, are not met on the way home).
+        const int floor = pilot_.save().dungeon.stairCount;
+        if (ctr::dungeon::explorationOf(pilot_.save(), floor) >= kSpentFloor && floor % 10 != 0 &&
+            actOn(ctr::dungeon::kDown))
+            continue;
+        if (free > 0) {
+            ++searches;
+            dungeon->doChoice("search");
+            settle();
+        }
+        if (actOn(ctr::dungeon::kHome)) return;
+    }
 }
 
 bool DeepDungeon::endingAsked() const {
     return !pilot_.game.net->rankPosts.empty() || pilot_.save().finishGame.value_or(false);
 }
 
-void DeepDungeon::descend(int lastFloor, bool bossStage) {
+void DeepDungeon::descend(int lastFloor, bool bossStage, bool farm) {
     ctr::dungeon::DungeonApi* dungeon = ctr::dungeon::controller();
+    const int firstBattle = battles;
     for (int action = 0; action < kTripActions; ++action) {
         if (!inDungeon() || endingAsked()) return;
         const int floor = pilot_.save().dungeon.stairCount;
-        if (floor >= lastFloor && !bossStage) return;
-        const bool healthy = tend();
-        const bool stocked = pilot_.bag("hpPotion") + pilot_.bag("bighpPotion") >= 4 &&
-                             pilot_.bag(blade_) >= kFewestBlades && pilot_.bag("smallSanPotion") >= 2 &&
-                             pilot_.bag("psPotion") >= 2 && pilot_.bag("water") >= 3 &&
-                             pilot_.bag("barbecue") >= 3;
-        if (!healthy || !stocked) {
+        if (farm ? battles - firstBattle >= kFarmBattles : floor >= lastFloor && !bossStage) return;
+        // Earned, the way home may be a search for its room: it is set out on with health to spare.
+        const bool healthy = tend() && (!kit_ || pilot_.state("hp") >= kEarnedHealth * pilot_.stateMax("hp"));
+        const bool supplied = stocked();
+        if (!healthy || !supplied) {
             pilot_.note(healthy ? "supplies low: home" : "health low: home");
             return;
         }
-        if (floor < ctr::dungeon::kBossFloor && actOn(ctr::dungeon::kDown)) continue;
+        // Earned, without the scroll the way home is a search for its room (a battle about every
+        // third search): a home room met once the trip's potions are half spent is taken.
+        if (kit_ && pilot_.bag("scroll") == 0 && homeInSight() && halfSpent()) {
+            pilot_.note("home room in sight: home");
+            return;
+        }
+        if (!farm && floor < ctr::dungeon::kBossFloor && actOn(ctr::dungeon::kDown)) continue;
+        // Farming moves down a spent floor's stairs while they stay within the floors reached.
+        if (farm && ctr::dungeon::explorationOf(pilot_.save(), floor) >= kSpentFloor) {
+            if (floor >= pilot_.save().dungeon.deepest) return;
+            if (actOn(ctr::dungeon::kDown)) continue;
+        }
         if (actOn(ctr::dungeon::kReward)) continue;
         if (pilot_.bag("dungeonKey") > 0 && actOn(ctr::dungeon::kUseKey)) continue;
         if (actOn(ctr::dungeon::kBattle)) continue;
@@ -385,12 +578,49 @@ int DeepDungeon::run(int goal, int tripBudget) {
                 ++at;
             // The band 10 stage walks to floor 100; the boss is met with the last stage.
             if (at + 2 == stages.size() && deepest >= ctr::dungeon::kBossFloor) ++at;
-            outfit(stages[at]);
-            if (!stop.empty() || !enter()) break;
+            bool farm = false;
+            if (kit_) {
+                farm = !outfitEarned(at);
+                // Farming pays skill levels; gear the workshops cannot make ends the descent.
+                if (farm && (deepest == 0 || kit_->gearShort))
+                    stop = "the kit for floor " + std::to_string(stages[at].lastFloor) + " is short of " +
+                           kit_->why;
+                if (blade_.empty()) stop = "no blade held";
+                if (farm && stop.empty())
+                    pilot_.note("farming floor " + std::to_string(deepest) + ": short of " + kit_->why);
+            } else {
+                outfit(stages[at]);
+            }
+            // Farming takes the least explored floor of the deepest band reached (off the boss
+            // floor): floors grow empty as they are explored.
+            int jumpTo = deepest;
+            if (farm) {
+                jumpTo = std::min(deepest, ctr::dungeon::kBossFloor - 1);
+                for (int floor = static_cast<int>(bandOf(jumpTo)) * 10 + 1; floor < jumpTo; ++floor) {
+                    if (ctr::dungeon::explorationOf(pilot_.save(), floor) <
+                        ctr::dungeon::explorationOf(pilot_.save(), jumpTo))
+                        jumpTo = floor;
+                }
+            }
+            const double gold = pilot_.held("gold");
+            const double gems = pilot_.held("gem");
+            const int fought = battles;
+            if (!stop.empty() || !enter(jumpTo)) break;
             const int lastFloor = std::min(stages[at].lastFloor, goal);
-            descend(lastFloor, at + 1 == stages.size());
-            if (endingAsked()) break;
-            leave();
+            descend(lastFloor, !farm && at + 1 == stages.size(), farm);
+            const bool ended = endingAsked();
+            if (!ended) leave();
+            // The earnings of the trip go to the band fought in (a farm's floor, else the stage's).
+            BandLog& log = bands[farm ? bandOf(jumpTo) : at];
+            ++log.trips;
+            log.farmTrips += farm ? 1 : 0;
+            log.battles += battles - fought;
+            log.gold += pilot_.held("gold") - gold;
+            log.gems += pilot_.held("gem") - gems;
+            mdl::GameSave& save = pilot_.save();
+            log.skills = {save.skill["melee"], save.skill["def"], save.skill["shoot"], save.skill["agile"]};
+            if (!farm && log.trips - log.farmTrips == 1) log.entered = log.skills;
+            if (ended) break;
             if (inDungeon()) {
                 if (stop.empty())
                     stop = "no way home from floor " + std::to_string(pilot_.save().dungeon.stairCount);

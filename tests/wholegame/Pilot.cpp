@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "app/controllers/fight/Fight.h"
+#include "app/controllers/fight/FightInputs.h"
 #include "app/controllers/playerController.h"
 #include "app/controllers/quest/QuestFlows.h"
 #include "app/controllers/quest/QuestRules.h"
@@ -14,6 +17,7 @@
 #include "app/controllers/screens/WaitDialog.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
+#include "app/models/gameData/Production.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/gameData/ValidLists.h"
@@ -32,6 +36,9 @@ using game_support::FakeQuestPage;
 using game_support::FakeWait;
 
 namespace {
+
+// Free bag slots a stash leaves for the finds of a day's work at the least, storing potions.
+constexpr int kRoomForFinds = 4;
 
 // Most clock slices one step may take before it counts as hung (a long fight is some hundreds).
 constexpr int kSliceLimit = 20000;
@@ -221,6 +228,17 @@ void Pilot::chooseWeapon() {
     }
 }
 
+bool Pilot::outlasted() const {
+    ctr::fight::FightController* fights = ctr::fight::fights();
+    if (!fights || !fights->enemy()) return false;
+    const ctr::fight::FightEnemy& enemy = *fights->enemy();
+    const ctr::fight::Loadout hero = ctr::fight::loadoutOf(save(), data(), mdt::data().professionEffect);
+    const double strike = std::max(ctr::fight::mstDamage(data(), hero, enemy, enemy.damage), 1.0);
+    const double hit = std::clamp(1 + std::min(fights->getChance().chance, 0.0), 0.1, 1.0);
+    const double hits = std::ceil(std::max(enemy.hp, 0.0) / std::max(fights->getPlayerDamage(), 1.0)) / hit;
+    return hits >= std::ceil(state("hp") / strike);
+}
+
 void Pilot::fight() {
     chooseWeapon();
     if (ctr::fight::FightController* fights = ctr::fight::fights(); fights && fights->enemy()) {
@@ -238,7 +256,8 @@ void Pilot::fight() {
         }
         // Low on health against a strong enemy: flee while it is still possible.
         const bool losing = fights->enemy() && fights->enemy()->hp > 0.4 * fights->enemy()->maxHp;
-        const bool fleeing = state("hp") < 0.4 * stateMax("hp") && losing && fights->getRunChance() > 0.3;
+        const bool fleeing =
+            fights->getRunChance() > 0.3 && ((state("hp") < 0.4 * stateMax("hp") && losing) || outlasted());
         const double hpBefore = fights->enemy() ? fights->enemy()->hp : 0;
         if (fleeing || !screen->pressAttack()) {
             screen->pressRun();
@@ -410,15 +429,19 @@ bool Pilot::use(const std::string& key) {
 
 void Pilot::stash() {
     if (save().place.curCity != "home" || !owns("bigBox")) return;
-    // The bag's science is learned, not kept.
+    // The bag's science and the skill books are learned, not kept.
+    // A book is refused until the ancestor totem stands: it is tried once.
+    std::set<std::string> tried;
     for (bool used = true; used;) {
         used = false;
         for (const mdl::ItemStack& stack : save().box["bag"].things) {
             const staticData::ItemRow* row = data().item.find(stack.key);
             const std::string type = row && row->type ? *row->type : "";
-            if (type != "shopscience") continue;
+            if ((type != "shopscience" && type != "special") || tried.count(stack.key)) continue;
             const std::string key = stack.key;
-            used = use(key);
+            tried.insert(key);
+            use(key);
+            used = true;
             break;
         }
     }
@@ -433,6 +456,16 @@ void Pilot::stash() {
             blade = stack.key;
         }
     }
+    // A better blade stored in the bin goes out instead (the bag's one is stored below).
+    for (const mdl::ItemStack& stack : save().box["bigBox"].things) {
+        const staticData::ItemRow* row = data().item.find(stack.key);
+        if (row && row->weaponType == std::string("melee") && row->damage.value_or(0) > best &&
+            freeSlots() > 0) {
+            best = row->damage.value_or(0);
+            blade = stack.key;
+        }
+    }
+    if (!blade.empty() && bag(blade) <= 0) fetch(blade);
     for (std::size_t pos = save().box["bag"].things.size(); pos > 0; --pos) {
         const mdl::ItemStack& stack = save().box["bag"].things[pos - 1];
         const staticData::ItemRow* row = data().item.find(stack.key);
@@ -441,7 +474,9 @@ void Pilot::stash() {
                                (row->weaponType ? *row->weaponType == "melee" && stack.key != blade : true);
         const bool kept = type == "tool" ? stack.key.find("torch") == std::string::npos
                                          : type == "bullet" || stack.key == "gold" || stack.key == "scroll";
-        if (!row || (isGear(*row) && !spareGear) || row->effect || kept) continue;
+        // Potions laid in for the dungeon are stored when they crowd out the day's finds.
+        const bool crowding = type == "poizon" && freeSlots() < kRoomForFinds;
+        if (!row || (isGear(*row) && !spareGear) || (row->effect && !crowding) || kept) continue;
         ctr::player::moveItem("bag", "bigBox", static_cast<int>(pos));
     }
 }
@@ -455,6 +490,37 @@ void Pilot::fetch(const std::string& key) {
             return;
         }
     }
+}
+
+int Pilot::collectReady(const std::string& building) {
+    if (save().place.curCity != "home") return 0;
+    auto found = save().building.find(building);
+    if (found == save().building.end() || !found->second.list) return 0;
+    std::vector<int> ready;
+    for (const auto& [pos, slot] : *found->second.list) {
+        if (slot.over) ready.push_back(pos);
+    }
+    int taken = 0;
+    for (int pos : ready) {
+        note("collect " + building + " slot " + std::to_string(pos));
+        ctr::player::getProductItem(building, pos);
+        settle();
+        taken += mdl::getProductItem(save(), building, pos) ? 0 : 1;
+    }
+    return taken;
+}
+
+bool Pilot::brew(const std::string& row) {
+    auto slots = [this] {
+        auto found = save().building.find("alco");
+        return found == save().building.end() || !found->second.list ? std::size_t{0}
+                                                                     : found->second.list->size();
+    };
+    const std::size_t before = slots();
+    note("brew " + row);
+    ctr::player::addAlco(row);
+    settle();
+    return slots() > before;
 }
 
 }  // namespace wholegame

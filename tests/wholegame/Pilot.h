@@ -85,18 +85,28 @@ public:
     bool cook(const std::string& dish, const std::string& first, const std::string& second, int servings);
     // Uses the first bag stack of the item (eat, drink, read); true when the bag changed.
     bool use(const std::string& key);
-    // At home: learns the bag's science and moves into the storage bin every bag stack but food,
-    // tools (not torches), ammunition, gold, the best blade and the ranged weapons.
+    // At home: learns the bag's science, reads the skill books, takes out the best blade held and
+    // moves into the storage bin every bag stack but food, tools (not torches), ammunition, gold,
+    // that blade and the ranged weapons.
     void stash();
     // At home: moves the bin's stack of the item into the bag.
     void fetch(const std::string& key);
+    // At home: starts the brew (an ALCO row) in the wine barrel's first free slot; true when one
+    // more slot brews afterwards.
+    bool brew(const std::string& row);
+    // At home: takes the yield of every ready slot of "farm", "alco" or "trap" into the bag;
+    // answers how many slots were emptied.
+    int collectReady(const std::string& building);
 
     // The driver the game runs on.
     game_support::GameDriver& game;
 
 private:
-    // Plays the open fight to its end; flees when losing on low health.
+    // Plays the open fight to its end; flees when losing on low health or when outlasted.
     void fight();
+    // Whether the open fight's enemy needs more of the hero's hits than he can take of its blows
+    // (the numbers the fight screen shows): then he flees.
+    bool outlasted() const;
     // Walks the fight screen's weapon arrows to the weapon of the best expected hit.
     void chooseWeapon();
     bool takeLoot();

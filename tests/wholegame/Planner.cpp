@@ -168,6 +168,12 @@ bool Planner::event(const std::string& key, bool mustComplete) {
         stop = "the place " + place + " of " + key + " is not open";
         return false;
     }
+    // A place too far for the daylight left is gone to on another day (the patience waits in
+    // bed; before the bed is built, the tutorial's walks go on whatever the hour).
+    if (pilot.owns("sleepPlace") && !upkeep.inReach(place)) {
+        stop = "cannot reach " + place + " and back before dusk";
+        return false;
+    }
     if (!pilot.travel(place)) {
         stop = "cannot travel to " + place;
         return false;

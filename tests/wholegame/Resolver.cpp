@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/controllers/fight/FightEnemy.h"
+#include "app/controllers/fight/FightInputs.h"
 #include "app/controllers/player/Items.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/ValidLists.h"
@@ -21,6 +23,17 @@ constexpr int kWaitLimit = 2;
 // Water the well keeps for the winter, when it is frozen and nothing grows back: 30 days at
 // 30 to 48 moisture a day, 15 a water.
 constexpr double kWinterWater = 80;
+// Hours of workshop work made in one go: a long batch (ten potions at two hours each) would
+// starve or parch the hero at the table; the rest is made after the upkeep's turn.
+constexpr double kBatchHours = 4;
+
+// The share of the health left one fight among the camps' elders, and one hunt for a rare
+// enemy's loot, may be expected to cost at most (a rare hunt is a choice: it risks less), and the
+// ammunition a ranged weapon needs to count for it.
+constexpr double kCampShare = 0.8;
+constexpr double kRareShare = 0.5;
+constexpr double kLethalShare = 1.0;
+constexpr double kHuntAmmunition = 10;
 
 bool contains(const staticData::RequireList& list, const std::string& key) {
     for (const staticData::Amount& entry : list) {
@@ -86,8 +99,8 @@ bool Resolver::obtain(const std::string& key, double amount, bool patient) {
         // the spots to grow back has failed.
         const bool convert = idle >= 2 || impatient_ > 0 || !spotGives(key);
         if (fromWell(key, false) || fromSpot(key) || fromStock(key) ||
-            (convert && fromRecipe(key, missing)) || fromCook(key, missing) || fromMonster(key) ||
-            fromWell(key, true)) {
+            (convert && fromRecipe(key, missing)) || fromCook(key, missing) || fromBrew(key) ||
+            fromMonster(key) || fromMarket(key, missing) || fromWell(key, true) || fromRareMonster(key)) {
             idle = 0;
             continue;
         }
@@ -97,6 +110,11 @@ bool Resolver::obtain(const std::string& key, double amount, bool patient) {
     impatient_ -= patient ? 0 : 1;
     if (!ok) failure = key + " (" + std::to_string(pilot_.held(key)) + " of " + std::to_string(amount) + ")";
     return ok;
+}
+
+bool Resolver::fromMarket(const std::string& key, double missing) {
+    const int units = static_cast<int>(std::ceil(missing - 1e-9));
+    return useMarket_ && units > 0 && pilot_.placeOpen("market") && market_.buy(key, units) > 0;
 }
 
 bool Resolver::spotGives(const std::string& key) const {
@@ -177,7 +195,9 @@ bool Resolver::fromRecipe(const std::string& key, double missing) {
         const staticData::RecipeRow* row = shop.table->find(key);
         if (!row || !row->require || !pilot_.owns(shop.building)) continue;
         if (!mdl::isOpen(pilot_.save(), mdl::gatesOf(*row))) continue;
-        const int quantity = static_cast<int>(std::ceil(missing));
+        const double hours = row->timeNeed.value_or(0);
+        const int batch = hours > 0 ? std::max(1, static_cast<int>(kBatchHours / hours)) : 1000;
+        const int quantity = std::min(batch, static_cast<int>(std::ceil(missing)));
         if (!ensureAll(*row->require, quantity)) return false;
         if (!pilot_.travel("home")) return false;
         return pilot_.make(key, quantity, shop.kind);
@@ -204,7 +224,11 @@ bool Resolver::fromCook(const std::string& key, double missing) {
 bool Resolver::fromMonster(const std::string& key) {
     if (!pilot_.done("map_1") || pilot_.state("hp") < 0.5 * pilot_.stateMax("hp")) return false;
     for (const auto& [placeKey, place] : pilot_.data().place) {
-        if (placeKey == "ice" || placeKey == "fire" || !pilot_.placeOpen(placeKey)) continue;
+        if (!fightsAt(placeKey) || !pilot_.placeOpen(placeKey)) continue;
+        // The camps' elders are the strongest enemies outside the dungeon: met only when winnable;
+        // nowhere is hunted where an enemy that may be drawn (the dragon king) would kill.
+        const bool camp = placeKey == "ice" || placeKey == "fire";
+        if (!safeHunt(placeKey, camp ? kCampShare : kLethalShare)) continue;
         for (const auto& [monster, entry] : place.mst) {
             const staticData::MstRow* row = pilot_.data().mst.find(monster);
             if (entry.rare || !row || !mdl::isPlaceOpen(pilot_.save(), entry.available)) continue;
@@ -222,6 +246,98 @@ bool Resolver::waitForRegrowth(const std::string& key) {
     if (upkeep_) return upkeep_->wait();
     if (!pilot_.owns("sleepPlace") || !pilot_.travel("home")) return false;
     return pilot_.sleep(10);
+}
+
+bool Resolver::fightsAt(const std::string& place) const {
+    if (place != "ice" && place != "fire") return true;
+    const std::optional<std::string>& joined = pilot_.save().camp.choice;
+    return joined && *joined != place;
+}
+
+bool Resolver::safeHunt(const std::string& place, double share) const {
+    const staticData::Registry& data = pilot_.data();
+    const staticData::PlaceRow* row = data.place.find(place);
+    if (!row) return false;
+    ctr::fight::Loadout hero = ctr::fight::loadoutOf(pilot_.save(), data, mdt::data().professionEffect);
+    std::vector<std::string> weapons;
+    for (const mdl::ItemStack& stack : pilot_.save().box["bag"].things) {
+        const staticData::ItemRow* item = data.item.find(stack.key);
+        if (!item || !item->weaponType) continue;
+        if (item->bullet && pilot_.bag(*item->bullet) < kHuntAmmunition) continue;
+        weapons.push_back(stack.key);
+        if (item->bullet) hero.held[*item->bullet] = pilot_.bag(*item->bullet);
+    }
+    for (const auto& [monster, entry] : row->mst) {
+        if (!mdl::isPlaceOpen(pilot_.save(), entry.available)) continue;
+        std::optional<ctr::fight::FightEnemy> enemy = ctr::fight::enemyOf(data, monster, std::nullopt);
+        if (!enemy) continue;
+        // The expected loss with the weapon that promises the least: the turns to kill over the
+        // hit chance, each answered by the enemy's blow with its own chance.
+        double least = -1;
+        for (const std::string& weapon : weapons) {
+            hero.weapon = weapon;
+            const double dealt = std::max(ctr::fight::playerDamage(data, hero, *enemy), 1.0);
+            const double chance = ctr::fight::getChance(data, hero, *enemy).chance;
+            const double hit = chance >= 0 ? 1 : std::max(1 + chance, 0.1);
+            const double struck = chance > 0 ? 1 - chance : 1;
+            const double loss = (std::ceil(enemy->hp / dealt) / hit - 1) * struck *
+                                ctr::fight::mstDamage(data, hero, *enemy, enemy->damage);
+            if (least < 0 || loss < least) least = loss;
+        }
+        if (least < 0 || least > share * pilot_.state("hp")) return false;
+    }
+    return true;
+}
+
+bool Resolver::fromRareMonster(const std::string& key) {
+    if (!pilot_.done("map_1") || pilot_.state("hp") < 0.7 * pilot_.stateMax("hp")) return false;
+    for (const auto& [placeKey, place] : pilot_.data().place) {
+        if (!fightsAt(placeKey) || !pilot_.placeOpen(placeKey)) continue;
+        for (const auto& [monster, entry] : place.mst) {
+            const staticData::MstRow* row = pilot_.data().mst.find(monster);
+            if (!entry.rare || !row || !mdl::isPlaceOpen(pilot_.save(), entry.available)) continue;
+            if (!contains(row->reward, key) && !contains(row->chanceGet, key)) continue;
+            if (!safeHunt(placeKey, kRareShare) || !reachable(placeKey) || !pilot_.travel(placeKey)) continue;
+            pilot_.fightHere();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Resolver::fromBrew(const std::string& key) {
+    if (!pilot_.owns("alco")) return false;
+    const staticData::Registry& data = pilot_.data();
+    const staticData::ProduceRow* brew = nullptr;
+    std::string brewKey;
+    for (const auto& [rowKey, row] : data.alco) {
+        if (row.itemGet.value_or(rowKey) == key) {
+            brew = &row;
+            brewKey = rowKey;
+            break;
+        }
+    }
+    if (!brew || !pilot_.travel("home")) return false;
+    if (pilot_.collectReady("alco") > 0) {
+        // The brews are stored: in the bag they would be drunk as water before they add up.
+        for (std::size_t pos = pilot_.save().box["bag"].things.size(); pos > 0; --pos) {
+            const std::string& held = pilot_.save().box["bag"].things[pos - 1].key;
+            for (const auto& [rowKey, row] : data.alco) {
+                if (row.itemGet.value_or(rowKey) != held) continue;
+                ctr::player::moveItem("bag", "bigBox", static_cast<int>(pos));
+                break;
+            }
+        }
+        return true;
+    }
+    const mdl::BuildingState& barrel = pilot_.save().building["alco"];
+    const std::size_t busy = barrel.list ? barrel.list->size() : 0;
+    if (static_cast<int>(busy) >= barrel.size.value_or(0)) return false;
+    if (!ensureAll(brew->require)) return false;
+    if (!pilot_.travel("home")) return false;
+    // Brews are paid from the bag.
+    for (const staticData::Amount& entry : brew->require) pilot_.fetch(entry.key);
+    return pilot_.brew(brewKey);
 }
 
 }  // namespace wholegame

@@ -3,12 +3,17 @@
 // data says it comes from, in this order: a gathering spot of an open place
 // (its tools got first), the scavenging stock of an open place, a recipe of a
 // workshop the home owns or a dish of the fire pit (its ingredients got
-// first), the loot of an enemy
-// met at an open place. Water comes from the well first, in the autumn only what it holds past
-// the winter's store. Each action is preceded by the survival upkeep.
+// first), a brew of the wine barrel, the loot of an enemy met at an open place
+// then a trader of the day's market (bought through the real barter dialog)
+// and, last, the loot of a rare one met there by chance (only where every
+// enemy is winnable). Water comes from the well first, in the autumn only what
+// it holds past the winter's store. Each action is preceded by the survival
+// upkeep.
 
 #include <set>
 #include <string>
+
+#include "wholegame/Market.h"
 
 namespace wholegame {
 
@@ -21,6 +26,9 @@ public:
     explicit Resolver(Pilot& pilot) : pilot_(pilot) {}
     // The upkeep tended before each action (none: no tending).
     void setUpkeep(Upkeep* upkeep) { upkeep_ = upkeep; }
+    // Whether missing items may be bought at the market (a test of the deals themselves keeps the
+    // purse to its own).
+    void setMarket(bool use) { useMarket_ = use; }
 
     // Gets the bag and the storage bin to hold `amount` of the item; false (with `failure` saying
     // what was missing) when no source open now gives it.
@@ -78,6 +86,20 @@ private:
     bool fromRecipe(const std::string& key, double missing);
     bool fromMonster(const std::string& key);
     bool fromCook(const std::string& key, double missing);
+    // The wine barrel: takes the ready brews and starts the brew that yields the item in a free
+    // slot (its ingredients got first); true when a slot was filled or emptied.
+    bool fromBrew(const std::string& key);
+    // A fight at an open place whose rare enemy (met by chance among the common ones) drops the
+    // item; the last resort for what no common source gives (the bear's bile, the eagle's eyes).
+    bool fromRareMonster(const std::string& key);
+    // A trader of the day's market giving the item: the missing units bought through the barter
+    // dialog, paid with gold and the bulk stacks beyond a working store; true when some were bought.
+    bool fromMarket(const std::string& key, double missing);
+    // Whether every enemy that may be drawn at the place (its rare ones too) is expected to cost
+    // less than the share of the health left with the best weapon carried (the fight formulas).
+    bool safeHunt(const std::string& place, double share) const;
+    // Whether enemies are fought at the place: a tribe's camp only by a member of the other one.
+    bool fightsAt(const std::string& place) const;
     // Passes time at home for the spots to grow back; false without a bed.
     bool waitForRegrowth(const std::string& key);
     // Makes bag room at home when the bag has no slot for a new kind of item.
@@ -89,6 +111,8 @@ private:
 
     Pilot& pilot_;
     Upkeep* upkeep_ = nullptr;
+    Market market_{pilot_};
+    bool useMarket_ = true;
     int impatient_ = 0;                // obtains under way that may not wait, nested ones included
     std::set<std::string> resolving_;  // items being got further up: a cycle is no source
 };

@@ -26,6 +26,8 @@ constexpr double kDusk = 18;
 // what the meat would raw; bread needs wheat, which grows back slowly.
 constexpr const char* kFoods[] = {"barbecue", "meatSoap", "bread", "meat", "fish",
                                   "fruit",    "wheat",    "egg",   "bean"};
+// Fullness in the bag before a day is slept away waiting (a day and a night's worth).
+constexpr double kWaitFood = 60;
 // Eating goes on up to this share.
 constexpr double kFedUp = 0.8;
 // Below this season temperature the fur coat is worn (its warmth keeps the hero out of the cold
@@ -49,6 +51,11 @@ constexpr double kCoolest = -9;
 // Ice potions made at a time, and the morale share below which the hero showers.
 constexpr int kPotionBatch = 3;
 constexpr double kShowerBelow = 0.7;
+// Ice potions and water in the bag when the hero leaves home in the heat.
+constexpr double kTripPotions = 2;
+constexpr double kTripWater = 4;
+// The ice a summer takes, laid in every spring while the iceberg's cliff grows back fast.
+constexpr double kSummerIce = 200;
 
 class Guard {
 public:
@@ -109,7 +116,10 @@ void Upkeep::cool(double above) {
     if (mdl::seasonTemperature(pilot_.save().time.day) < kHotSeason) return;
     // Two of the stored ice make a potion five times as cold at the herbal rack: potions are
     // made while ice lasts, and raw ice is sucked only when no potion fits.
-    if (pilot_.bag("icePotion") < 1 && pilot_.owns("alchemyTable") && pilot_.learned("potion_1") &&
+    // A trip out in the heat takes its potions and water along: they are topped up at home.
+    if (pilot_.save().place.curCity == "home" && pilot_.bag("water") < kTripWater) pilot_.fetch("water");
+    const double wanted = pilot_.save().place.curCity == "home" ? kTripPotions : 1;
+    if (pilot_.bag("icePotion") < wanted && pilot_.owns("alchemyTable") && pilot_.learned("potion_1") &&
         pilot_.held("ice") >= 2 && pilot_.travel("home")) {
         pilot_.fetch("ice");
         pilot_.make("icePotion", static_cast<int>(std::min<double>(kPotionBatch, pilot_.held("ice") / 2)),
@@ -127,6 +137,13 @@ void Upkeep::cool(double above) {
         }
         if (!cooler || !pilot_.use(cooler)) return;
     }
+}
+
+void Upkeep::layInIce() {
+    if (pilot_.save().time.season != "spring" || !pilot_.placeOpen("iceberg")) return;
+    if (pilot_.held("ice") >= kSummerIce || !safe() || pilot_.save().time.hour > 10) return;
+    pilot_.note("laying in ice for the summer");
+    resolver_.obtain("ice", kSummerIce, false);
 }
 
 void Upkeep::cheer() {
@@ -176,8 +193,10 @@ void Upkeep::snack() {
 
 bool Upkeep::wait() {
     if (!pilot_.owns("sleepPlace") || !pilot_.travel("home")) return false;
-    // Hours slept away by day still drain food and water: they are got while there is daylight.
+    // Hours slept away by day still drain food and water: they are got while there is daylight,
+    // enough for the hours in bed and the night after them.
     tend();
+    if (safe()) stockFood(kWaitFood);
     if (!pilot_.travel("home")) return false;
     pilot_.stash();
     cool(kCoolForNight);
@@ -232,6 +251,15 @@ void Upkeep::feed() {
     pilot_.travel("home");
     for (const char* food : kFoods) pilot_.fetch(food);
     while (pilot_.state("full") < kFedUp * pilot_.stateMax("full") && consumeFor("full")) {
+    }
+}
+
+void Upkeep::stockFood(double fullness) {
+    for (const char* food : kFoods) {
+        if (foodInBag() >= fullness) break;
+        resolver_.obtain(food, pilot_.held(food) + 3, false);
+        pilot_.travel("home");
+        pilot_.fetch(food);
     }
 }
 
@@ -299,6 +327,7 @@ void Upkeep::tend() {
     dress();
     cool(kCoolByDay);
     cheer();
+    layInIce();
     if (safe()) arm();
     for (int sleeps = 0; sleeps < 4; ++sleeps) {
         while (pilot_.state("moist") < 0.25 * pilot_.stateMax("moist") && consumeFor("moist", true)) {
@@ -334,14 +363,7 @@ void Upkeep::tend() {
                            pilot_.state("hp") < 0.45 * pilot_.stateMax("hp") || gloomy;
         // Food for the night, got before dusk: a cold night drains a third of the fullness.
         const double nightFood = pilot_.save().time.season == "winter" ? 100 : 50;
-        if (hour >= kDusk - 3 && hour < kDusk && foodInBag() < nightFood) {
-            for (const char* food : kFoods) {
-                if (foodInBag() >= nightFood) break;
-                resolver_.obtain(food, pilot_.held(food) + 3, false);
-                pilot_.travel("home");
-                pilot_.fetch(food);
-            }
-        }
+        if (hour >= kDusk - 3 && hour < kDusk) stockFood(nightFood);
         if (!(night || tired) || !pilot_.owns("sleepPlace")) return;
         rest();
     }

@@ -46,6 +46,8 @@ private:
     // The fur coat against the cold, taken off for the body armour when the seasons warm again:
     // worn in a mild season it heats the hero into the hot band (thirst and morale).
     void dress();
+    // Gets food into the bag until it would give the fullness (what the day's errands can get).
+    void stockFood(double fullness);
     // The fullness the bag's food would give, eaten all.
     double foodInBag() const;
     // Summer: drinks something cold while the body is above `above` degrees, making ice potions at
@@ -56,6 +58,8 @@ private:
     // Summer: the heat drains morale, and at none every blow deals nothing: a shower at home
     // when morale runs low and the shower is ready.
     void cheer();
+    // Spring: gathers the next summer's ice at the iceberg by morning, up to what a summer takes.
+    void layInIce();
 
     Pilot& pilot_;
     Resolver& resolver_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CustomNodes/CustomNodes.h"
 #include "app/controllers/ModelServices.h"
 #include "app/controllers/fight/Fight.h"
 #include "app/controllers/init/SaveCycle.h"
@@ -42,10 +43,21 @@ public:
     }
 };
 
+// The screens of drivers made without their own; a function's static, so a test binary may set it
+// from its own static initialisers.
+std::function<void(mvc::ViewRegistry&)>& defaultScreens() {
+    static std::function<void(mvc::ViewRegistry&)> screens;
+    return screens;
+}
+
 // The start-up steps the rules rely on, once per process.
 }  // namespace
 
-GameDriver::GameDriver() : GameDriver(std::function<void(mvc::ViewRegistry&)>{}) {}
+GameDriver::GameDriver() : GameDriver(defaultScreens()) {}
+
+void GameDriver::setDefaultScreens(std::function<void(mvc::ViewRegistry&)> addScreens) {
+    defaultScreens() = std::move(addScreens);
+}
 
 GameDriver::GameDriver(const std::function<void(mvc::ViewRegistry&)>& addScreens) {
     engine::director().reset();
@@ -63,6 +75,8 @@ GameDriver::GameDriver(const std::function<void(mvc::ViewRegistry&)>& addScreens
     if (addScreens) addScreens(registry);
     registerFightFakes(registry);
     app = std::make_unique<TestApp>(std::move(registry));
+    // The game's own layout kinds, for the real views a test registers.
+    customNodes::registerAll(app->customKinds());
     app->run(ctr::screens::kCoverScene);
 }
 

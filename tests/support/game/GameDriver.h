@@ -30,6 +30,9 @@ public:
     GameDriver();
     // The same with screens of the test's own registered beside the fakes (real views under test).
     explicit GameDriver(const std::function<void(mvc::ViewRegistry&)>& addScreens);
+    // Screens a driver made without screens of its own registers: set once by a test binary whose
+    // games all play some real views (the whole-game runs barter through the real dialog).
+    static void setDefaultScreens(std::function<void(mvc::ViewRegistry&)> addScreens);
     ~GameDriver();
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;

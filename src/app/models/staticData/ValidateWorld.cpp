@@ -53,6 +53,15 @@ void checkSpots(Checker& check, const std::string& place, const PlaceRow& row,
         check.requireText(spot.action, {"PLACE", place, at + ".action"});
         check.needItemsOrStates(spot.things, {"PLACE", place, at + ".things"});
         check.needItemsOrStates(spot.require, {"PLACE", place, at + ".require"});
+        // A cost is checked on the item's first stack, and an item that wears is a stack of one:
+        // a spot asking for two pickaxes could never be worked.
+        for (const Amount& cost : spot.require) {
+            const ItemRow* item = check.data().item.find(cost.key);
+            if (item && item->durable && cost.amount > 1)
+                check.report({"PLACE", place, at + ".require"}, "never-met",
+                             "asks for " + cost.key + " x" + std::to_string(static_cast<int>(cost.amount)) +
+                                 ", but each piece is a stack of its own and only one stack counts");
+        }
         if (check.require(spot.timeNeed, {"PLACE", place, at + ".timeNeed"})) {
             check.atLeast(spot.timeNeed, 0, {"PLACE", place, at + ".timeNeed"});
         }

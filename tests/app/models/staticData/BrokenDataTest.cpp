@@ -103,6 +103,7 @@ const Case kCases[] = {
     {"crop-amount", "res/data/build/CROP.json: row wheatCrop: field itemAmount (range)"},
     {"trap-chance", "res/data/build/TRAP.json: row meatTrap: field chance (range)"},
     {"event-want-unstackable", "res/data/EVENT.json: row misteryQuest_1: field want (never-met)"},
+    {"spot-tool-unstackable", "res/data/PLACE.json: row mine: field resource[3].require (never-met)"},
     {"file-not-json", "res/data/init/TRADE_INIT.json (json)"},
     {"file-wrong-form", "res/data/build/ALCO.json (form)"},
     {"file-missing", "res/data/init/ROBBER_INIT.json (missing-file)"},

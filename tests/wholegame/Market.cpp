@@ -1,0 +1,300 @@
+#include "wholegame/Market.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "CustomNodes/TableView.h"
+#include "app/controllers/screens/BagPanel.h"
+#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/DialogHost.h"
+#include "app/controllers/screens/TradeDialog.h"
+#include "app/models/gameData/Boxes.h"
+#include "app/models/gameData/Current.h"
+#include "app/models/gameData/Requirements.h"
+#include "app/models/staticData/StaticData.h"
+#include "app/views/Bag/BagItem.h"
+#include "app/views/Bag/BagView.h"
+#include "app/views/Common/ItemGetList.h"
+#include "app/views/Dialog/Trade.h"
+#include "engine/core/Director.h"
+#include "engine/ui/ScrollView.h"
+#include "support/game/FakeFightScreen.h"
+#include "wholegame/Pilot.h"
+
+namespace wholegame {
+
+namespace scr = ctr::screens;
+
+namespace {
+
+constexpr double kEpsilon = 1e-9;
+constexpr double kFrame = 1.0 / 60;
+// Where the main scene's lower dialog layer begins: above the bottom bar (res/MainScene.json).
+constexpr float kLowerLayerBottom = 436;
+// Frames a closing dialog may take to leave (its close animation, then the confirmation's).
+constexpr int kCloseFrames = 180;
+
+std::string front(const char* screen) {
+    return std::string(game_support::kFrontViews) + "." + screen;
+}
+
+// A touch that begins and ends at the centre of the node, as a finger's tap.
+void tap(const engine::Node& node) {
+    const auto size = node.contentSize();
+    const engine::Vec2 at = node.convertToWorldSpace({size.width / 2, size.height / 2});
+    engine::director().input().touch(engine::TouchPhase::Began, 1, at);
+    engine::director().input().touch(engine::TouchPhase::Ended, 1, at);
+}
+
+double offered() {
+    return mdl::getRegisterValue(mdl::current());
+}
+
+// The slot (from 1) of the bag's first stack of the item; 0 when none.
+int slotOf(const std::string& key) {
+    const mdl::ItemBox& bag = mdl::current().box["bag"];
+    for (std::size_t pos = 0; pos < bag.things.size(); ++pos) {
+        if (bag.things[pos].key == key) return static_cast<int>(pos) + 1;
+    }
+    return 0;
+}
+
+// The bag panel's cell showing the slot; null when the panel or the cell is missing.
+views::BagItem* bagCell(int slot) {
+    auto* host = scr::host();
+    auto* panel = host ? dynamic_cast<views::BagView*>(host->findDialog(kMarketBag)) : nullptr;
+    auto* grid = panel ? dynamic_cast<customNodes::TableView*>(panel->ui("Box")) : nullptr;
+    if (!grid) return nullptr;
+    for (const engine::Node::Ptr& item : grid->items()) {
+        auto* cell = dynamic_cast<views::BagItem*>(item.get());
+        if (cell && cell->box() == "bag" && cell->pos() == slot) return cell;
+    }
+    return nullptr;
+}
+
+// Whether the node's centre lies inside the scrolling list (where a tap reaches it).
+bool inView(const engine::Node& list, const engine::Node& node) {
+    const auto size = node.contentSize();
+    const engine::Vec2 at = node.convertToWorldSpace({size.width / 2, size.height / 2});
+    const engine::Vec2 low = list.convertToWorldSpace({0, 0});
+    const engine::Vec2 high = list.convertToWorldSpace({list.contentSize().width, list.contentSize().height});
+    return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y;
+}
+
+// Scrolls the bag panel's list until the cell shows, as a player's swipe would; false when it never
+// does.
+bool reveal(const engine::Node& cell) {
+    auto* host = scr::host();
+    mvc::View* panel = host ? host->findDialog(kMarketBag) : nullptr;
+    auto* list = panel ? dynamic_cast<engine::ui::ScrollView*>(panel->ui("lvBox")) : nullptr;
+    if (!list) return false;
+    for (int step = 0; step <= 20 && !inView(*list, cell); ++step) list->jumpToPercentVertical(step * 5.0f);
+    return inView(*list, cell);
+}
+
+// Every game of the whole-game binary barters through the real dialog.
+[[maybe_unused]] const bool kScreensInstalled = [] {
+    game_support::GameDriver::setDefaultScreens(addMarketScreens);
+    return true;
+}();
+
+}  // namespace
+
+void addMarketScreens(mvc::ViewRegistry& registry) {
+    registry.add<views::Trade>(front(scr::kTrade))
+        .add<views::BagView>(front(kMarketBag))
+        .add<views::BagItem>(front(views::BagItem::kScreen))
+        .add<views::ItemGetList>(front("Common.ItemGetList"));
+}
+
+std::vector<Spare> defaultPurse() {
+    return {{"gold", 0}, {"meat", 10}, {"wood", 20}, {"iron", 10}, {"fur", 6}};
+}
+
+std::vector<Offer> Market::offers() const {
+    std::vector<Offer> open;
+    if (!pilot_.placeOpen("market")) return open;
+    for (const mdl::TradeOffer& offer : pilot_.save().trade) {
+        const staticData::TradeRow* row = pilot_.data().trade.find(offer.trade);
+        if (!row || row->type || !row->give) continue;
+        open.push_back({offer.trade, *row->give, static_cast<int>(std::floor(offer.max + kEpsilon))});
+    }
+    return open;
+}
+
+double Market::spareWorth(const std::vector<Spare>& purse) const {
+    double worth = 0;
+    for (const Spare& spare : purse)
+        worth += std::max(0.0, std::floor(pilot_.bag(spare.key) - spare.keep + kEpsilon)) *
+                 mdl::getValue(spare.key);
+    return worth;
+}
+
+bool Market::emptiesAStack(double cost, const std::vector<Spare>& purse) const {
+    double paid = 0;
+    for (const Spare& spare : purse) {
+        const double worth = mdl::getValue(spare.key);
+        const double units = std::max(0.0, std::floor(pilot_.bag(spare.key) - spare.keep + kEpsilon));
+        if (paid >= cost - kEpsilon) break;
+        const double used = std::min(units, std::ceil((cost - paid) / worth - kEpsilon));
+        if (used > 0 && used >= pilot_.bag(spare.key) - kEpsilon) return true;
+        paid += used * worth;
+    }
+    return false;
+}
+
+void Market::prepare(const std::string& item, double cost, const std::vector<Spare>& purse) {
+    const bool room = pilot_.freeSlots() > 0 || pilot_.bag(item) > 0 || emptiesAStack(cost, purse);
+    bool inBin = false;
+    for (const Spare& spare : purse) inBin = inBin || pilot_.held(spare.key) > pilot_.bag(spare.key);
+    if (room && (spareWorth(purse) >= cost - kEpsilon || !inBin)) return;
+    if (!pilot_.travel("home")) return;
+    if (!room) pilot_.stash();
+    // One slot stays free for the good bought.
+    for (const Spare& spare : purse) {
+        if (spareWorth(purse) >= cost - kEpsilon) break;
+        if (pilot_.held(spare.key) > pilot_.bag(spare.key) &&
+            (pilot_.bag(spare.key) > 0 || pilot_.freeSlots() > 1))
+            pilot_.fetch(spare.key);
+    }
+}
+
+int Market::buy(const std::string& item, int amount, const std::vector<Spare>& given) {
+    failure.clear();
+    if (!pilot_.placeOpen("market")) {
+        failure = "the market is not open";
+        return 0;
+    }
+    std::optional<Offer> trader;
+    for (const Offer& offer : offers()) {
+        if (offer.good == item && offer.units >= 1 && (!trader || offer.units > trader->units))
+            trader = offer;
+    }
+    const double price = mdl::getValue(item);
+    if (!trader || !(price > 0)) {
+        failure = "no trader gives " + item + " today";
+        return 0;
+    }
+    // The good bought is never paid with.
+    std::vector<Spare> purse;
+    for (const Spare& spare : given) {
+        if (spare.key != item && mdl::getValue(spare.key) > 0) purse.push_back(spare);
+    }
+    int units = std::min(amount, trader->units);
+    prepare(item, units * price, purse);
+    units = std::min(units, static_cast<int>(std::floor(spareWorth(purse) / price + kEpsilon)));
+    if (units < 1) {
+        failure = "the purse is worth less than one " + item;
+        return 0;
+    }
+    if (!pilot_.travel("market")) {
+        failure = "cannot travel to the market";
+        return 0;
+    }
+    pilot_.note("barter with " + trader->trade + " for " + std::to_string(units) + " " + item);
+    const double before = pilot_.bag(item);
+    views::Trade& dialog = open(trader->trade);
+    if (putOnOffer(dialog, purse, units * price)) {
+        tap(*dialog.ui("Button_1"));
+        pilot_.game.advance(kFrame);
+    }
+    const int bought = static_cast<int>(std::lround(pilot_.bag(item) - before));
+    close();
+    if (bought < 1) failure = "the deal with " + trader->trade + " bought no " + item;
+    return bought;
+}
+
+int Market::sell(const staticData::RequireList& goods) {
+    failure.clear();
+    // What the bag lacks of the goods comes out of the storage bin first.
+    for (const staticData::Amount& good : goods) {
+        if (pilot_.bag(good.key) < good.amount && pilot_.held(good.key) >= good.amount &&
+            pilot_.travel("home"))
+            pilot_.fetch(good.key);
+    }
+    std::vector<Spare> purse;
+    double worth = 0;
+    for (const staticData::Amount& good : goods) {
+        if (pilot_.bag(good.key) < good.amount - kEpsilon) {
+            failure = "the bag holds less than " + std::to_string(good.amount) + " " + good.key;
+            return 0;
+        }
+        purse.push_back({good.key, pilot_.bag(good.key) - good.amount});
+        worth += good.amount * mdl::getValue(good.key);
+    }
+    const double gold = mdl::getValue("gold");
+    return buy("gold", static_cast<int>(std::floor(worth / gold + kEpsilon)), purse);
+}
+
+views::Trade& Market::open(const std::string& trade) {
+    scr::DialogHost* host = scr::host();
+    if (!host) throw RunFailure("no scene hosts the barter dialog");
+    // What the scene noted of an earlier bag panel is not this dialog's ask.
+    pilot_.game.scene().bagNoMask.reset();
+    auto* dialog = scr::screenAs<views::Trade>(host->showDialog(scr::kTrade));
+    if (!dialog) {
+        host->closeDialog(scr::kTrade);
+        throw RunFailure("the barter dialog is a stand-in: the driver was made without addMarketScreens");
+    }
+    // The test scene has no layers: the dialog goes where the main scene's lower dialog layer lies,
+    // above the bag panel, whose cells would cover its buttons otherwise.
+    dialog->setPosition(0, kLowerLayerBottom);
+    dialog->setKey(trade);
+    // The dialog asked for the bag: the real panel rises in the bag layer, without the mask that
+    // would close it on a tap outside when the dialog asked so, as the main scene shows it.
+    const std::optional<bool> noMask = pilot_.game.scene().bagNoMask;
+    if (!noMask || !host->findDialog(scr::kBagView))
+        throw RunFailure("the barter dialog asked for no bag panel");
+    auto* panel = scr::screenAs<scr::BagPanel>(host->showBottom(kMarketBag));
+    if (!panel) throw RunFailure("the market's bag panel is not the real one");
+    panel->showMask(!*noMask);
+    pilot_.game.advance(0.25);
+    return *dialog;
+}
+
+bool Market::putOnOffer(views::Trade& dialog, const std::vector<Spare>& purse, double cost) {
+    for (const Spare& spare : purse) {
+        while (offered() < cost - kEpsilon && pilot_.bag(spare.key) - spare.keep >= 1 - kEpsilon) {
+            const double before = offered();
+            views::BagItem* cell = bagCell(slotOf(spare.key));
+            if (!cell || !cell->ui("Panel_1") || !reveal(*cell->ui("Panel_1")))
+                throw RunFailure("the bag panel shows no cell of " + spare.key);
+            tap(*cell->ui("Panel_1"));
+            // One cell tap counts a frame.
+            pilot_.game.advance(kFrame);
+            if (!(offered() > before))
+                throw RunFailure("a tap on the bag's " + spare.key + " put nothing on offer at " +
+                                 dialog.getName());
+        }
+    }
+    return offered() >= cost - kEpsilon;
+}
+
+void Market::close() {
+    auto* host = scr::host();
+    mvc::View* found = host ? host->findDialog(scr::kTrade) : nullptr;
+    if (!found) return;
+    std::weak_ptr<engine::Node> alive = found->nodePtr();
+    std::weak_ptr<engine::Node> panel;
+    if (mvc::View* bag = host->findDialog(kMarketBag)) panel = bag->nodePtr();
+    if (auto* dialog = dynamic_cast<views::Trade*>(found); dialog && dialog->ui("btnClose"))
+        tap(*dialog->ui("btnClose"));
+    for (int frame = 0; frame < kCloseFrames && !(alive.expired() && panel.expired()); ++frame) {
+        // The dialog hid the bag as it left (the stand-in panel closed): the real one goes with it.
+        if (!host->findDialog(scr::kBagView) && host->findDialog(kMarketBag)) host->closeDialog(kMarketBag);
+        if (auto* ask = pilot_.game.dialog<game_support::FakeConfirm>(scr::kContinueDialog)) {
+            // The goods still on offer go back to the bag; leaving some behind is never agreed to.
+            if (ask->key == "dropitem_desc") {
+                ask->answer(0);
+                throw RunFailure("the bag has no room for the goods still on offer");
+            }
+            ask->answer(1);
+        }
+        pilot_.game.advance(kFrame);
+    }
+    if (!alive.expired() || !panel.expired()) throw RunFailure("the barter dialog did not close");
+}
+
+}  // namespace wholegame
