@@ -1,6 +1,11 @@
 #include "wholegame/LateProgression.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/controllers/fight/Fight.h"
+#include "app/models/gameData/Requirements.h"
+#include "wholegame/Market.h"
 
 namespace wholegame {
 
@@ -16,6 +21,25 @@ constexpr double kGoldPerLevel = 10;
 constexpr double kGoldReserve = 120;
 // Steps one late milestone may take.
 constexpr long kMilestoneSteps = 20000;
+// The hunts' loot that piles up in the bin, and how much of each is kept for the recipes: the
+// rest is sold at the market for the gold that trains the skills.
+const Spare kLoot[] = {{"fur", 16}, {"teeth", 6}, {"horn", 6}, {"bone", 10}, {"feather", 6}};
+
+// Sells the spare loot to a gold trader of the day, one good a deal, each up to what he gives.
+void sellLoot(Pilot& pilot) {
+    if (pilot.save().place.curCity != "home" || !pilot.placeOpen("market")) return;
+    Market market(pilot);
+    for (const Spare& loot : kLoot) {
+        int gold = 0;
+        for (const Offer& offer : market.offers()) gold = std::max(gold, offer.good == "gold" ? offer.units : 0);
+        const double worth = mdl::getValue(loot.key);
+        const double spare = std::min(std::floor(pilot.held(loot.key) - loot.keep), std::floor(gold / worth));
+        if (worth <= 0 || spare < 1) continue;
+        pilot.note("sell " + std::to_string(static_cast<int>(spare)) + " " + loot.key);
+        market.sell({{loot.key, spare}});
+        pilot.travel("home");
+    }
+}
 
 }  // namespace
 
@@ -94,10 +118,11 @@ std::vector<Milestone> lateProgression() {
         {Kind::Level, "bigBoxSize_5"},
         {Kind::Level, "bigBoxSize_6"},
         // Stage 6, the dragon kit: the altar's second equipment science for the armour and the
-        // pendant, the valley's bones for the sword and the bow.
+        // pendant, the valley's bones for the sword and the bow; a spare of each, as a strike
+        // wears them and the deep bands take hundreds.
         {Kind::Learn, "magicEquip_2"},
-        {Kind::Make, "dragonSword"},
-        {Kind::Make, "dragonBow"},
+        {Kind::Make, "dragonSword", 2},
+        {Kind::Make, "dragonBow", 2},
         {Kind::Make, "dragonArm"},
         {Kind::Make, "dragonOverHang"},
         {Kind::Wear, "dragonOverHang"},
@@ -134,6 +159,7 @@ std::size_t playLate(Planner& planner, const std::vector<Milestone>& late, std::
     std::size_t reached = 0;
     for (const Milestone& milestone : late) {
         try {
+            sellLoot(planner.pilot);
             trainSkills(planner.pilot, kGoldReserve);
         } catch (const RunFailure& failure) {
             planner.stop = "training before " + describe(milestone) + ": " + failure.what();

@@ -1,6 +1,7 @@
 #include "wholegame/Planner.h"
 
 #include "app/controllers/player/Items.h"
+#include "app/models/gameData/Clock.h"
 #include "app/models/staticData/StaticData.h"
 
 namespace wholegame {
@@ -265,8 +266,10 @@ std::size_t Planner::run(const std::vector<Milestone>& milestones, long stepBudg
             int patience = kPatientDays;
             for (int waited = 0; !ok && patience > 0 && waited < kPatientDays + kWinterDays; ++waited) {
                 if (stop.rfind("cannot", 0) != 0) break;
-                // Winter days do not use up the patience.
-                if (pilot.save().time.season != "winter") --patience;
+                // Winter days, and the summer's height that keeps the hero near home, do not use
+                // up the patience.
+                const bool scorching = mdl::seasonTemperature(pilot.save().time.day) > 30;
+                if (pilot.save().time.season != "winter" && !scorching) --patience;
                 pilot.note("waiting a day for " + describe(milestone) + ": " + stop);
                 if (!upkeep.wait()) break;
                 upkeep.tend();

@@ -51,6 +51,10 @@ constexpr double kCoolest = -9;
 // Ice potions made at a time, and the morale share below which the hero showers.
 constexpr int kPotionBatch = 3;
 constexpr double kShowerBelow = 0.7;
+// Above this season temperature (the very hot band at home) no place further than this many
+// hours is walked to.
+constexpr double kScorching = 30;
+constexpr double kFarInHeat = 2;
 // Ice potions and water in the bag when the hero leaves home in the heat.
 constexpr double kTripPotions = 2;
 constexpr double kTripWater = 4;
@@ -214,6 +218,8 @@ bool Upkeep::inReach(const std::string& place) const {
     std::optional<double> there = pilot_.routeHours(place);
     std::optional<double> back = pilot_.routeHours("home");
     if (!there) return false;
+    // At the summer's height a long walk out and back heats the hero past what he carries.
+    if (mdl::seasonTemperature(pilot_.save().time.day) > kScorching && *there > kFarInHeat) return false;
     // From a place on the way the way back is at most the way there plus the way home from here.
     return pilot_.save().time.hour + 2 * *there + back.value_or(0) + 1 < kDusk;
 }
@@ -362,8 +368,10 @@ void Upkeep::tend() {
         const bool tired = pilot_.state("ps") < kLowRest * pilot_.stateMax("ps") ||
                            pilot_.state("hp") < 0.45 * pilot_.stateMax("hp") || gloomy;
         // Food for the night, got before dusk: a cold night drains a third of the fullness.
-        const double nightFood = pilot_.save().time.season == "winter" ? 100 : 50;
-        if (hour >= kDusk - 3 && hour < kDusk) stockFood(nightFood);
+        // The heat drains twice the cosy band's hunger: its food is got from midday on.
+        const bool hot = mdl::seasonTemperature(pilot_.save().time.day) >= kHotSeason;
+        const double nightFood = pilot_.save().time.season == "winter" ? 100 : hot ? 80 : 50;
+        if (hour >= kDusk - (hot ? 6 : 3) && hour < kDusk) stockFood(nightFood);
         if (!(night || tired) || !pilot_.owns("sleepPlace")) return;
         rest();
     }
