@@ -31,7 +31,8 @@ void sellLoot(Pilot& pilot) {
     Market market(pilot);
     for (const Spare& loot : kLoot) {
         int gold = 0;
-        for (const Offer& offer : market.offers()) gold = std::max(gold, offer.good == "gold" ? offer.units : 0);
+        for (const Offer& offer : market.offers())
+            gold = std::max(gold, offer.good == "gold" ? offer.units : 0);
         const double worth = mdl::getValue(loot.key);
         const double spare = std::min(std::floor(pilot.held(loot.key) - loot.keep), std::floor(gold / worth));
         if (worth <= 0 || spare < 1) continue;

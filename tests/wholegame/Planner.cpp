@@ -1,7 +1,6 @@
 #include "wholegame/Planner.h"
 
 #include "app/controllers/player/Items.h"
-#include "app/models/gameData/Clock.h"
 #include "app/models/staticData/StaticData.h"
 
 namespace wholegame {
@@ -268,8 +267,7 @@ std::size_t Planner::run(const std::vector<Milestone>& milestones, long stepBudg
                 if (stop.rfind("cannot", 0) != 0) break;
                 // Winter days, and the summer's height that keeps the hero near home, do not use
                 // up the patience.
-                const bool scorching = mdl::seasonTemperature(pilot.save().time.day) > 30;
-                if (pilot.save().time.season != "winter" && !scorching) --patience;
+                if (pilot.save().time.season != "winter" && !upkeep.scorching()) --patience;
                 pilot.note("waiting a day for " + describe(milestone) + ": " + stop);
                 if (!upkeep.wait()) break;
                 upkeep.tend();

@@ -81,12 +81,13 @@ bool Upkeep::consumeFor(const std::string& wanted, bool desperate) {
         const staticData::ItemRow* row = pilot_.data().item.find(stack.key);
         if (!row || !row->effect) continue;
         // The summer's ice is for the heat: cooling is the upkeep's own step.
-        if (!desperate && std::find(std::begin(kCoolers), std::end(kCoolers), stack.key) != std::end(kCoolers))
+        if (!desperate &&
+            std::find(std::begin(kCoolers), std::end(kCoolers), stack.key) != std::end(kCoolers))
             continue;
         double gain = 0;
         bool harmful = false;
         const bool cold = pilot_.state("temp") < 0;
-        const bool summer = mdl::seasonTemperature(pilot_.save().time.day) >= kHotSeason;
+        const bool summer = hot();
         for (const staticData::Amount& effect : *row->effect) {
             if (effect.key == wanted) gain += effect.amount;
             // Cold, what warms counts double: hot water before plain; but not against the summer.
@@ -117,7 +118,7 @@ double Upkeep::coolingOf(const std::string& key) const {
 }
 
 void Upkeep::cool(double above) {
-    if (mdl::seasonTemperature(pilot_.save().time.day) < kHotSeason) return;
+    if (!hot()) return;
     // Two of the stored ice make a potion five times as cold at the herbal rack: potions are
     // made while ice lasts, and raw ice is sucked only when no potion fits.
     // A trip out in the heat takes its potions and water along: they are topped up at home.
@@ -151,7 +152,8 @@ void Upkeep::layInIce() {
 }
 
 void Upkeep::cheer() {
-    if (!pilot_.learned("showerPlace") || pilot_.state("san") >= kShowerBelow * pilot_.stateMax("san")) return;
+    if (!pilot_.learned("showerPlace") || pilot_.state("san") >= kShowerBelow * pilot_.stateMax("san"))
+        return;
     const mdl::ItemBox* shower = mdl::findBox(pilot_.save(), "shower");
     if (!shower || shower->cd.value_or(0) > 0) return;
     // Four water, paid from the bag.
@@ -213,13 +215,21 @@ bool Upkeep::wait() {
     return pilot_.sleep(hours);
 }
 
+bool Upkeep::hot() const {
+    return mdl::seasonTemperature(pilot_.save().time.day) >= kHotSeason;
+}
+
+bool Upkeep::scorching() const {
+    return mdl::seasonTemperature(pilot_.save().time.day) > kScorching;
+}
+
 bool Upkeep::inReach(const std::string& place) const {
     if (place == "home") return true;
     std::optional<double> there = pilot_.routeHours(place);
     std::optional<double> back = pilot_.routeHours("home");
     if (!there) return false;
     // At the summer's height a long walk out and back heats the hero past what he carries.
-    if (mdl::seasonTemperature(pilot_.save().time.day) > kScorching && *there > kFarInHeat) return false;
+    if (scorching() && *there > kFarInHeat) return false;
     // From a place on the way the way back is at most the way there plus the way home from here.
     return pilot_.save().time.hour + 2 * *there + back.value_or(0) + 1 < kDusk;
 }
@@ -341,8 +351,7 @@ void Upkeep::tend() {
         if (pilot_.state("moist") < kLowDrink * pilot_.stateMax("moist")) {
             if (!consumeFor("moist")) {
                 // Cold, the fire pit's hot water (water and wood) warms as it quenches.
-                const bool chilled = pilot_.state("temp") < 0 &&
-                                     mdl::seasonTemperature(pilot_.save().time.day) < kHotSeason;
+                const bool chilled = pilot_.state("temp") < 0 && !hot();
                 const char* drink = chilled && pilot_.owns("cooker") ? "hotWater" : "water";
                 if (resolver_.obtain(drink, pilot_.held(drink) + 4, false) ||
                     resolver_.obtain("water", pilot_.held("water") + 4, false)) {
@@ -363,15 +372,13 @@ void Upkeep::tend() {
         }
         const bool night = hour >= kDusk || hour < 5;
         // In the summer's heat a day in bed costs more morale than it gives back.
-        const bool gloomy = pilot_.state("san") < kLowRest * pilot_.stateMax("san") &&
-                            mdl::seasonTemperature(pilot_.save().time.day) < kHotSeason;
+        const bool gloomy = pilot_.state("san") < kLowRest * pilot_.stateMax("san") && !hot();
         const bool tired = pilot_.state("ps") < kLowRest * pilot_.stateMax("ps") ||
                            pilot_.state("hp") < 0.45 * pilot_.stateMax("hp") || gloomy;
         // Food for the night, got before dusk: a cold night drains a third of the fullness.
         // The heat drains twice the cosy band's hunger: its food is got from midday on.
-        const bool hot = mdl::seasonTemperature(pilot_.save().time.day) >= kHotSeason;
-        const double nightFood = pilot_.save().time.season == "winter" ? 100 : hot ? 80 : 50;
-        if (hour >= kDusk - (hot ? 6 : 3) && hour < kDusk) stockFood(nightFood);
+        const double nightFood = pilot_.save().time.season == "winter" ? 100 : hot() ? 80 : 50;
+        if (hour >= kDusk - (hot() ? 6 : 3) && hour < kDusk) stockFood(nightFood);
         if (!(night || tired) || !pilot_.owns("sleepPlace")) return;
         rest();
     }

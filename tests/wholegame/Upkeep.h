@@ -25,6 +25,10 @@ public:
     bool wait();
     // Eats and drinks from the bag alone (no errand for more): where the world is out of reach.
     void snack();
+    // Whether the season is hot enough to be cooled against (above 12: the body climbs into the
+    // warm and hot bands), and at its height (above 30), when the hero keeps near home.
+    bool hot() const;
+    bool scorching() const;
     // Whether a trip to the place and back, with an hour's work there, ends before dusk.
     bool inReach(const std::string& place) const;
     // Whether the upkeep itself is getting something (it is not tended again meanwhile).

@@ -1,57 +1,68 @@
 #include "app/init/Screens.h"
 
-#include "app/views/Common/ItemList.h"
-#include "app/views/Common/ItemList_Place.h"
-#include "app/views/Common/ItemType.h"
-#include "app/views/Common/NumUpDown.h"
-#include "app/views/Common/PlayerState.h"
-#include "app/views/Common/GroupButton.h"
-#include "app/views/Common/ListButton.h"
-#include "app/views/Common/Remind.h"
-#include "app/views/Common/QuestIcon.h"
-#include "app/views/Common/Guide.h"
-#include "app/views/Common/ProfessionItem.h"
-#include "app/views/Common/ShopButton.h"
-#include "app/views/Common/ItemGetList.h"
-#include "app/views/Common/Message.h"
-#include "app/views/Common/ZouMaDeng.h"
-#include "app/scenes/MainScene.h"
 #include "app/init/Placeholders.h"
-#include "app/views/Home/HomeView.h"
-#include "app/views/Home/HomeItem.h"
-#include "app/views/Home/AD.h"
-#include "app/views/Home/Foot.h"
-#include "app/views/Dialog/BuildInformation.h"
-#include "app/views/Dialog/UpdateDialog.h"
-#include "app/views/Build/BuildView.h"
-#include "app/views/Build/BuildItem.h"
+#include "app/scenes/CoverScene.h"
+#include "app/scenes/LoadingScene.h"
+#include "app/scenes/MainScene.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagView.h"
 #include "app/views/Bag/BigBoxView.h"
-#include "app/views/Dialog/DeleteItemDialog.h"
-#include "app/views/Dialog/ItemInformation.h"
-#include "app/views/Dialog/Trade.h"
-#include "app/views/Dialog/ChargeDialog.h"
-#include "app/views/Dialog/ShopDialog.h"
-#include "app/views/Bag/WornItem.h"
 #include "app/views/Bag/ProductItem.h"
-#include "app/views/Dialog/FixedConfirm.h"
-#include "app/views/Equip/EquipItem.h"
-#include "app/views/Equip/EquipView.h"
-#include "app/views/Equip/SkillItem.h"
-#include "app/views/Equip/SkillView.h"
-#include "app/scenes/CoverScene.h"
-#include "app/scenes/LoadingScene.h"
+#include "app/views/Bag/WornItem.h"
+#include "app/views/Build/BuildItem.h"
+#include "app/views/Build/BuildView.h"
+#include "app/views/Common/GroupButton.h"
+#include "app/views/Common/Guide.h"
+#include "app/views/Common/ItemGetList.h"
+#include "app/views/Common/ItemList.h"
+#include "app/views/Common/ItemList_Place.h"
+#include "app/views/Common/ItemType.h"
+#include "app/views/Common/ListButton.h"
+#include "app/views/Common/Message.h"
+#include "app/views/Common/NumUpDown.h"
+#include "app/views/Common/PlayerState.h"
+#include "app/views/Common/ProfessionItem.h"
+#include "app/views/Common/QuestIcon.h"
+#include "app/views/Common/Remind.h"
+#include "app/views/Common/ShopButton.h"
+#include "app/views/Common/ZouMaDeng.h"
+#include "app/views/Dialog/BuildInformation.h"
+#include "app/views/Dialog/ChargeDialog.h"
 #include "app/views/Dialog/ContinueDialog.h"
+#include "app/views/Dialog/DeleteItemDialog.h"
 #include "app/views/Dialog/EndDialog.h"
+#include "app/views/Dialog/FixedConfirm.h"
 #include "app/views/Dialog/InputNameDialog.h"
+#include "app/views/Dialog/ItemInformation.h"
 #include "app/views/Dialog/LoginDialog.h"
 #include "app/views/Dialog/NewGameDialog.h"
 #include "app/views/Dialog/ProfessionDialog.h"
 #include "app/views/Dialog/RegisterDialog.h"
 #include "app/views/Dialog/SelectProfessionDialog.h"
+#include "app/views/Dialog/ShopDialog.h"
+#include "app/views/Dialog/Trade.h"
+#include "app/views/Dialog/UpdateDialog.h"
+#include "app/views/Equip/EquipItem.h"
+#include "app/views/Equip/EquipView.h"
+#include "app/views/Equip/SkillItem.h"
+#include "app/views/Equip/SkillView.h"
+#include "app/views/Home/AD.h"
+#include "app/views/Home/Foot.h"
+#include "app/views/Home/HomeItem.h"
+#include "app/views/Home/HomeView.h"
 
 namespace app {
+
+void addHomeScreens(mvc::ViewRegistry& registry) {
+    registry.add<views::HomeView>("app.views.Home.HomeView")
+        .add<views::HomeItem>("app.views.Home.HomeItem")
+        .add<views::AD>("app.views.Home.AD")
+        .add<views::Foot>("app.views.Home.foot")
+        .add<views::BuildInformation>("app.views.Dialog.BuildInformation")
+        .add<views::UpdateDialog>("app.views.Dialog.UpdateDialog")
+        .add<views::BuildView>("app.views.Build.BuildView")
+        .add<views::BuildItem>("app.views.Build.BuildItem");
+}
 
 mvc::ViewRegistry screens() {
     mvc::ViewRegistry registry;
@@ -72,14 +83,7 @@ mvc::ViewRegistry screens() {
     registry.add<views::Message>("app.views.Common.Message");
     registry.add<views::ZouMaDeng>("app.views.Common.ZouMaDeng");
     registry.add<scenes::MainScene>("app.scenes.MainScene");
-    registry.add<views::HomeView>("app.views.Home.HomeView")
-        .add<views::HomeItem>("app.views.Home.HomeItem")
-        .add<views::AD>("app.views.Home.AD")
-        .add<views::Foot>("app.views.Home.foot")
-        .add<views::BuildInformation>("app.views.Dialog.BuildInformation")
-        .add<views::UpdateDialog>("app.views.Dialog.UpdateDialog")
-        .add<views::BuildView>("app.views.Build.BuildView")
-        .add<views::BuildItem>("app.views.Build.BuildItem");
+    addHomeScreens(registry);
     registry.add<scenes::CoverScene>("app.scenes.CoverScene")
         .add<scenes::LoadingScene>("app.scenes.LoadingScene")
         .add<views::ContinueDialog>("app.views.Dialog.ContinueDialog")

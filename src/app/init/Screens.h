@@ -6,6 +6,9 @@
 
 namespace app {
 
+// The home screen, its tiles, the build list and the building dialogs (tests of the home stage
+// register these alone).
+void addHomeScreens(mvc::ViewRegistry& registry);
 // The registry the application creates its screens from.
 mvc::ViewRegistry screens();
 

@@ -3,16 +3,11 @@
 #include "CustomNodes/CustomNodes.h"
 #include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Views.h"
+#include "app/init/Screens.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Boxes.h"
-#include "app/views/Build/BuildItem.h"
-#include "app/views/Build/BuildView.h"
 #include "app/views/Common/Remind.h"
 #include "app/views/Common/WidgetSeams.h"
-#include "app/views/Dialog/BuildInformation.h"
-#include "app/views/Dialog/UpdateDialog.h"
-#include "app/views/Home/AD.h"
-#include "app/views/Home/Foot.h"
 #include "app/views/Home/HomeItem.h"
 #include "app/views/Home/HomeView.h"
 #include "engine/core/Director.h"
@@ -21,15 +16,8 @@
 namespace home_test {
 
 void registerHomeScreens(mvc::ViewRegistry& registry) {
-    registry.add<views::HomeView>("app.views.Home.HomeView")
-        .add<views::HomeItem>("app.views.Home.HomeItem")
-        .add<views::AD>("app.views.Home.AD")
-        .add<views::Foot>("app.views.Home.foot")
-        .add<views::BuildInformation>("app.views.Dialog.BuildInformation")
-        .add<views::UpdateDialog>("app.views.Dialog.UpdateDialog")
-        .add<views::BuildView>("app.views.Build.BuildView")
-        .add<views::BuildItem>("app.views.Build.BuildItem")
-        .add<views::Remind>("app.views.Common.Remind");
+    app::addHomeScreens(registry);
+    registry.add<views::Remind>("app.views.Common.Remind");
     for (const char* screen :
          {"Sleep.SleepView", "Sleep.SleepView_Need", "Make.MakeView", "Bag.BigBoxView", "Crop.CropView",
           "Cook.CookView", "Toilet.ToiletView", "Trap.TrapView", "Alchemy.AlchemyView", "Alco.AlcoView",
