@@ -64,10 +64,6 @@ constexpr double kFightHealth = 0.6;
 
 // A band's enemies of this draw weight or less are its rare ones.
 constexpr double kRareWeight = 2;
-// A chance of death the hero fights through rather than fleeing.
-constexpr double kFightRisk = 0.02;
-// Turns the death risk looks ahead (a fight lasts some dozens at most).
-constexpr int kRiskTurns = 60;
 
 // Room actions and searches one trip may take before it counts as stuck.
 constexpr int kTripActions = 1500;
@@ -114,7 +110,7 @@ const DeepStage& neededStage(std::size_t stage) {
 DeepDungeon::DeepDungeon(Pilot& pilot) : pilot_(pilot) {}
 
 DeepDungeon::DeepDungeon(Pilot& pilot, Resolver& resolver, Upkeep& upkeep)
-    : pilot_(pilot), upkeep_(&upkeep), kit_(std::make_unique<EarnedKit>(pilot, resolver)) {}
+    : pilot_(pilot), upkeep_(&upkeep), kit_(std::make_unique<EarnedKit>(pilot, resolver, upkeep)) {}
 
 DeepDungeon::~DeepDungeon() = default;
 
@@ -161,7 +157,9 @@ void DeepDungeon::outfit(const DeepStage& stage) {
     for (const auto& [weapon, count] : {std::pair{stage.blade, kBlades}, std::pair{stage.ranged, kRanged}}) {
         while (pilot_.bag(weapon) < count) mdl::addItem(save, "bag", weapon, 1);
     }
-    for (const std::string& gear : stage.worn) {
+    std::vector<std::string> worn = stage.worn;
+    worn.push_back(kFleeShoe);
+    for (const std::string& gear : worn) {
         if (save.equip.count(gear)) continue;
         mdl::addItem(save, "bag", gear, 1);
         ctr::player::wearEquipment(gear);
@@ -290,102 +288,16 @@ void DeepDungeon::settle() {
     pilot_.settle();
 }
 
-void DeepDungeon::chooseWeapon() {
-    ctr::fight::FightController* fights = ctr::fight::fights();
-    auto* screen = pilot_.game.dialog<game_support::FakeFightScreen>(ctr::screens::kFightDialog);
-    if (!fights || !screen || !fights->enemy()) return;
-    const staticData::Registry& data = staticData::get();
-    const ctr::fight::FightEnemy& enemy = *fights->enemy();
-    // The expected health lost: turns to kill over the hit chance, each answered by the enemy's
-    // blow with its own chance (the numbers the fight screen shows).
-    auto expectedLoss = [&] {
-        const ctr::fight::Loadout hero =
-            ctr::fight::loadoutOf(pilot_.save(), data, mdt::data().professionEffect);
-        const ctr::fight::RangeChance chance = fights->getChance();
-        const double dealt = std::max(fights->getPlayerDamage(), 1.0);
-        const double taken = ctr::fight::mstDamage(data, hero, enemy, enemy.damage);
-        const double hit = chance.chance >= 0 ? 1 : 1 + chance.chance;
-        const double struck = chance.chance > 0 ? 1 - chance.chance : 1;
-        return (std::ceil(enemy.hp / dealt) / hit - 1) * struck * taken;
-    };
-    for (int i = 0; i < 64 && fights->getCurWeapon().prev; ++i) {
-        if (!screen->pressPrev()) return;
-    }
-    int64_t best = fights->getCurWeapon().current;
-    double bestLoss = -1;
-    for (int i = 0; i < 64; ++i) {
-        const staticData::ItemRow* row = data.item.find(fights->getCurWeaponKey());
-        const bool loaded = !row || !row->bullet || pilot_.bag(*row->bullet) > 0;
-        const bool payable = mdl::checkRequire(pilot_.save(), fights->getRequire()) > 0;
-        const double loss = expectedLoss();
-        if (loaded && payable && (bestLoss < 0 || loss < bestLoss)) {
-            bestLoss = loss;
-            best = fights->getCurWeapon().current;
-        }
-        const int64_t at = fights->getCurWeapon().current;
-        if (!fights->getCurWeapon().next || !screen->pressNext() || fights->getCurWeapon().current == at)
-            break;
-    }
-    for (int i = 0; i < 64 && fights->getCurWeapon().current != best && fights->getCurWeapon().prev; ++i) {
-        if (!screen->pressPrev()) return;
-    }
-}
-
-double DeepDungeon::deathRisk(bool fleeing, double landedShare) const {
-    ctr::fight::FightController* fights = ctr::fight::fights();
-    if (!fights || !fights->enemy()) return 0;
-    const staticData::Registry& data = staticData::get();
-    const ctr::fight::FightEnemy& enemy = *fights->enemy();
-    const ctr::fight::Loadout hero = ctr::fight::loadoutOf(pilot_.save(), data, mdt::data().professionEffect);
-    const double strike = std::max(ctr::fight::mstDamage(data, hero, enemy, enemy.damage), 1.0);
-    // Blows the hero can take: the one that brings health to 0 kills.
-    const int blows = static_cast<int>(std::ceil(pilot_.state("hp") / strike));
-    if (fleeing) return std::pow(1 - fights->getRunChance(), blows);
-    const ctr::fight::RangeChance chance = fights->getChance();
-    const double dealt = std::max(fights->getPlayerDamage(), 1.0);
-    const int hits = static_cast<int>(std::ceil(std::max(enemy.hp, 0.0) / dealt));
-    const double shown = chance.chance >= 0 ? 1 : 1 + chance.chance;
-    const double hit = landedShare >= 0 ? std::min(shown, landedShare) : shown;
-    const double struck = chance.chance > 0 ? 1 - chance.chance : 1;
-    // The race turn by turn: the hero's hit (the last one wins before the enemy answers), then
-    // the enemy's blow. at[h][b] is the chance of standing after h hits and b blows.
-    std::vector<std::vector<double>> at(hits + 1, std::vector<double>(blows + 1, 0));
-    at[0][0] = 1;
-    double died = 0;
-    for (int turn = 0; turn < kRiskTurns; ++turn) {
-        std::vector<std::vector<double>> next(hits + 1, std::vector<double>(blows + 1, 0));
-        for (int h = 0; h < hits; ++h) {
-            for (int b = 0; b < blows; ++b) {
-                const double here = at[h][b];
-                if (here == 0) continue;
-                for (const auto& [landed, share] : {std::pair{1, hit}, std::pair{0, 1 - hit}}) {
-                    if (share == 0) continue;
-                    if (h + landed >= hits) continue;  // won
-                    const double go = here * share;
-                    if (b + 1 >= blows) {
-                        died += go * struck;
-                    } else {
-                        next[h + landed][b + 1] += go * struck;
-                    }
-                    next[h + landed][b] += go * (1 - struck);
-                }
-            }
-        }
-        at = std::move(next);
-    }
-    return std::clamp(died, 0.0, 1.0);
-}
-
 void DeepDungeon::fight() {
     ++battles;
-    chooseWeapon();
+    pilot_.chooseWeapon();
     if (ctr::fight::FightController* fights = ctr::fight::fights(); fights && fights->enemy()) {
         lastEnemy = fights->enemy()->key;
         pilot_.note("  against " + fights->enemy()->key + " with " + fights->getCurWeaponKey() + " (" +
                     std::to_string(static_cast<int>(fights->getPlayerDamage())) + " a hit; hp " +
                     std::to_string(static_cast<int>(fights->enemy()->maxHp)) + ", risk " +
-                    std::to_string(deathRisk(false)).substr(0, 5) + ", fleeing " +
-                    std::to_string(deathRisk(true)).substr(0, 5) + ")");
+                    std::to_string(pilot_.deathRisk(false)).substr(0, 5) + ", fleeing " +
+                    std::to_string(pilot_.deathRisk(true)).substr(0, 5) + ")");
     }
     bool fleeing = false;
     const bool rare = rareHere();
@@ -411,9 +323,8 @@ void DeepDungeon::fight() {
         if (enemyBefore >= 0 && !fleeing) misses = fights->enemy()->hp < enemyBefore ? 0 : misses + 1;
         // Strikes that keep missing (two and more in a row: the shown chance is not what the blows
         // give) cap the hit chance at what was seen, with half a strike's luck.
-        const double share = misses >= 2 ? 0.5 / (misses + 1.0) : -1;
-        const double risk = deathRisk(false, share);
-        const bool flee = risk > (kit_ && rare ? 0.0 : kFightRisk) && deathRisk(true) < risk;
+        const double risk = pilot_.deathRisk(false, Pilot::landedShare(misses));
+        const bool flee = risk > (kit_ && rare ? 0.0 : kFightRisk) && pilot_.deathRisk(true) < risk;
         enemyBefore = fights->enemy()->hp;
         pilot_.note("    enemy at " + std::to_string(static_cast<int>(fights->enemy()->hp)) + ", risk " +
                     std::to_string(risk).substr(0, 5) + (flee ? ": flee" : ": attack"));

@@ -123,13 +123,6 @@ private:
     void settle();
     // Plays the open fight turn by turn on the fight screen with the weapon chosen for it.
     void fight();
-    // The chance the open fight kills the hero if he fights on, or if he keeps trying to flee,
-    // from the numbers the fight screen shows.
-    // `landedShare`, when not negative, caps the hero's hit chance at the share of his strikes
-    // that have landed in this fight (the shown chance may promise more than the blows give).
-    double deathRisk(bool fleeing, double landedShare = -1) const;
-    // Walks the screen's weapon arrows to the weapon whose shown numbers promise the least loss.
-    void chooseWeapon();
     // Whether the hero stands in the dungeon.
     bool inDungeon() const;
 

@@ -15,7 +15,6 @@
 #include "app/controllers/dungeon/DungeonController.h"
 #include "app/controllers/screens/GameFlowDialogs.h"
 #include "app/models/gameData/Boxes.h"
-#include "engine/base/Random.h"
 #include "engine/storage/Json.h"
 #include "support/game/FakeDialogs.h"
 #include "wholegame/DeepDungeon.h"
@@ -34,12 +33,7 @@ constexpr int kTrips = 40;
 
 TEST(DeepDungeon, TheHeroGoesDownToTheFinalBossBeatsItAndTheGameEnds) {
     game_support::GameDriver game;
-    // WH_PILOT_SEED plays another seed (to explore; the test's own is fixed).
-    const char* seed = std::getenv("WH_PILOT_SEED");
-    engine::random().seed(seed ? std::strtoull(seed, nullptr, 10) : 16);
-    ctr::dungeon::install(ctr::dungeon::DungeonController::create());
-    game.startNewGame("Ann", "hunter");
-    game.advance(0.5);
+    wholegame::startSeededGame(game, 16);
     for (const char* done : kDoneEvents) game.save().event.things.insert(done);
 
     wholegame::Pilot pilot(game);
@@ -103,11 +97,7 @@ std::pair<double, double> skillCost(int level) {
 // skill levels are paid from the gold and gems the hero holds, the supplies made at home.
 TEST(DeepDungeon, OnHisOwnEarningsTheHeroBuysTheSkillsAndGoesDownAsTheyAllow) {
     game_support::GameDriver game;
-    const char* seed = std::getenv("WH_PILOT_SEED");
-    engine::random().seed(seed ? std::strtoull(seed, nullptr, 10) : 4242);
-    ctr::dungeon::install(ctr::dungeon::DungeonController::create());
-    game.startNewGame("Ann", "hunter");
-    game.advance(0.5);
+    wholegame::startSeededGame(game, 4242);
 
     // The progression to the dungeon's scroll lives through the winter (the short way to the
     // mouth does not) and on to the summer's shower and ice, then the rope's science for the

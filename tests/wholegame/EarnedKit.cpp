@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 #include "app/controllers/fight/Fight.h"
 #include "app/controllers/player/Items.h"
 #include "app/models/staticData/Describe.h"
 #include "wholegame/DeepDungeon.h"
+#include "wholegame/LateProgression.h"
 #include "wholegame/Pilot.h"
 #include "wholegame/Resolver.h"
+#include "wholegame/Upkeep.h"
 
 namespace wholegame {
 
@@ -25,6 +28,8 @@ constexpr double kBatches = 4;
 // Home work is done by day: from the evening on the hero sleeps until the morning first.
 constexpr double kEvening = 17;
 constexpr double kMorning = 6;
+// The latest hour a whole day's errand still sets out at.
+constexpr double kEarly = 8;
 
 // The plan's rank of a worn item: the first stage that wears it (-1: not in the plan).
 int wornRank(const std::string& key) {
@@ -96,10 +101,40 @@ std::pair<std::string, int> EarnedKit::bestHeld(const std::string& slot, const s
     }
     for (const auto& [key, worn] : pilot_.save().equip) good += rank(key) >= wanted;
     const double want = slot == "melee" ? kBlades : slot == "shoot" ? kRanged : 1;
-    if (good < want && !resolver_.obtain(planned, std::max(want - good, 1.0), false))
-        pilot_.note("cannot make " + planned + ": " + resolver_.failure);
+    const double need = pilot_.held(planned) + std::max(want - good, 1.0);
+    if (good < want && !resolver_.obtain(planned, need, false)) {
+        // What is made of a far place's finds (the dragon valley's bones) is set out for with a
+        // whole day ahead, waiting for the spots to grow back.
+        morning(true);
+        if (!resolver_.obtain(planned, need, true))
+            pilot_.note("cannot make " + planned + ": " + resolver_.failure);
+    }
     pilot_.travel("home");
     return best();
+}
+
+void EarnedKit::wearShoe() {
+    const staticData::Registry& data = pilot_.data();
+    // The shoe whose chase factor is the least: the one a flight gets away in most often.
+    auto best = [&] {
+        std::pair<std::string, double> found{"", 1};
+        auto consider = [&](const std::string& key) {
+            const staticData::ItemRow* row = data.item.find(key);
+            if (!row || row->equipType != std::string("foot") || !row->runChanceMul) return;
+            if (*row->runChanceMul < found.second) found = {key, *row->runChanceMul};
+        };
+        for (const char* box : {"bag", "bigBox"}) {
+            for (const mdl::ItemStack& stack : pilot_.save().box[box].things) consider(stack.key);
+        }
+        for (const auto& [key, worn] : pilot_.save().equip) consider(key);
+        return found;
+    };
+    const staticData::ItemRow* made = data.item.find(kFleeShoe);
+    if (made && made->runChanceMul && best().second > *made->runChanceMul &&
+        !resolver_.obtain(kFleeShoe, pilot_.held(kFleeShoe) + 1, false))
+        pilot_.note("cannot make " + std::string(kFleeShoe) + ": " + resolver_.failure);
+    pilot_.travel("home");
+    wear(best().first);
 }
 
 void EarnedKit::unpack() {
@@ -114,16 +149,15 @@ void EarnedKit::unpack() {
     }
 }
 
-void EarnedKit::morning() {
-    const double hour = pilot_.save().time.hour;
-    if (hour < kEvening && hour >= kMorning) return;
-    // A night is slept in two parts: the bed takes 10 hours at most.
-    double left = hour < kMorning ? kMorning - hour : 24 - hour + kMorning;
-    for (int part = 0; part < 2 && left > 0; ++part) {
-        const double before = pilot_.save().time.hour;
-        pilot_.sleep(std::min(left, 10.0));
-        if (pilot_.save().time.hour == before) return;
-        left -= std::min(left, 10.0);
+void EarnedKit::morning(bool early) {
+    // The nights go through the upkeep: a night in the heat drains more water than a bag's
+    // last drink gives.
+    for (int part = 0; part < 3; ++part) {
+        const double hour = pilot_.save().time.hour;
+        if (hour < (early ? kEarly : kEvening) && hour >= kMorning) return;
+        upkeep_.rest();
+        upkeep_.tend();
+        if (pilot_.save().time.hour == hour) return;
     }
 }
 
@@ -138,20 +172,30 @@ std::string EarnedKit::carry(const std::string& kind, double planned, double cou
         if (damageOf(save.box["bag"].things[pos - 1].key) >= 0)
             ctr::player::moveItem("bag", "bigBox", static_cast<int>(pos));
     }
-    std::vector<std::pair<double, std::string>> fit;
-    std::vector<std::pair<double, std::string>> below;
-    for (const mdl::ItemStack& stack : save.box["bigBox"].things) {
-        const double damage = damageOf(stack.key);
-        if (damage >= 0) (damage >= planned ? fit : below).emplace_back(damage, stack.key);
+    // Those the full bin had no room for are still in the bag: they count as carried.
+    std::vector<std::tuple<double, bool, std::string>> fit;
+    std::vector<std::tuple<double, bool, std::string>> below;
+    for (const char* box : {"bag", "bigBox"}) {
+        const bool inBag = box == std::string("bag");
+        for (const mdl::ItemStack& stack : save.box[box].things) {
+            const double damage = damageOf(stack.key);
+            if (damage >= 0) (damage >= planned ? fit : below).emplace_back(damage, !inBag, stack.key);
+        }
     }
     std::sort(fit.begin(), fit.end());
     std::sort(below.rbegin(), below.rend());
     fit.insert(fit.end(), below.begin(), below.end());
     std::string first;
-    for (std::size_t at = 0; at < fit.size() && at < count; ++at) {
-        if (pilot_.freeSlots() <= kLootSlots) break;
-        pilot_.fetch(fit[at].second);
-        if (first.empty()) first = fit[at].second;
+    double carried = 0;
+    for (const auto& [damage, inBin, key] : fit) {
+        if (carried >= count) break;
+        if (inBin) {
+            // No room: the next one may be in the bag already.
+            if (pilot_.freeSlots() <= kLootSlots) continue;
+            pilot_.fetch(key);
+        }
+        ++carried;
+        if (first.empty()) first = key;
     }
     return first;
 }
@@ -182,6 +226,8 @@ bool EarnedKit::prepare(const DeepStage& stage, const DeepStage& needed) {
     gearShort = false;
     pilot_.travel("home");
     pilot_.stash();
+    // The hunts' loot is sold for room in the bin (and gold for the skills).
+    sellLoot(pilot_);
     // Gear: the best held piece of each slot worn, the stage's own made first when it can be.
     std::vector<std::string> short_;
     for (const std::string& planned : stage.worn) {
@@ -191,6 +237,7 @@ bool EarnedKit::prepare(const DeepStage& stage, const DeepStage& needed) {
         wear(key);
         if (rank < wornRank(planned)) short_.push_back(planned);
     }
+    wearShoe();
     const staticData::ItemRow* bladeRow = pilot_.data().item.find(stage.blade);
     const staticData::ItemRow* rangedRow = pilot_.data().item.find(stage.ranged);
     if (!bladeRow || bestHeld("melee", stage.blade).second < bladeRow->damage.value_or(0))

@@ -13,7 +13,12 @@ namespace wholegame {
 
 class Pilot;
 class Resolver;
+class Upkeep;
 struct DeepStage;
+
+// The shoe made for the flight from the rare enemies of a band: it halves the chance they
+// give chase (a mist's flight otherwise fails every other turn).
+inline constexpr const char* kFleeShoe = "runShoe";
 
 // One supply a trip takes: the amount got at home, and the amount below which the hero goes
 // home (when the trip set out with more). A patient one waits a night for spots to grow back.
@@ -29,8 +34,10 @@ const std::vector<TripSupply>& tripSupplies();
 
 class EarnedKit {
 public:
-    // Outfits the pilot's hero, getting what is missing through the resolver.
-    EarnedKit(Pilot& pilot, Resolver& resolver) : pilot_(pilot), resolver_(resolver) {}
+    // Outfits the pilot's hero, getting what is missing through the resolver; the upkeep tends
+    // him through the nights the workshops wait for.
+    EarnedKit(Pilot& pilot, Resolver& resolver, Upkeep& upkeep)
+        : pilot_(pilot), resolver_(resolver), upkeep_(upkeep) {}
 
     // At home: wears and packs the best gear held, raises the skills towards the stage's levels
     // and packs the supplies. True when the stage's band may be entered: its loadout (or better)
@@ -61,17 +68,22 @@ private:
     // planned damage first (they wear out; the better ones are kept for the deeper bands), then
     // the best below it. Answers the first carried (empty: none held).
     std::string carry(const std::string& kind, double planned, double count);
+    // Wears the held shoe a flight gets away in most often, making a run shoe when none held
+    // is as good: the plan flees the rare enemies of a band.
+    void wearShoe();
     // Moves into the bin every bag stack that is neither a trip supply, a weapon nor currency
     // (the bin taking what it has room for).
     void unpack();
-    // Sleeps until the morning when the evening has come: the workshops and spots wait for day.
-    void morning();
+    // Sleeps until the morning when the evening has come (`early`: when the morning is over):
+    // the workshops and spots wait for day.
+    void morning(bool early = false);
     // Raises melee, defence, ranged and agility in that order towards the stage, as far as the
     // currency held pays; a skill short of its currency leaves that currency to it.
     void train(const DeepStage& stage);
 
     Pilot& pilot_;
     Resolver& resolver_;
+    Upkeep& upkeep_;
 };
 
 }  // namespace wholegame

@@ -25,7 +25,8 @@ constexpr long kMilestoneSteps = 20000;
 // rest is sold at the market for the gold that trains the skills.
 const Spare kLoot[] = {{"fur", 16}, {"teeth", 6}, {"horn", 6}, {"bone", 10}, {"feather", 6}};
 
-// Sells the spare loot to a gold trader of the day, one good a deal, each up to what he gives.
+}  // namespace
+
 void sellLoot(Pilot& pilot) {
     if (pilot.save().place.curCity != "home" || !pilot.placeOpen("market")) return;
     Market market(pilot);
@@ -41,8 +42,6 @@ void sellLoot(Pilot& pilot) {
         pilot.travel("home");
     }
 }
-
-}  // namespace
 
 int trainSkills(Pilot& pilot, double reserve) {
     // Skills are raised at the ancestor totem, which its science sets up at home.
@@ -78,8 +77,6 @@ std::vector<Milestone> lateProgression() {
         {Kind::Event, "iceTownEvent"},
         // The late materials outgrow the storage bin: full, it leaves the bag full, and a full
         // bag leaves the hunt's meat behind.
-        {Kind::Level, "bigBoxSize_1"},
-        {Kind::Level, "bigBoxSize_2"},
         {Kind::Level, "bigBoxSize_3"},
         {Kind::Level, "bigBoxSize_4"},
         // The shaman's quest opens the grave, whose bones set up the ancestor totem (where the

@@ -16,6 +16,11 @@ namespace wholegame {
 // order a player takes them.
 std::vector<Milestone> lateProgression();
 
+// At home with the market open: sells the hunts' loot that piles up in the bin (fur, teeth,
+// horn, bone, feathers) beyond what the recipes keep to the day's gold traders, one good a deal,
+// each up to what a trader gives.
+void sellLoot(Pilot& pilot);
+
 // At home, once the ancestor totem stands: reads the skill books held, then spends the gold
 // held beyond `reserve` on the fight skills (the blade trained twice as far as defence and the
 // ranged skill) up to the levels gold pays; answers the levels bought.

@@ -12,7 +12,6 @@
 #include <iostream>
 
 #include "app/controllers/dungeon/DungeonController.h"
-#include "engine/base/Random.h"
 #include "wholegame/LateProgression.h"
 #include "wholegame/Planner.h"
 
@@ -23,11 +22,7 @@ using wholegame::Planner;
 
 TEST(LateProgression, TheAutopilotJoinsATribeAndGathersTheDragonKit) {
     game_support::GameDriver game;
-    const char* seed = std::getenv("WH_PILOT_SEED");
-    engine::random().seed(seed ? std::strtoull(seed, nullptr, 10) : 7031);
-    ctr::dungeon::install(ctr::dungeon::DungeonController::create());
-    game.startNewGame("Ann", "hunter");
-    game.advance(0.5);
+    wholegame::startSeededGame(game, 2);
 
     Planner planner(game);
     // The authored progression up to the black forest (with the summer's ice and shower).

@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 
+#include "app/controllers/dungeon/DungeonController.h"
 #include "app/controllers/fight/Fight.h"
 #include "app/controllers/fight/FightInputs.h"
 #include "app/controllers/playerController.h"
@@ -23,6 +25,7 @@
 #include "app/models/gameData/ValidLists.h"
 #include "app/models/staticData/Route.h"
 #include "app/models/staticData/StaticData.h"
+#include "engine/base/Random.h"
 #include "support/game/FakeFightScreen.h"
 
 namespace wholegame {
@@ -36,6 +39,11 @@ using game_support::FakeQuestPage;
 using game_support::FakeWait;
 
 namespace {
+
+// Turns the death risk looks ahead (a fight lasts some dozens at most).
+constexpr int kRiskTurns = 60;
+// Expected losses of health this close are the same to the weapon choice.
+constexpr double kSameLoss = 0.5;
 
 // Free bag slots a stash leaves for the finds of a day's work at the least, storing potions.
 constexpr int kRoomForFinds = 4;
@@ -186,6 +194,14 @@ bool Pilot::answerPages() {
     return false;
 }
 
+void startSeededGame(game_support::GameDriver& game, uint64_t seed) {
+    const char* chosen = std::getenv("WH_PILOT_SEED");
+    engine::random().seed(chosen ? std::strtoull(chosen, nullptr, 10) : seed);
+    ctr::dungeon::install(ctr::dungeon::DungeonController::create());
+    game.startNewGame("Ann", "hunter");
+    game.advance(0.5);
+}
+
 bool Pilot::takeLoot() {
     auto* loot = game.dialog<FakeLoot>(scr::kVictoryDialog);
     if (!loot) return true;
@@ -202,21 +218,39 @@ bool Pilot::takeLoot() {
 void Pilot::chooseWeapon() {
     ctr::fight::FightController* fights = ctr::fight::fights();
     auto* screen = game.dialog<FakeFightScreen>(scr::kFightDialog);
-    if (!fights || !screen) return;
-    // The screen's arrows walk the cycle: to its start, then along it scoring each weapon.
+    if (!fights || !screen || !fights->enemy()) return;
+    const ctr::fight::FightEnemy& enemy = *fights->enemy();
+    // The expected health lost: turns to kill over the hit chance, each answered by the enemy's
+    // blow with its own chance (the numbers the fight screen shows).
+    auto expectedLoss = [&] {
+        const ctr::fight::Loadout hero = ctr::fight::loadoutOf(save(), data(), mdt::data().professionEffect);
+        const ctr::fight::RangeChance chance = fights->getChance();
+        const double dealt = std::max(fights->getPlayerDamage(), 1.0);
+        const double taken = ctr::fight::mstDamage(data(), hero, enemy, enemy.damage);
+        const double hit = chance.chance >= 0 ? 1 : 1 + chance.chance;
+        const double struck = chance.chance > 0 ? 1 - chance.chance : 1;
+        return (std::ceil(enemy.hp / dealt) / hit - 1) * struck * taken;
+    };
+    // The screen's arrows walk the cycle: to its start, then along it scoring each weapon. Of
+    // those that promise the same loss the weakest is taken: a strike wears the weapon, and
+    // the best are kept for the enemies that need them.
     for (int i = 0; i < 64 && fights->getCurWeapon().prev; ++i) {
         if (!screen->pressPrev()) return;
     }
     int64_t best = fights->getCurWeapon().current;
-    double bestScore = -1;
+    double bestLoss = -1;
+    double bestDamage = 0;
     for (int i = 0; i < 64; ++i) {
-        const std::string key = fights->getCurWeaponKey();
-        const staticData::ItemRow* row = data().item.find(key);
+        const staticData::ItemRow* row = data().item.find(fights->getCurWeaponKey());
         const bool loaded = !row || !row->bullet || bag(*row->bullet) > 0;
         const bool payable = mdl::checkRequire(save(), fights->getRequire()) > 0;
-        const double score = fights->getPlayerDamage() * (1 + std::max(-0.9, fights->getChance().chance));
-        if (loaded && payable && score > bestScore) {
-            bestScore = score;
+        const double loss = expectedLoss();
+        const double damage = fights->getPlayerDamage();
+        const bool better = bestLoss < 0 || loss < bestLoss - kSameLoss ||
+                            (loss <= bestLoss + kSameLoss && damage < bestDamage);
+        if (loaded && payable && better) {
+            bestLoss = loss;
+            bestDamage = damage;
             best = fights->getCurWeapon().current;
         }
         const int64_t at = fights->getCurWeapon().current;
@@ -228,15 +262,48 @@ void Pilot::chooseWeapon() {
     }
 }
 
-bool Pilot::outlasted() const {
+double Pilot::deathRisk(bool fleeing, double landedShare) const {
     ctr::fight::FightController* fights = ctr::fight::fights();
-    if (!fights || !fights->enemy()) return false;
+    if (!fights || !fights->enemy()) return 0;
     const ctr::fight::FightEnemy& enemy = *fights->enemy();
     const ctr::fight::Loadout hero = ctr::fight::loadoutOf(save(), data(), mdt::data().professionEffect);
     const double strike = std::max(ctr::fight::mstDamage(data(), hero, enemy, enemy.damage), 1.0);
-    const double hit = std::clamp(1 + std::min(fights->getChance().chance, 0.0), 0.1, 1.0);
-    const double hits = std::ceil(std::max(enemy.hp, 0.0) / std::max(fights->getPlayerDamage(), 1.0)) / hit;
-    return hits >= std::ceil(state("hp") / strike);
+    // Blows the hero can take: the one that brings health to 0 kills.
+    const int blows = static_cast<int>(std::ceil(state("hp") / strike));
+    if (fleeing) return std::pow(1 - fights->getRunChance(), blows);
+    const ctr::fight::RangeChance chance = fights->getChance();
+    const double dealt = std::max(fights->getPlayerDamage(), 1.0);
+    const int hits = static_cast<int>(std::ceil(std::max(enemy.hp, 0.0) / dealt));
+    const double shown = chance.chance >= 0 ? 1 : 1 + chance.chance;
+    const double hit = landedShare >= 0 ? std::min(shown, landedShare) : shown;
+    const double struck = chance.chance > 0 ? 1 - chance.chance : 1;
+    // The race turn by turn: the hero's hit (the last one wins before the enemy answers), then
+    // the enemy's blow. at[h][b] is the chance of standing after h hits and b blows.
+    std::vector<std::vector<double>> at(hits + 1, std::vector<double>(blows + 1, 0));
+    at[0][0] = 1;
+    double died = 0;
+    for (int turn = 0; turn < kRiskTurns; ++turn) {
+        std::vector<std::vector<double>> next(hits + 1, std::vector<double>(blows + 1, 0));
+        for (int h = 0; h < hits; ++h) {
+            for (int b = 0; b < blows; ++b) {
+                const double here = at[h][b];
+                if (here == 0) continue;
+                for (const auto& [landed, share] : {std::pair{1, hit}, std::pair{0, 1 - hit}}) {
+                    if (share == 0) continue;
+                    if (h + landed >= hits) continue;  // won
+                    const double go = here * share;
+                    if (b + 1 >= blows) {
+                        died += go * struck;
+                    } else {
+                        next[h + landed][b + 1] += go * struck;
+                    }
+                    next[h + landed][b] += go * (1 - struck);
+                }
+            }
+        }
+        at = std::move(next);
+    }
+    return std::clamp(died, 0.0, 1.0);
 }
 
 void Pilot::fight() {
@@ -246,6 +313,10 @@ void Pilot::fight() {
              std::to_string(static_cast<int>(fights->getPlayerDamage())) + " a hit, chance " +
              std::to_string(fights->getChance().chance).substr(0, 5) + ")");
     }
+    // The strikes in a row that took no health off the enemy, and his health before the last.
+    int misses = 0;
+    double hpBefore = -1;
+    bool fleeing = false;
     for (int turn = 0; turn < 400; ++turn) {
         auto* screen = game.dialog<FakeFightScreen>(scr::kFightDialog);
         ctr::fight::FightController* fights = ctr::fight::fights();
@@ -254,11 +325,11 @@ void Pilot::fight() {
             game.advance(0.1);
             continue;
         }
-        // Low on health against a strong enemy: flee while it is still possible.
-        const bool losing = fights->enemy() && fights->enemy()->hp > 0.4 * fights->enemy()->maxHp;
-        const bool fleeing =
-            fights->getRunChance() > 0.3 && ((state("hp") < 0.4 * stateMax("hp") && losing) || outlasted());
-        const double hpBefore = fights->enemy() ? fights->enemy()->hp : 0;
+        if (hpBefore >= 0 && fights->enemy() && !fleeing)
+            misses = fights->enemy()->hp < hpBefore ? 0 : misses + 1;
+        const double risk = deathRisk(false, landedShare(misses));
+        fleeing = risk > kFightRisk && deathRisk(true) < risk;
+        hpBefore = fights->enemy() ? fights->enemy()->hp : 0;
         if (fleeing || !screen->pressAttack()) {
             screen->pressRun();
         }

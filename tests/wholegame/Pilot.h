@@ -2,10 +2,11 @@
 // The autopilot's hands: every player action the whole-game runs take, each
 // called as the game's own screens call the rules, then the virtual clock run
 // until nothing is pending. Open dialogs are answered as a player would: the
-// wait overlay waits, a fight is fought with the best weapon carried, loot is
-// taken, the dungeon's confirmation is accepted. A death or a step that never
+// wait overlay waits, a fight is fought with the weapon promising the least
+// loss, loot is taken, the dungeon's confirmation is accepted. A death or a step that never
 // settles fails the run with an exception naming it.
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,11 +19,18 @@
 
 namespace wholegame {
 
+// A chance of death the hero fights through rather than fleeing.
+inline constexpr double kFightRisk = 0.02;
+
 // A run that cannot go on: the hero died, or the game stopped answering.
 class RunFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Starts a new game on the driver with the dungeon's controller installed and the random source
+// seeded: with WH_PILOT_SEED when it is set (to explore), else with the test's own seed.
+void startSeededGame(game_support::GameDriver& game, uint64_t seed);
 
 class Pilot {
 public:
@@ -101,14 +109,23 @@ public:
     // The driver the game runs on.
     game_support::GameDriver& game;
 
-private:
-    // Plays the open fight to its end; flees when losing on low health or when outlasted.
-    void fight();
-    // Whether the open fight's enemy needs more of the hero's hits than he can take of its blows
-    // (the numbers the fight screen shows): then he flees.
-    bool outlasted() const;
-    // Walks the fight screen's weapon arrows to the weapon of the best expected hit.
+    // The chance the open fight kills the hero if he fights on, or if he keeps trying to flee,
+    // from the numbers the fight screen shows.
+    // `landedShare`, when not negative, caps the hero's hit chance at the share of his strikes
+    // that have landed in this fight (the shown chance may promise more than the blows give).
+    double deathRisk(bool fleeing, double landedShare = -1) const;
+    // The hit chance to weigh a fight's next turn with after `misses` strikes in a row took
+    // nothing off the enemy: two and more cap it at what was seen, with half a strike's luck
+    // (negative: the shown chance).
+    static double landedShare(int misses) { return misses >= 2 ? 0.5 / (misses + 1.0) : -1; }
+    // Walks the fight screen's weapon arrows to the weapon whose shown numbers promise the least
+    // loss of health, the weakest of those that promise as little.
     void chooseWeapon();
+
+private:
+    // Plays the open fight to its end; each turn fights on or flees, whichever is less likely
+    // to kill (a small risk is fought through).
+    void fight();
     bool takeLoot();
     bool answerPages();
 

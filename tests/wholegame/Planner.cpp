@@ -13,6 +13,8 @@ namespace {
 constexpr int kPatientDays = 10;
 // Days waited at most in the winter, which grows nothing for its 30 days.
 constexpr int kWinterDays = 31;
+// Hours of walking that make a person's place far: set out for first thing in the day.
+constexpr double kFarTrip = 3;
 
 }  // namespace
 
@@ -73,6 +75,10 @@ std::vector<Milestone> progression() {
         {Kind::Open, "spiderQuest"},
         {Kind::Make, "jacket"},
         {Kind::Wear, "jacket"},
+        // The bin is widened before the winter's stores and the spring's finds fill it: with the
+        // bag and the bin full a quest has no room for its gift and a hunt's meat is left behind.
+        {Kind::Level, "bigBoxSize_1"},
+        {Kind::Level, "bigBoxSize_2"},
         // Nothing grows in the winter and hunting costs health: its food is laid in before.
         {Kind::Make, "barbecue", 12},
         {Kind::Open, "robberQuest"},
@@ -116,6 +122,10 @@ std::string Planner::placeOf(const std::string& eventKey) const {
             if (person == eventKey) return key;
         }
     }
+    // The dungeon mouth's scroll giver stands in no place's list but the mouth's own.
+    for (const auto& [key, place] : pilot.data().place) {
+        if (place.entry == std::string("dungeon")) return key;
+    }
     return "";
 }
 
@@ -143,16 +153,17 @@ bool Planner::holds(const Milestone& milestone) const {
 
 bool Planner::event(const std::string& key, bool mustComplete) {
     const staticData::EventRow* row = pilot.data().event.find(key);
-    std::string place = placeOf(key);
+    const std::string place = placeOf(key);
     if (!row) {
         stop = "no EVENT row " + key;
         return false;
     }
-    if (place.empty()) {
-        // The dungeon mouth's scroll giver stands in no place's list but the mouth's own.
-        for (const auto& [placeKey, placeRow] : pilot.data().place) {
-            if (placeRow.entry == std::string("dungeon")) place = placeKey;
-        }
+    // The want is kept from the upkeep's meals until it is handed over, and a far person is
+    // not gathered for once the day is too short to get there.
+    upkeep.reserved = mustComplete ? row->want : staticData::RequireList{};
+    if (pilot.owns("sleepPlace") && pilot.placeOpen(place) && !upkeep.inReach(place)) {
+        stop = "cannot reach " + place + " and back before dusk";
+        return false;
     }
     if (mustComplete && !resolver.ensureAll(row->want)) {
         stop = "cannot get the want of " + key + ": " + resolver.failure;
@@ -185,8 +196,12 @@ bool Planner::event(const std::string& key, bool mustComplete) {
 
 bool Planner::reach(const Milestone& milestone) {
     if (holds(milestone)) return true;
-    // Tended first: once the cost is got, nothing may eat or drink it before it is paid.
-    upkeep.tend();
+    // Tended first: once the cost is got, nothing may eat or drink it before it is paid. A far
+    // person is set out for while the daylight lasts: the day's errands wait.
+    const bool toPerson = milestone.kind == Kind::Event || milestone.kind == Kind::Open;
+    const std::string place = toPerson ? placeOf(milestone.key) : "";
+    const std::optional<double> hours = place.empty() ? std::nullopt : pilot.routeHours(place);
+    upkeep.tend(!(hours && *hours > kFarTrip && upkeep.inReach(place)));
     const staticData::Registry& data = pilot.data();
     switch (milestone.kind) {
         case Kind::Event:
@@ -273,6 +288,7 @@ std::size_t Planner::run(const std::vector<Milestone>& milestones, long stepBudg
                 upkeep.tend();
                 ok = reach(milestone);
             }
+            upkeep.reserved.clear();
             if (!ok) return reached;
         } catch (const RunFailure& failure) {
             stop = describe(milestone) + ": " + failure.what();

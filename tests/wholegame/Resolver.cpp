@@ -90,8 +90,12 @@ bool Resolver::obtain(const std::string& key, double amount, bool patient) {
             ok = true;
             break;
         }
-        // What the upkeep gets for itself stops at dusk or on low health: it then sleeps.
-        if (upkeep_ && upkeep_->busy() && !upkeep_->safe()) break;
+        // What the upkeep gets for itself stops at dusk or on low health: it then sleeps, the
+        // well at home still drawn from for the night.
+        if (upkeep_ && upkeep_->busy() && !upkeep_->safe()) {
+            if (fromWell(key, false)) continue;
+            break;
+        }
         tend();
         roomFor(key);
         const double missing = amount - have(key);
@@ -200,6 +204,7 @@ bool Resolver::fromRecipe(const std::string& key, double missing) {
         const int quantity = std::min(batch, static_cast<int>(std::ceil(missing)));
         if (!ensureAll(*row->require, quantity)) return false;
         if (!pilot_.travel("home")) return false;
+        if (upkeep_) upkeep_->brace(hours * quantity);
         return pilot_.make(key, quantity, shop.kind);
     }
     return false;

@@ -44,6 +44,8 @@ constexpr double kHotSeason = 12;
 // from this one before a night's sleep, which warms him 20 degrees.
 constexpr double kCoolByDay = 22;
 constexpr double kCoolForNight = 4;
+// Hours of a workshop job that the hero drinks and eats up for first.
+constexpr double kLongJob = 3;
 // Cold things, the coldest for their ice first.
 constexpr const char* kCoolers[] = {"icePotion", "iceWater", "iceAlco", "ice"};
 // A drink may chill the body down to this (the cosy band ends at -10).
@@ -84,6 +86,10 @@ bool Upkeep::consumeFor(const std::string& wanted, bool desperate) {
         if (!desperate &&
             std::find(std::begin(kCoolers), std::end(kCoolers), stack.key) != std::end(kCoolers))
             continue;
+        const bool kept = std::any_of(reserved.begin(), reserved.end(), [&](const staticData::Amount& cost) {
+            return cost.key == stack.key && pilot_.held(stack.key) <= cost.amount;
+        });
+        if (!desperate && kept) continue;
         double gain = 0;
         bool harmful = false;
         const bool cold = pilot_.state("temp") < 0;
@@ -186,6 +192,16 @@ void Upkeep::rest() {
     ++nights;
 }
 
+void Upkeep::brace(double hours) {
+    if (busy_ || hours < kLongJob) return;
+    Guard guard(busy_);
+    if (hot()) cool(kCoolForNight);
+    while (pilot_.state("moist") < kFedUp * pilot_.stateMax("moist") && consumeFor("moist")) {
+    }
+    while (pilot_.state("full") < kFedUp * pilot_.stateMax("full") && consumeFor("full")) {
+    }
+}
+
 void Upkeep::snack() {
     while (pilot_.state("moist") < kLowDrink * pilot_.stateMax("moist") && consumeFor("moist")) {
     }
@@ -242,6 +258,20 @@ bool Upkeep::safe() const {
     // Hunger, thirst and wounds are what the upkeep's own errands put right: they do not stop
     // them (the resolver fights for nothing on low health).
     return hour >= 5 && hour < kDusk && fine("ps", 0.25);
+}
+
+void Upkeep::drink() {
+    if (consumeFor("moist")) return;
+    // Cold, the fire pit's hot water (water and wood) warms as it quenches.
+    const bool chilled = pilot_.state("temp") < 0 && !hot();
+    const char* drink = chilled && pilot_.owns("cooker") ? "hotWater" : "water";
+    if (resolver_.obtain(drink, pilot_.held(drink) + 4, false) ||
+        resolver_.obtain("water", pilot_.held("water") + 4, false)) {
+        pilot_.travel("home");
+        pilot_.fetch(drink);
+        pilot_.fetch("water");
+        consumeFor("moist");
+    }
 }
 
 void Upkeep::feed() {
@@ -337,31 +367,21 @@ void Upkeep::dress() {
     pilot_.settle();
 }
 
-void Upkeep::tend() {
+void Upkeep::tend(bool errands) {
     if (busy_) return;
     Guard guard(busy_);
     dress();
     cool(kCoolByDay);
     cheer();
+    // Hunger and thirst come before the day's errands (the spring's ice is hours away).
+    if (pilot_.state("moist") < kLowDrink * pilot_.stateMax("moist")) drink();
+    if (pilot_.state("full") < kLowFood * pilot_.stateMax("full")) feed();
     layInIce();
-    if (safe()) arm();
+    if (errands && safe()) arm();
     for (int sleeps = 0; sleeps < 4; ++sleeps) {
         while (pilot_.state("moist") < 0.25 * pilot_.stateMax("moist") && consumeFor("moist", true)) {
         }
-        if (pilot_.state("moist") < kLowDrink * pilot_.stateMax("moist")) {
-            if (!consumeFor("moist")) {
-                // Cold, the fire pit's hot water (water and wood) warms as it quenches.
-                const bool chilled = pilot_.state("temp") < 0 && !hot();
-                const char* drink = chilled && pilot_.owns("cooker") ? "hotWater" : "water";
-                if (resolver_.obtain(drink, pilot_.held(drink) + 4, false) ||
-                    resolver_.obtain("water", pilot_.held("water") + 4, false)) {
-                    pilot_.travel("home");
-                    pilot_.fetch(drink);
-                    pilot_.fetch("water");
-                    consumeFor("moist");
-                }
-            }
-        }
+        if (pilot_.state("moist") < kLowDrink * pilot_.stateMax("moist")) drink();
         if (pilot_.state("full") < kLowFood * pilot_.stateMax("full")) feed();
         if (pilot_.state("hp") < 0.6 * pilot_.stateMax("hp")) consumeFor("hp");
         const double hour = pilot_.save().time.hour;

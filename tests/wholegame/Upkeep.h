@@ -5,6 +5,9 @@
 // water, food and ice potions through the resolver when the bag has none.
 
 #include <string>
+#include <vector>
+
+#include "app/models/staticData/Amounts.h"
 
 namespace wholegame {
 
@@ -16,13 +19,20 @@ public:
     // Tends the pilot's hero, getting supplies through the resolver.
     Upkeep(Pilot& pilot, Resolver& resolver) : pilot_(pilot), resolver_(resolver) {}
 
-    // Puts right whatever state runs low; does nothing when every state is fine.
-    void tend();
+    // Puts right whatever state runs low; does nothing when every state is fine. Without
+    // `errands` the weapons and ammunition are not got (the day is kept for a far trip).
+    void tend(bool errands = true);
     // Whether the hero may go on working outside: daylight before dusk and stamina left.
     bool safe() const;
     // Passes time at home for spots to grow back: by day up to the hour before dusk (when the
     // night's food is got), fed and watered first. False without a bed.
     bool wait();
+    // Before a workshop job of the hours: a long one (a dragon sword's five) is not broken for a
+    // drink, so the hero drinks and eats up from the bag first, and in the heat cools down as
+    // for a night.
+    void brace(double hours);
+    // Goes home, eats and drinks for the night and sleeps until the morning (at most 10 hours).
+    void rest();
     // Eats and drinks from the bag alone (no errand for more): where the world is out of reach.
     void snack();
     // Whether the season is hot enough to be cooled against (above 12: the body climbs into the
@@ -35,13 +45,16 @@ public:
     bool busy() const { return busy_; }
     // Nights slept at home, for the run's report.
     int nights = 0;
+    // What a milestone's cost has got together (a quest's want carried to a far person over
+    // some days): not eaten or drunk unless starving or parched.
+    staticData::RequireList reserved;
 
 private:
     // Eats or drinks the bag item that raises the state most without lowering another; true when it did.
     // `desperate`: any loss is borne (starving or dying of thirst comes first).
     bool consumeFor(const std::string& state, bool desperate = false);
-    // Goes home, eats and drinks for the night and sleeps until the morning (at most 10 hours).
-    void rest();
+    // Drinks from the bag, getting water (hot water in the cold) first when it has none.
+    void drink();
     // Eats up to well fed, getting food first when the bag has too little.
     void feed();
     // Weapons wear out in fights: keeps a blade in the bag (the best the workshop makes now) and

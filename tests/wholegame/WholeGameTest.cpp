@@ -33,12 +33,7 @@ std::size_t through(const std::vector<Milestone>& milestones, Milestone::Kind ki
 
 TEST(WholeGame, TheAutopilotPlaysFromANewGameThroughTheWinterAndTheSummer) {
     game_support::GameDriver game;
-    // WH_PILOT_SEED plays another seed (to explore; the test's own is fixed).
-    const char* seed = std::getenv("WH_PILOT_SEED");
-    engine::random().seed(seed ? std::strtoull(seed, nullptr, 10) : 20261226);
-    ctr::dungeon::install(ctr::dungeon::DungeonController::create());
-    game.startNewGame("Ann", "hunter");
-    game.advance(0.5);
+    wholegame::startSeededGame(game, 20261226);
 
     Planner planner(game);
     const auto milestones = wholegame::progression();
