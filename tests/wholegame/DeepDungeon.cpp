@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/controllers/dungeon/Battle.h"
 #include "app/controllers/dungeon/DungeonApi.h"
 #include "app/controllers/dungeon/Exploration.h"
 #include "app/controllers/fight/Fight.h"
@@ -57,6 +58,8 @@ constexpr int kBagSlots = 24;
 // Below this share of health the hero heals before acting; the final boss is met near full.
 constexpr double kHealTo = 0.92;
 constexpr double kBossHealTo = 0.95;
+// The share of stamina and morale the final boss is met with (stamina raises the armour).
+constexpr double kBossRested = 0.9;
 // Earned: the hero heals near full (a failed flight from a prefixed enemy costs a full blow).
 constexpr double kEarnedHealTo = 0.97;
 // Below this share after healing no battle is started and the hero goes home.
@@ -89,6 +92,11 @@ constexpr double kMildest = -10;
 constexpr double kWarmest = 12;
 constexpr int kTripDays = 7;
 constexpr int kSeasonWait = 80;
+// Mornings a home visit of the spring gives to the summer's ice, and the hour it sets out by.
+constexpr int kIceDays = 3;
+constexpr double kIceBy = 9;
+// Home visits in a row that may fail to make the stage's gear before the descent ends.
+constexpr int kShortVisits = 3;
 
 // The stages whose step from the previous plan the balance measures as gentle (bands 4, 5, 8,
 // 9 and 10: the previous plan still wins 93-99%).
@@ -199,6 +207,14 @@ bool DeepDungeon::outfitEarned(std::size_t stage) {
         if (!upkeep_->wait()) break;
         upkeep_->tend();
     }
+    // The spring's trips leave the upkeep no morning for the summer's ice: it is laid in first,
+    // from the next morning on.
+    for (int day = 0; day < kIceDays && pilot_.save().time.season == "spring" && !upkeep_->iceLaidIn();
+         ++day) {
+        if (pilot_.save().time.hour > kIceBy) upkeep_->rest();
+        upkeep_->tend();
+        upkeep_->layInIce();
+    }
     // The night's sleep and the low states put right by the upkeep, then health slept back up.
     upkeep_->tend();
     for (int night = 0; night < kRestNights && pilot_.state("hp") < kRestTo * pilot_.stateMax("hp");
@@ -207,7 +223,13 @@ bool DeepDungeon::outfitEarned(std::size_t stage) {
         pilot_.sleep(10);
         upkeep_->tend();
     }
-    const bool ready = kit_->prepare(deepStages()[stage], neededStage(stage));
+    // The final boss fled from: each retreat trains a level of blade and defence beyond the plan.
+    DeepStage raised = deepStages()[stage];
+    if (stage + 1 == deepStages().size()) {
+        raised.melee += bossRetreats;
+        raised.def += bossRetreats;
+    }
+    const bool ready = kit_->prepare(raised, neededStage(stage));
     blade_ = kit_->blade;
     return ready;
 }
@@ -310,6 +332,7 @@ void DeepDungeon::fight() {
         if (!screen || !fights || !fights->isFighting()) {
             // Ended alive: by a win, or by the flight just tried.
             fled += fleeing ? 1 : 0;
+            bossFled_ = bossFled_ || (fleeing && lastEnemy == ctr::dungeon::kFinalBoss);
             return;
         }
         if (screen->turnPlaying) {
@@ -324,7 +347,8 @@ void DeepDungeon::fight() {
         // Strikes that keep missing (two and more in a row: the shown chance is not what the blows
         // give) cap the hit chance at what was seen, with half a strike's luck.
         const double risk = pilot_.deathRisk(false, Pilot::landedShare(misses));
-        const bool flee = risk > (kit_ && rare ? 0.0 : kFightRisk) && pilot_.deathRisk(true) < risk;
+        const bool flee = fights->getPlayerDamage() <= 0 ||
+                          (risk > (kit_ && rare ? 0.0 : kFightRisk) && pilot_.deathRisk(true) < risk);
         enemyBefore = fights->enemy()->hp;
         pilot_.note("    enemy at " + std::to_string(static_cast<int>(fights->enemy()->hp)) + ", risk " +
                     std::to_string(risk).substr(0, 5) + (flee ? ": flee" : ": attack"));
@@ -363,9 +387,13 @@ bool DeepDungeon::tend() {
     if (upkeep_) upkeep_->snack();
     if (low("full", 0.6) && !pilot_.use("barbecue")) pilot_.use("BearBileBarbecue");
     if (low("moist", 0.6)) pilot_.use("water");
-    if (low("ps", 0.5)) pilot_.use("psPotion");
-    if (low("san", 0.6) && !(low("hp", kHealTo) && pilot_.use("BearBileWine"))) pilot_.use("smallSanPotion");
     const bool boss = pilot_.save().dungeon.stairCount >= ctr::dungeon::kBossFloor;
+    // The final boss is met rested: stamina holds the armour up, morale the blows.
+    for (int dose = 0; dose < 3 && low("ps", boss ? kBossRested : 0.5) && pilot_.use("psPotion"); ++dose) {
+    }
+    for (int dose = 0; dose < 3 && low("san", boss ? kBossRested : 0.6); ++dose) {
+        if (!(low("hp", kHealTo) && pilot_.use("BearBileWine")) && !pilot_.use("smallSanPotion")) break;
+    }
     const double target = (boss ? kBossHealTo : kit_ ? kEarnedHealTo : kHealTo) * pilot_.stateMax("hp");
     for (int dose = 0; dose < 12 && pilot_.state("hp") < target; ++dose) {
         const double missing = pilot_.stateMax("hp") - pilot_.state("hp");
@@ -438,6 +466,10 @@ void DeepDungeon::descend(int lastFloor, bool bossStage, bool farm) {
     const int firstBattle = battles;
     for (int action = 0; action < kTripActions; ++action) {
         if (!inDungeon() || endingAsked()) return;
+        if (bossFled_) {
+            pilot_.note("the final boss too strong yet: home");
+            return;
+        }
         const int floor = pilot_.save().dungeon.stairCount;
         if (farm ? battles - firstBattle >= kFarmBattles : floor >= lastFloor && !bossStage) return;
         // Earned, the way home may be a search for its room: it is set out on with health to spare.
@@ -481,6 +513,7 @@ void DeepDungeon::descend(int lastFloor, bool bossStage, bool farm) {
 int DeepDungeon::run(int goal, int tripBudget) {
     const std::vector<DeepStage>& stages = deepStages();
     std::size_t at = 0;
+    int shortVisits = 0;  // home visits in a row that could not make the stage's gear
     try {
         while (trips < tripBudget && stop.empty()) {
             const int deepest = pilot_.save().dungeon.deepest;
@@ -492,8 +525,10 @@ int DeepDungeon::run(int goal, int tripBudget) {
             bool farm = false;
             if (kit_) {
                 farm = !outfitEarned(at);
-                // Farming pays skill levels; gear the workshops cannot make ends the descent.
-                if (farm && (deepest == 0 || kit_->gearShort))
+                // Farming pays skill levels; gear the workshops cannot make, visit after visit,
+                // ends the descent (one visit may fall where its finds are out of reach).
+                shortVisits = farm && kit_->gearShort ? shortVisits + 1 : 0;
+                if (farm && (deepest == 0 || shortVisits > kShortVisits))
                     stop = "the kit for floor " + std::to_string(stages[at].lastFloor) + " is short of " +
                            kit_->why;
                 if (blade_.empty()) stop = "no blade held";
@@ -532,6 +567,8 @@ int DeepDungeon::run(int goal, int tripBudget) {
             log.skills = {save.skill["melee"], save.skill["def"], save.skill["shoot"], save.skill["agile"]};
             if (!farm && log.trips - log.farmTrips == 1) log.entered = log.skills;
             if (ended) break;
+            bossRetreats += bossFled_ ? 1 : 0;
+            bossFled_ = false;
             if (inDungeon()) {
                 if (stop.empty())
                     stop = "no way home from floor " + std::to_string(pilot_.save().dungeon.stairCount);

@@ -84,6 +84,9 @@ public:
     // Earned descent: what each band's trips brought (index 10: the final boss), and the gold
     // and gems paid for skill levels.
     std::array<BandLog, 11> bands{};
+    // Earned: the trips that went home after fleeing from the final boss (each trains a level of
+    // blade and defence beyond the plan).
+    int bossRetreats = 0;
     double goldSpent() const;
     double gemsSpent() const;
 
@@ -130,6 +133,7 @@ private:
     Upkeep* upkeep_ = nullptr;
     std::unique_ptr<EarnedKit> kit_;  // set: the earned descent
     std::string blade_;               // the blade of the stage being played
+    bool bossFled_ = false;           // this trip fled from the final boss
 };
 
 }  // namespace wholegame

@@ -328,7 +328,8 @@ void Pilot::fight() {
         if (hpBefore >= 0 && fights->enemy() && !fleeing)
             misses = fights->enemy()->hp < hpBefore ? 0 : misses + 1;
         const double risk = deathRisk(false, landedShare(misses));
-        fleeing = risk > kFightRisk && deathRisk(true) < risk;
+        // Blows that deal nothing (no morale left) never win: the hero gets away.
+        fleeing = fights->getPlayerDamage() <= 0 || (risk > kFightRisk && deathRisk(true) < risk);
         hpBefore = fights->enemy() ? fights->enemy()->hp : 0;
         if (fleeing || !screen->pressAttack()) {
             screen->pressRun();

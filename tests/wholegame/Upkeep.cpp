@@ -157,6 +157,10 @@ void Upkeep::layInIce() {
     resolver_.obtain("ice", kSummerIce, false);
 }
 
+bool Upkeep::iceLaidIn() const {
+    return pilot_.held("ice") >= kSummerIce;
+}
+
 void Upkeep::cheer() {
     if (!pilot_.learned("showerPlace") || pilot_.state("san") >= kShowerBelow * pilot_.stateMax("san"))
         return;

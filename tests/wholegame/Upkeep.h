@@ -31,6 +31,10 @@ public:
     // drink, so the hero drinks and eats up from the bag first, and in the heat cools down as
     // for a night.
     void brace(double hours);
+    // Spring: gathers the next summer's ice at the iceberg by morning, up to what a summer takes.
+    void layInIce();
+    // Whether the ice for a summer is held.
+    bool iceLaidIn() const;
     // Goes home, eats and drinks for the night and sleeps until the morning (at most 10 hours).
     void rest();
     // Eats and drinks from the bag alone (no errand for more): where the world is out of reach.
@@ -75,8 +79,6 @@ private:
     // Summer: the heat drains morale, and at none every blow deals nothing: a shower at home
     // when morale runs low and the shower is ready.
     void cheer();
-    // Spring: gathers the next summer's ice at the iceberg by morning, up to what a summer takes.
-    void layInIce();
 
     Pilot& pilot_;
     Resolver& resolver_;

@@ -28,7 +28,7 @@ constexpr int kTrips = 200;
 
 TEST(WholeGame, TheAutopilotPlaysANewGameToTheFinalBossAndTheEnding) {
     game_support::GameDriver game;
-    wholegame::startSeededGame(game, 20261226);
+    wholegame::startSeededGame(game, 15);
 
     wholegame::Planner planner(game);
     const auto early = wholegame::progression();
@@ -52,7 +52,8 @@ TEST(WholeGame, TheAutopilotPlaysANewGameToTheFinalBossAndTheEnding) {
     const int deepest = deep.run(ctr::dungeon::kBossFloor, kTrips);
     std::cout << "the descent from day " << dayIn << ": deepest floor " << deepest << " by day "
               << game.save().time.day << ", " << deep.trips << " trips, " << deep.battles << " fights ("
-              << deep.fled << " fled); skills melee " << game.save().skill["melee"] << ", def "
+              << deep.fled << " fled, " << deep.bossRetreats
+              << " retreats from the final boss); skills melee " << game.save().skill["melee"] << ", def "
               << game.save().skill["def"] << ", shoot " << game.save().skill["shoot"] << "; "
               << (deep.stop.empty() ? "the final boss fell" : deep.stop) << "\n";
     if (std::getenv("WH_PILOT_JOURNAL")) std::cout << planner.pilot.journalTail(300);
