@@ -67,14 +67,15 @@ std::vector<Milestone> progression() {
         {Kind::Level, "wellDig_1"},
         {Kind::Level, "wellDig_2"},
         {Kind::Level, "wellDig_3"},
-        {Kind::Make, "bow"},
-        {Kind::Make, "arrow", 20},
         // Stage 2, the village, and the fur coat before the winter.
         {Kind::Event, "map_2"},
         {Kind::Learn, "tailor_1"},
         {Kind::Open, "spiderQuest"},
         {Kind::Make, "jacket"},
         {Kind::Wear, "jacket"},
+        // The bow waits for the coat: its arrows' feathers take days the first cold cannot spare.
+        {Kind::Make, "bow"},
+        {Kind::Make, "arrow", 20},
         // The bin is widened before the winter's stores and the spring's finds fill it: with the
         // bag and the bin full a quest has no room for its gift and a hunt's meat is left behind.
         {Kind::Level, "bigBoxSize_1"},

@@ -202,12 +202,24 @@ bool Resolver::fromRecipe(const std::string& key, double missing) {
         const double hours = row->timeNeed.value_or(0);
         const int batch = hours > 0 ? std::max(1, static_cast<int>(kBatchHours / hours)) : 1000;
         const int quantity = std::min(batch, static_cast<int>(std::ceil(missing)));
-        if (!ensureAll(*row->require, quantity)) return false;
+        if (!ensureAll(keeping(*row->require, quantity))) return false;
         if (!pilot_.travel("home")) return false;
         if (upkeep_) upkeep_->brace(hours * quantity);
         return pilot_.make(key, quantity, shop.kind);
     }
     return false;
+}
+
+double Resolver::kept(const std::string& key) const {
+    if (!upkeep_) return 0;
+    const staticData::Amount* entry = staticData::findAmount(upkeep_->reserved, key);
+    return entry ? entry->amount : 0;
+}
+
+staticData::RequireList Resolver::keeping(const staticData::RequireList& cost, double times) const {
+    staticData::RequireList held = cost;
+    for (staticData::Amount& entry : held) entry.amount = entry.amount * times + kept(entry.key);
+    return held;
 }
 
 bool Resolver::fromCook(const std::string& key, double missing) {
@@ -219,7 +231,8 @@ bool Resolver::fromCook(const std::string& key, double missing) {
         const std::string& second = (*row.require)[1];
         const int servings = static_cast<int>(std::ceil(missing));
         const double both = first == second ? 2 : 1;
-        if (!obtain(first, servings * both) || !obtain(second, servings * both)) return false;
+        if (!obtain(first, servings * both + kept(first)) || !obtain(second, servings * both + kept(second)))
+            return false;
         if (!pilot_.travel("home")) return false;
         return pilot_.cook(key, first, second, servings);
     }

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "app/models/staticData/Amounts.h"
 #include "wholegame/Market.h"
 
 namespace wholegame {
@@ -62,6 +63,11 @@ public:
         roomFor(key);
         return fromMonster(key);
     }
+    // What the upkeep keeps of the item for a milestone's cost (a quest's want): a recipe's
+    // ingredients are got on top of it, not taken from it.
+    double kept(const std::string& key) const;
+    // The cost of `times` makes with what is kept added to each entry.
+    staticData::RequireList keeping(const staticData::RequireList& cost, double times) const;
     // Whether the key is a player state (paid from the states, not got).
     bool isState(const std::string& key) const;
     // Amount held in the bag and the storage bin.

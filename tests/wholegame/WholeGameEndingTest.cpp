@@ -28,7 +28,7 @@ constexpr int kTrips = 200;
 
 TEST(WholeGame, TheAutopilotPlaysANewGameToTheFinalBossAndTheEnding) {
     game_support::GameDriver game;
-    wholegame::startSeededGame(game, 15);
+    wholegame::startSeededGame(game, 20261226);
 
     wholegame::Planner planner(game);
     const auto early = wholegame::progression();
