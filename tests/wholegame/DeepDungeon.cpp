@@ -43,10 +43,7 @@ const std::vector<std::pair<std::string, double>> kSupplies = {
     {"arrow", 150},       {"bullet", 150},     {"dungeonRope", 2},       {"scroll", 2},
 };
 
-// Weapons wear by a strike each: the blades and ranged weapons a trip carries, and the fewest
-// blades left before the hero goes home for new ones.
-constexpr double kBlades = 3;
-constexpr double kRanged = 2;
+// The fewest blades left before the hero goes home for new ones.
 constexpr double kFewestBlades = 1;
 
 // Gold and gems the stage's savings hold for its skill levels (paid through the skill rule).
@@ -162,7 +159,8 @@ void DeepDungeon::outfit(const DeepStage& stage) {
     std::set<std::string> kept = {"gold", "gem", "crystal"};
     for (const auto& [key, amount] : kSupplies) kept.insert(key);
     std::erase_if(bag.things, [&](const mdl::ItemStack& stack) { return !kept.count(stack.key); });
-    for (const auto& [weapon, count] : {std::pair{stage.blade, kBlades}, std::pair{stage.ranged, kRanged}}) {
+    for (const auto& [weapon, count] :
+         {std::pair{stage.blade, kTripBlades}, std::pair{stage.ranged, kTripRanged}}) {
         while (pilot_.bag(weapon) < count) mdl::addItem(save, "bag", weapon, 1);
     }
     std::vector<std::string> worn = stage.worn;

@@ -18,9 +18,6 @@ namespace wholegame {
 
 namespace {
 
-// Blades and ranged weapons a trip carries (each strike wears one by a point).
-constexpr double kBlades = 3;
-constexpr double kRanged = 2;
 // Bag slots left free for a trip's loot (gems, crystals, chest finds).
 constexpr int kLootSlots = 3;
 // The parts a supply is got in, the upkeep tending between them.
@@ -100,7 +97,7 @@ std::pair<std::string, int> EarnedKit::bestHeld(const std::string& slot, const s
         for (const mdl::ItemStack& stack : pilot_.save().box[box].things) good += rank(stack.key) >= wanted;
     }
     for (const auto& [key, worn] : pilot_.save().equip) good += rank(key) >= wanted;
-    const double want = slot == "melee" ? kBlades : slot == "shoot" ? kRanged : 1;
+    const double want = slot == "melee" ? kTripBlades : slot == "shoot" ? kTripRanged : 1;
     const double need = pilot_.held(planned) + std::max(want - good, 1.0);
     if (good < want && !resolver_.obtain(planned, need, false)) {
         // What is made of a far place's finds (the dragon valley's bones) is set out for with a
@@ -262,8 +259,8 @@ bool EarnedKit::prepare(const DeepStage& stage, const DeepStage& needed) {
     }
     pilot_.travel("home");
     unpack();
-    blade = carry("melee", bladeRow ? bladeRow->damage.value_or(0) : 0, kBlades);
-    carry("shoot", rangedRow ? rangedRow->damage.value_or(0) : 0, kRanged);
+    blade = carry("melee", bladeRow ? bladeRow->damage.value_or(0) : 0, kTripBlades);
+    carry("shoot", rangedRow ? rangedRow->damage.value_or(0) : 0, kTripRanged);
     packed.clear();
     for (const TripSupply& supply : tripSupplies()) {
         pack(supply.key, supply.take);

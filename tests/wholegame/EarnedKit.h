@@ -16,6 +16,10 @@ class Resolver;
 class Upkeep;
 struct DeepStage;
 
+// Blades and ranged weapons a trip carries: a strike wears one by a point.
+inline constexpr double kTripBlades = 3;
+inline constexpr double kTripRanged = 2;
+
 // The shoe made for the flight from the rare enemies of a band: it halves the chance they
 // give chase (a mist's flight otherwise fails every other turn).
 inline constexpr const char* kFleeShoe = "runShoe";
