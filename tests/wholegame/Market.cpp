@@ -7,9 +7,9 @@
 
 #include "CustomNodes/TableView.h"
 #include "app/controllers/screens/BagPanel.h"
-#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DialogHost.h"
-#include "app/controllers/screens/TradeDialog.h"
+#include "app/controllers/screens/BarterScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Requirements.h"

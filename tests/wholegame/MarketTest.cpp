@@ -13,7 +13,7 @@
 #include <iostream>
 
 #include "app/controllers/screens/BagPanel.h"
-#include "app/controllers/screens/TradeDialog.h"
+#include "app/controllers/screens/BarterScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Requirements.h"
 #include "engine/base/Random.h"

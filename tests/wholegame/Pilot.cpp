@@ -16,7 +16,7 @@
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/controllers/screens/FightScreen.h"
 #include "app/controllers/screens/QuestPage.h"
-#include "app/controllers/screens/WaitDialog.h"
+#include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Production.h"

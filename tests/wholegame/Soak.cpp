@@ -11,7 +11,7 @@
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/controllers/screens/FightScreen.h"
 #include "app/controllers/screens/QuestPage.h"
-#include "app/controllers/screens/WaitDialog.h"
+#include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/ValidLists.h"
 #include "app/models/staticData/StaticData.h"

@@ -11,22 +11,7 @@ namespace {
 // Screens opened in play whose real view is still to come. One name per line:
 // whoever builds a screen registers it in Screens.cpp and deletes its line here.
 constexpr const char* kNotBuilt[] = {
-    "Place.PlaceMap",
-    "Place.Dungeon",
-    "Place.CityView",
-    "Memory.MemoryView",
-    "Success.SuccessView",
-    "Setting.SettingView",
-    "Setting.Language",
-    "Ranking.RankingView",
-    "Debug.DebugView",
-    "Alchemy.AlchemyView",
-    "Alco.AlcoView",
-    "Cook.CookView",
-    "Crop.CropView",
-    "Magic.MagicView",
-    "Make.MakeView",
-    "Science.ScienceView",
+    // Living facilities and time.
     "Sleep.SleepView",
     "Sleep.SleepView_Need",
     "Toilet.ToiletView",
@@ -38,17 +23,21 @@ constexpr const char* kNotBuilt[] = {
     "Dialog.TempDialog",
     "Dialog.DaiRuDialog",
     "Dialog.WarningDialog",
-    "Dialog.DeathDialog",
-    "Dialog.RobberDialog",
-    "Dialog.FightDialog",
-    "Dialog.VictoryDialog",
+    // World map and places.
+    "Place.PlaceMap",
+    "Place.CityView",
     "Dialog.KaiCaiDialog",
     "Dialog.ShiHuangDialog",
-    "Dialog.JumpDungeonDialog",
     "Dialog.PlaceDescDialog",
     "Dialog.HomeDescDialog",
-    "Dialog.CompleteDialog",
-    "Dialog.CookDialog",
+    // Dungeon and fights.
+    "Place.Dungeon",
+    "Dialog.JumpDungeonDialog",
+    "Dialog.FightDialog",
+    "Dialog.VictoryDialog",
+    "Dialog.DeathDialog",
+    "Dialog.RobberDialog",
+    // Quests and journal.
     "Dialog.QuestNormal",
     "Dialog.QuestNormalDialog",
     "Dialog.QuestNeedItemDialog",
@@ -56,6 +45,23 @@ constexpr const char* kNotBuilt[] = {
     "Dialog.QuestNeedGiveDialog",
     "Dialog.QuestCampDialog",
     "Dialog.QuestThiefDialog",
+    "Memory.MemoryView",
+    // Production.
+    "Cook.CookView",
+    "Dialog.CookDialog",
+    "Dialog.CompleteDialog",
+    "Make.MakeView",
+    "Magic.MagicView",
+    "Alchemy.AlchemyView",
+    "Science.ScienceView",
+    "Crop.CropView",
+    "Alco.AlcoView",
+    // Achievements, ranking, settings, developer panel.
+    "Success.SuccessView",
+    "Setting.SettingView",
+    "Setting.Language",
+    "Ranking.RankingView",
+    "Debug.DebugView",
 };
 
 }  // namespace

@@ -110,6 +110,12 @@ mvc::ViewRegistry screens() {
         .add<views::ProductItem>("app.views.Bag.ProductItem")
         .add<views::TradeDialog>("app.views.Dialog.TradeDialog")
         .add<views::DropItemDialog>("app.views.Dialog.DropItemDialog");
+    addLivingScreens(registry);
+    addWorldScreens(registry);
+    addFightScreens(registry);
+    addQuestScreens(registry);
+    addProductionScreens(registry);
+    addAchievementScreens(registry);
     // Last: the stand-ins serve only the screens nothing above registered.
     addPlaceholders(registry);
     return registry;

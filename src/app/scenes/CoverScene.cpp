@@ -4,8 +4,8 @@
 
 #include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Start.h"
-#include "app/controllers/screens/ChargeDialog.h"
-#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/BusyScreen.h"
+#include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/statistics/Funnel.h"
 #include "app/controllers/updator/Updator.h"
 #include "app/models/gameData/SaveStore.h"
@@ -95,7 +95,7 @@ void CoverScene::startRule() {
 
 void CoverScene::ask(const char* key, std::function<void()> onYes) {
     auto* confirm =
-        ctr::screens::screenAs<ctr::screens::ConfirmDialog>(showTopDialog(ctr::screens::kContinueDialog));
+        ctr::screens::screenAs<ctr::screens::ConfirmScreen>(showTopDialog(ctr::screens::kContinueDialog));
     if (!confirm) return;
     confirm->setKey(key).setOKListener([onYes = std::move(onYes)](int answer) {
         if (answer == 1) onYes();
@@ -104,7 +104,7 @@ void CoverScene::ask(const char* key, std::function<void()> onYes) {
 
 void CoverScene::showChargeDialog(double seconds) {
     auto overlay = openIn("DialogCharge", ctr::screens::kChargeDialog);
-    if (auto* busy = ctr::screens::screenAs<ctr::screens::ChargeDialog>(overlay); busy && seconds > 0) {
+    if (auto* busy = ctr::screens::screenAs<ctr::screens::BusyScreen>(overlay); busy && seconds > 0) {
         busy->setDelay(seconds);
     }
 }

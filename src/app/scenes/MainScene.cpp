@@ -6,8 +6,8 @@
 #include "app/controllers/init/SaveCycle.h"
 #include "app/controllers/player/Views.h"
 #include "app/controllers/screens/BagPanel.h"
-#include "app/controllers/screens/ChargeDialog.h"
-#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/BusyScreen.h"
+#include "app/controllers/screens/ConfirmScreen.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/RequireTexts.h"
 #include "app/scenes/BackKeyRule.h"
@@ -88,7 +88,7 @@ void MainScene::showChargeDialog(double seconds) {
     if (!layer) throw mvc::ViewError("MainScene: the layout lacks the layer DialogCharge");
     std::shared_ptr<mvc::View> view = getApp().createView(scr::kChargeDialog);
     if (seconds > 0 && std::isfinite(seconds)) {
-        if (auto* overlay = scr::screenAs<scr::ChargeDialog>(view)) overlay->setDelay(seconds);
+        if (auto* overlay = scr::screenAs<scr::BusyScreen>(view)) overlay->setDelay(seconds);
     }
     dialogs_.remember(scr::kChargeDialog, view);
     layer->addChild(view->nodePtr());
@@ -158,7 +158,7 @@ void MainScene::onKeyBack(engine::EventCustom&, const std::any&) {
         closeDialog(scr::kContinueDialog);
         return;
     }
-    auto* ask = scr::screenAs<scr::ConfirmDialog>(showTopDialog(scr::kContinueDialog));
+    auto* ask = scr::screenAs<scr::ConfirmScreen>(showTopDialog(scr::kContinueDialog));
     if (!ask) return;
     ask->setKey("exit_desc").setOKListener([](int answer) {
         if (answer == 1) engine::director().requestExit();

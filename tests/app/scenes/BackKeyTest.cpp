@@ -63,7 +63,7 @@ TEST_F(BackKeyTest, TheExitQuestionOpensOverTheBagAndTheJournal) {
 // Asks the question in the top layer; the answer goes to done.
 void ask(const std::string& key, std::function<void(int)> done) {
     auto* host = ctr::screens::host();
-    auto* confirm = ctr::screens::screenAs<ctr::screens::ConfirmDialog>(host->showTopDialog(kConfirm));
+    auto* confirm = ctr::screens::screenAs<ctr::screens::ConfirmScreen>(host->showTopDialog(kConfirm));
     confirm->setKey(key).setOKListener(std::move(done));
 }
 

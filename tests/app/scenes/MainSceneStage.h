@@ -19,8 +19,8 @@
 #include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Travel.h"
 #include "app/controllers/screens/BagPanel.h"
-#include "app/controllers/screens/ChargeDialog.h"
-#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/BusyScreen.h"
+#include "app/controllers/screens/ConfirmScreen.h"
 #include "app/init/Screens.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/SaveStore.h"
@@ -43,14 +43,14 @@
 namespace main_scene_test {
 
 // The confirmation: records its key and answers through the test.
-class TestConfirm : public views::Placeholder, public ctr::screens::ConfirmDialog {
+class TestConfirm : public views::Placeholder, public ctr::screens::ConfirmScreen {
 public:
     static constexpr mvc::Resource<TestConfirm> RESOURCE_FILENAME{"Common.Placeholder"};
-    ConfirmDialog& setKey(const std::string& uiKey) override {
+    ConfirmScreen& setKey(const std::string& uiKey) override {
         key = uiKey;
         return *this;
     }
-    ConfirmDialog& setOKListener(std::function<void(int)> fn) override {
+    ConfirmScreen& setOKListener(std::function<void(int)> fn) override {
         listener = std::move(fn);
         return *this;
     }
@@ -74,10 +74,10 @@ public:
 };
 
 // The busy overlay: records the delay it was given.
-class TestCharge : public views::Placeholder, public ctr::screens::ChargeDialog {
+class TestCharge : public views::Placeholder, public ctr::screens::BusyScreen {
 public:
     static constexpr mvc::Resource<TestCharge> RESOURCE_FILENAME{"Common.Placeholder"};
-    ChargeDialog& setDelay(double seconds) override {
+    BusyScreen& setDelay(double seconds) override {
         delay = seconds;
         return *this;
     }

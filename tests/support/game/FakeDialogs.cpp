@@ -20,7 +20,7 @@ namespace scr = ctr::screens;
 void ask(const std::string& key, std::function<void(int)> listener) {
     auto* host = scr::host();
     if (!host) return;
-    if (auto* confirm = scr::screenAs<scr::ConfirmDialog>(host->showTopDialog(scr::kContinueDialog))) {
+    if (auto* confirm = scr::screenAs<scr::ConfirmScreen>(host->showTopDialog(scr::kContinueDialog))) {
         confirm->setKey(key).setOKListener(std::move(listener));
     }
 }
@@ -39,7 +39,7 @@ void FakeDialog::closeSelf() {
     }
 }
 
-scr::WaitDialog& FakeWait::setKey(const std::string& waitKey, double secs, std::function<void()> done) {
+scr::WaitScreen& FakeWait::setKey(const std::string& waitKey, double secs, std::function<void()> done) {
     calls.push_back("setKey(" + waitKey + ")");
     key = waitKey;
     seconds = secs;
@@ -52,13 +52,13 @@ scr::WaitDialog& FakeWait::setKey(const std::string& waitKey, double secs, std::
     return *this;
 }
 
-scr::ConfirmDialog& FakeConfirm::setKey(const std::string& uiKey) {
+scr::ConfirmScreen& FakeConfirm::setKey(const std::string& uiKey) {
     calls.push_back("setKey(" + uiKey + ")");
     key = uiKey;
     return *this;
 }
 
-scr::ConfirmDialog& FakeConfirm::setOKListener(std::function<void(int)> listener) {
+scr::ConfirmScreen& FakeConfirm::setOKListener(std::function<void(int)> listener) {
     calls.push_back("setOKListener");
     listener_ = std::move(listener);
     return *this;
@@ -74,13 +74,13 @@ bool FakeConfirm::answer(int value) {
     return true;
 }
 
-scr::LootDialog& FakeLoot::setTitle(const lang::LangText& text) {
+scr::LootScreen& FakeLoot::setTitle(const lang::LangText& text) {
     calls.push_back("setTitle");
     title = text;
     return *this;
 }
 
-scr::LootDialog& FakeLoot::setListener(std::function<void()> listener) {
+scr::LootScreen& FakeLoot::setListener(std::function<void()> listener) {
     calls.push_back("setListener");
     listener_ = std::move(listener);
     return *this;
@@ -155,7 +155,7 @@ bool FakeQuestPage::answer(const std::string& value) {
     return true;
 }
 
-scr::TradeDialog& FakeTrade::setKey(const std::string& tradeKey) {
+scr::BarterScreen& FakeTrade::setKey(const std::string& tradeKey) {
     calls.push_back("setKey(" + tradeKey + ")");
     key = tradeKey;
     return *this;

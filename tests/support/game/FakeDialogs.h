@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DeathScreens.h"
-#include "app/controllers/screens/LootDialog.h"
+#include "app/controllers/screens/LootScreen.h"
 #include "app/controllers/screens/QuestPage.h"
 #include "app/controllers/screens/Toast.h"
-#include "app/controllers/screens/TradeDialog.h"
-#include "app/controllers/screens/WaitDialog.h"
+#include "app/controllers/screens/BarterScreen.h"
+#include "app/controllers/screens/WaitScreen.h"
 #include "packages/mvc/ViewBase.h"
 #include "packages/mvc/ViewRegistry.h"
 
@@ -30,18 +30,18 @@ public:
 };
 
 // The wait overlay: calls back once its seconds have passed on the virtual clock.
-class FakeWait : public FakeDialog, public ctr::screens::WaitDialog {
+class FakeWait : public FakeDialog, public ctr::screens::WaitScreen {
 public:
-    WaitDialog& setKey(const std::string& waitKey, double seconds, std::function<void()> done) override;
+    WaitScreen& setKey(const std::string& waitKey, double seconds, std::function<void()> done) override;
     std::string key;     // the wait key shown
     double seconds = 0;  // how long it runs
 };
 
 // The confirmation: answers 1 (OK) or 0 (Cancel) through the test.
-class FakeConfirm : public FakeDialog, public ctr::screens::ConfirmDialog {
+class FakeConfirm : public FakeDialog, public ctr::screens::ConfirmScreen {
 public:
-    ConfirmDialog& setKey(const std::string& uiKey) override;
-    ConfirmDialog& setOKListener(std::function<void(int)> listener) override;
+    ConfirmScreen& setKey(const std::string& uiKey) override;
+    ConfirmScreen& setOKListener(std::function<void(int)> listener) override;
     // Answers once and closes; false when it was answered before or had no listener.
     bool answer(int value);
     std::string key;  // the interface text asked
@@ -51,10 +51,10 @@ private:
 };
 
 // The loot dialog: the listener runs exactly once, whichever way it leaves.
-class FakeLoot : public FakeDialog, public ctr::screens::LootDialog {
+class FakeLoot : public FakeDialog, public ctr::screens::LootScreen {
 public:
-    LootDialog& setTitle(const lang::LangText& title) override;
-    LootDialog& setListener(std::function<void()> listener) override;
+    LootScreen& setTitle(const lang::LangText& title) override;
+    LootScreen& setListener(std::function<void()> listener) override;
     // Get: takes what fits into the bag and closes; false (and stays) when goods stay behind.
     bool collect();
     // Leaves the goods and closes.
@@ -103,9 +103,9 @@ private:
 };
 
 // The barter dialog.
-class FakeTrade : public FakeDialog, public ctr::screens::TradeDialog {
+class FakeTrade : public FakeDialog, public ctr::screens::BarterScreen {
 public:
-    TradeDialog& setKey(const std::string& tradeKey) override;
+    BarterScreen& setKey(const std::string& tradeKey) override;
     std::string key;  // the TRADE row offered
 };
 

@@ -6,7 +6,7 @@
 
 #include "app/controllers/player/Items.h"
 #include "app/controllers/screens/DialogHost.h"
-#include "app/controllers/screens/LootDialog.h"
+#include "app/controllers/screens/LootScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/staticData/Chest.h"
@@ -63,7 +63,7 @@ void giveLoot(mdl::GameSave& save, const mdl::RequireList& loot, const std::opti
 void openLootDialog(const std::optional<lang::LangText>& title) {
     screens::DialogHost* host = screens::host();
     auto* loot =
-        host ? screens::screenAs<screens::LootDialog>(host->showDialog(screens::kVictoryDialog)) : nullptr;
+        host ? screens::screenAs<screens::LootScreen>(host->showDialog(screens::kVictoryDialog)) : nullptr;
     if (!loot) {
         engine::log::error("dungeon: no loot dialog to show; the goods wait in the register box");
         return;

@@ -11,10 +11,10 @@
 #include "app/controllers/player/Start.h"
 #include "app/controllers/player/Time.h"
 #include "app/controllers/player/Views.h"
-#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/controllers/screens/DungeonScreen.h"
-#include "app/controllers/screens/TradeDialog.h"
+#include "app/controllers/screens/BarterScreen.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Draws.h"
 #include "app/models/gameData/Requirements.h"
@@ -40,7 +40,7 @@ constexpr int kInjuryMost = 20;
 bool ask(const std::string& key, std::function<void(int)> listener) {
     screens::DialogHost* host = screens::host();
     auto* confirm =
-        host ? screens::screenAs<screens::ConfirmDialog>(host->showTopDialog(screens::kContinueDialog))
+        host ? screens::screenAs<screens::ConfirmScreen>(host->showTopDialog(screens::kContinueDialog))
              : nullptr;
     if (!confirm) {
         engine::log::error("dungeon: no confirmation to ask " + key);
@@ -91,7 +91,7 @@ void DungeonController::openSeller(int slot) {
     std::optional<std::string> trader = mdl::getRandom(traders);
     screens::DialogHost* host = screens::host();
     auto* trade =
-        host && trader ? screens::screenAs<screens::TradeDialog>(host->showDialog(screens::kTrade)) : nullptr;
+        host && trader ? screens::screenAs<screens::BarterScreen>(host->showDialog(screens::kTrade)) : nullptr;
     if (!trade) {
         engine::log::error("dungeon: no trader to show");
         return;

@@ -11,7 +11,7 @@
 #include "app/controllers/player/Time.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/controllers/screens/FightScreen.h"
-#include "app/controllers/screens/LootDialog.h"
+#include "app/controllers/screens/LootScreen.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"

@@ -8,7 +8,7 @@
 #include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Travel.h"
 #include "app/controllers/player/Views.h"
-#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/controllers/screens/GameFlowDialogs.h"
@@ -177,7 +177,7 @@ void tofinish() {
         if (asked != generation() || !init::isGameStarted()) return;
         auto& game = mdl::current();
         if (!reply) {
-            auto* confirm = screens::screenAs<screens::ConfirmDialog>(showTop(screens::kContinueDialog));
+            auto* confirm = screens::screenAs<screens::ConfirmScreen>(showTop(screens::kContinueDialog));
             if (!confirm) return;
             confirm->setKey("net_desc").setOKListener([asked](int answer) {
                 if (asked != generation()) return;

@@ -10,7 +10,7 @@
 #include "app/controllers/notice/Notice.h"
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/controllers/screens/DialogHost.h"
-#include "app/controllers/screens/WaitDialog.h"
+#include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Clock.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Production.h"
@@ -60,7 +60,7 @@ void waitThenComplete(double hours, const std::string& waitKey, std::function<vo
     };
     screens::DialogHost* host = screens::host();
     auto* overlay =
-        host ? screens::screenAs<screens::WaitDialog>(host->showTopDialog(screens::kWaitDialog)) : nullptr;
+        host ? screens::screenAs<screens::WaitScreen>(host->showTopDialog(screens::kWaitDialog)) : nullptr;
     if (!overlay) {
         // Without an overlay nothing could ever finish the action: finish it now.
         engine::log::error("addTime: no wait overlay to show, completing at once");

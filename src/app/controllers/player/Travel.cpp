@@ -13,9 +13,9 @@
 #include "app/controllers/player/Items.h"
 #include "app/controllers/player/Time.h"
 #include "app/controllers/player/Views.h"
-#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DialogHost.h"
-#include "app/controllers/screens/LootDialog.h"
+#include "app/controllers/screens/LootScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Clock.h"
 #include "app/models/gameData/Current.h"
@@ -96,7 +96,7 @@ async::AsyncFunc<bool> ambushFight(fight::FightApi& fight, std::string monster) 
 async::AsyncFunc<> lootDialog() {
     return async::AsyncFunc<>([](std::function<void()> done) {
         screens::DialogHost* host = screens::host();
-        auto* loot = host ? screens::screenAs<screens::LootDialog>(host->showDialog(screens::kVictoryDialog))
+        auto* loot = host ? screens::screenAs<screens::LootScreen>(host->showDialog(screens::kVictoryDialog))
                           : nullptr;
         if (!loot) {
             engine::log::error("gotoCity: no loot dialog to show");
@@ -128,7 +128,7 @@ void arrive(const std::string& destination) {
     if (!host) return;
     if (destination == "dunguen") {
         if (auto* ask =
-                screens::screenAs<screens::ConfirmDialog>(host->showTopDialog(screens::kContinueDialog))) {
+                screens::screenAs<screens::ConfirmScreen>(host->showTopDialog(screens::kContinueDialog))) {
             ask->setKey("dungeon_desc").setOKListener([](int answer) {
                 if (answer == 1) goToDunguen();
             });

@@ -8,7 +8,7 @@
 #include "app/controllers/quest/QuestRules.h"
 #include "app/controllers/quest/Talk.h"
 #include "app/controllers/screens/DialogHost.h"
-#include "app/controllers/screens/LootDialog.h"
+#include "app/controllers/screens/LootScreen.h"
 #include "app/controllers/screens/QuestPage.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
@@ -64,7 +64,7 @@ void startFight(std::string monster, std::function<void(bool)> done) {
 // The loot dialog over the register box; answers once it has been left.
 void openLoot(std::function<void()> done) {
     scr::DialogHost* host = scr::host();
-    auto* loot = host ? scr::screenAs<scr::LootDialog>(host->showDialog(scr::kVictoryDialog)) : nullptr;
+    auto* loot = host ? scr::screenAs<scr::LootScreen>(host->showDialog(scr::kVictoryDialog)) : nullptr;
     if (!loot) {
         done();
         return;

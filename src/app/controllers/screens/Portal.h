@@ -44,7 +44,7 @@ public:
 // The portal bridge in the registry; null when not registered.
 PortalBridge* portal();
 
-// A scene that can show the busy overlay (ChargeDialog.h) above all of its dialogs (the cover).
+// A scene that can show the busy overlay (BusyScreen.h) above all of its dialogs (the cover).
 class BusyHost {
 public:
     virtual ~BusyHost() = default;

@@ -2,7 +2,7 @@
 
 namespace views {
 
-ctr::screens::ChargeDialog& ChargeDialog::setDelay(double seconds) {
+ctr::screens::BusyScreen& ChargeDialog::setDelay(double seconds) {
     if (seconds > 0) delay_ = seconds;
     return *this;
 }

@@ -8,19 +8,19 @@
 
 #include <optional>
 
-#include "app/controllers/screens/ChargeDialog.h"
+#include "app/controllers/screens/BusyScreen.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace views {
 
-class ChargeDialog : public mvc::ViewBase, public ctr::screens::ChargeDialog {
+class ChargeDialog : public mvc::ViewBase, public ctr::screens::BusyScreen {
 public:
     static constexpr mvc::Resource<ChargeDialog> RESOURCE_FILENAME{"Dialog.ChargeDialog"};
     // Seconds it stays when no delay was set.
     static constexpr double kDefaultDelay = 20;
 
     // Seconds before it closes itself; read when it enters the screen.
-    ctr::screens::ChargeDialog& setDelay(double seconds) override;
+    ctr::screens::BusyScreen& setDelay(double seconds) override;
 
 protected:
     void onEnterView() override;

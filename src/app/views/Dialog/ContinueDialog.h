@@ -12,13 +12,13 @@
 #include <optional>
 #include <string>
 
-#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/ConfirmScreen.h"
 #include "packages/mvc/Methods.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace views {
 
-class ContinueDialog : public mvc::ViewBase, public ctr::screens::ConfirmDialog {
+class ContinueDialog : public mvc::ViewBase, public ctr::screens::ConfirmScreen {
 public:
     static constexpr mvc::Resource<ContinueDialog> RESOURCE_FILENAME{"Dialog.ContinueDialog"};
     static void describe(mvc::Methods<ContinueDialog> m) {

@@ -4,7 +4,7 @@
 
 #include "CustomNodes/RichText.h"
 #include "app/controllers/player/Start.h"
-#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/lang.h"
@@ -35,7 +35,7 @@ void EndDialog::onEnd() {
 void EndDialog::onClose() {
     auto* host = ctr::screens::host();
     if (!host) return;
-    auto* confirm = ctr::screens::screenAs<ctr::screens::ConfirmDialog>(
+    auto* confirm = ctr::screens::screenAs<ctr::screens::ConfirmScreen>(
         host->showTopDialog(ctr::screens::kContinueDialog));
     if (!confirm) return;
     confirm->setKey("choose_desc").setOKListener([](int answer) {

@@ -8,7 +8,7 @@
 #include "CustomNodes/RichText.h"
 #include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Items.h"
-#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Boxes.h"
@@ -129,7 +129,7 @@ void Trade::onLanguage(engine::EventCustom&, const std::any&) {
     refresh();
 }
 
-ctr::screens::TradeDialog& Trade::setKey(const std::string& tradeKey) {
+ctr::screens::BarterScreen& Trade::setKey(const std::string& tradeKey) {
     key_ = tradeKey;
     row_ = staticData::get().trade.find(tradeKey);
     stock_ = row_ && row_->max ? *row_->max : 0;
@@ -214,7 +214,7 @@ void Trade::leaveReturningOffer() {
 
 void Trade::ask(const char* key, std::function<void()> onYes) {
     auto* host = ctr::screens::host();
-    auto* confirm = host ? ctr::screens::screenAs<ctr::screens::ConfirmDialog>(
+    auto* confirm = host ? ctr::screens::screenAs<ctr::screens::ConfirmScreen>(
                                host->showTopDialog(ctr::screens::kContinueDialog))
                          : nullptr;
     if (!confirm) return;

@@ -19,7 +19,7 @@
 #include <functional>
 #include <string>
 
-#include "app/controllers/screens/TradeDialog.h"
+#include "app/controllers/screens/BarterScreen.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace staticData {
@@ -28,7 +28,7 @@ struct TradeRow;
 
 namespace views {
 
-class Trade : public mvc::ViewBase, public ctr::screens::TradeDialog {
+class Trade : public mvc::ViewBase, public ctr::screens::BarterScreen {
 public:
     static constexpr mvc::Resource<Trade> RESOURCE_FILENAME{"Dialog.Trade"};
     static void describe(mvc::Methods<Trade> m) {
@@ -37,7 +37,7 @@ public:
     }
 
     // Binds the dialog to a TRADE row and draws it; the stock is the day's offer, else the row's.
-    TradeDialog& setKey(const std::string& tradeKey) override;
+    ctr::screens::BarterScreen& setKey(const std::string& tradeKey) override;
     // Deal: buys what the offer is worth, up to the stock and the room in the bag.
     void onTradeDone();
     // Units the trader still gives (whole units are sold).

@@ -10,11 +10,11 @@
 
 #include "app/controllers/dungeon/DungeonStage.h"
 #include "app/controllers/dungeon/Loot.h"
-#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DeathScreens.h"
-#include "app/controllers/screens/LootDialog.h"
-#include "app/controllers/screens/TradeDialog.h"
-#include "app/controllers/screens/WaitDialog.h"
+#include "app/controllers/screens/LootScreen.h"
+#include "app/controllers/screens/BarterScreen.h"
+#include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "engine/base/Random.h"
 

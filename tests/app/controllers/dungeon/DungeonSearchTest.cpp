@@ -10,7 +10,7 @@
 #include "app/controllers/dungeon/DungeonStage.h"
 #include "app/controllers/dungeon/Exploration.h"
 #include "app/controllers/dungeon/RoomDraw.h"
-#include "app/controllers/screens/WaitDialog.h"
+#include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "engine/base/Random.h"
 

@@ -10,7 +10,7 @@
 
 #include "app/controllers/fight/FightStage.h"
 #include "app/controllers/screens/DeathScreens.h"
-#include "app/controllers/screens/LootDialog.h"
+#include "app/controllers/screens/LootScreen.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Boxes.h"
 #include "support/game/ScriptedRandom.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/controllers/screens/DialogHost.h"
-#include "app/controllers/screens/LootDialog.h"
-#include "app/controllers/screens/WaitDialog.h"
+#include "app/controllers/screens/LootScreen.h"
+#include "app/controllers/screens/WaitScreen.h"
 #include "engine/base/Random.h"
 #include "support/game/GameDriver.h"
 
@@ -38,7 +38,7 @@ TEST(Harness, TheLootListenerRunsOnceWhicheverWayTheDialogCloses) {
         SCOPED_TRACE(way);
         GameDriver game;
         int calls = 0;
-        auto* loot = scr::screenAs<scr::LootDialog>(game.scene().showDialog(scr::kVictoryDialog));
+        auto* loot = scr::screenAs<scr::LootScreen>(game.scene().showDialog(scr::kVictoryDialog));
         ASSERT_TRUE(loot);
         loot->setListener([&calls] { ++calls; });
         if (way == 0) game.scene().closeAllDialog();
@@ -52,7 +52,7 @@ TEST(Harness, TheLootListenerRunsOnceWhicheverWayTheDialogCloses) {
 TEST(Harness, TheWaitOverlayCallsBackOnceItsSecondsHavePassed) {
     GameDriver game;
     int done = 0;
-    auto* wait = scr::screenAs<scr::WaitDialog>(game.scene().showTopDialog(scr::kWaitDialog));
+    auto* wait = scr::screenAs<scr::WaitScreen>(game.scene().showTopDialog(scr::kWaitDialog));
     ASSERT_TRUE(wait);
     wait->setKey("cook", 0.5, [&done] { ++done; });
     game.advance(0.45);

@@ -10,7 +10,7 @@
 #include "app/controllers/player/Production.h"
 #include "app/controllers/player/Start.h"
 #include "app/controllers/screens/GameFlowDialogs.h"
-#include "app/controllers/screens/WaitDialog.h"
+#include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/SaveStore.h"
 #include "support/game/GameDriver.h"

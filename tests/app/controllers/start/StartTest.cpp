@@ -5,7 +5,7 @@
 #include "app/controllers/init/SaveCycle.h"
 #include "app/controllers/player/Start.h"
 #include "app/controllers/player/Travel.h"
-#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/controllers/screens/GameFlowDialogs.h"
 #include "app/models/gameData/Boxes.h"

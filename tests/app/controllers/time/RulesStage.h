@@ -22,14 +22,14 @@
 #include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Time.h"
 #include "app/controllers/player/Travel.h"
-#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/controllers/screens/DialogList.h"
-#include "app/controllers/screens/LootDialog.h"
+#include "app/controllers/screens/LootScreen.h"
 #include "app/controllers/screens/Platform.h"
 #include "app/controllers/screens/Toast.h"
-#include "app/controllers/screens/WaitDialog.h"
+#include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/NewGame.h"
 #include "app/models/gameData/SaveStore.h"
@@ -99,9 +99,9 @@ private:
 };
 
 // The wait overlay: completes after its seconds, on the scene like the real one.
-class FakeWait : public mvc::ViewBase, public ctr::screens::WaitDialog {
+class FakeWait : public mvc::ViewBase, public ctr::screens::WaitScreen {
 public:
-    WaitDialog& setKey(const std::string& waitKey, double seconds, std::function<void()> done) override {
+    WaitScreen& setKey(const std::string& waitKey, double seconds, std::function<void()> done) override {
         screenLog().waits.emplace_back(waitKey, seconds);
         scheduleOnce(seconds, [this, done = std::move(done)] {
             auto keep = done;
@@ -129,22 +129,22 @@ public:
 };
 
 // The loot dialog: the test leaves it through screenLog().lootLeave.
-class FakeLoot : public mvc::ViewBase, public ctr::screens::LootDialog {
+class FakeLoot : public mvc::ViewBase, public ctr::screens::LootScreen {
 public:
-    LootDialog& setTitle(const lang::LangText&) override { return *this; }
-    LootDialog& setListener(std::function<void()> listener) override {
+    LootScreen& setTitle(const lang::LangText&) override { return *this; }
+    LootScreen& setListener(std::function<void()> listener) override {
         if (!screenLog().lootDropsListener) screenLog().lootLeave = std::move(listener);
         return *this;
     }
 };
 
-class FakeConfirm : public mvc::ViewBase, public ctr::screens::ConfirmDialog {
+class FakeConfirm : public mvc::ViewBase, public ctr::screens::ConfirmScreen {
 public:
-    ConfirmDialog& setKey(const std::string& uiKey) override {
+    ConfirmScreen& setKey(const std::string& uiKey) override {
         screenLog().confirms.push_back(uiKey);
         return *this;
     }
-    ConfirmDialog& setOKListener(std::function<void(int)> listener) override {
+    ConfirmScreen& setOKListener(std::function<void(int)> listener) override {
         screenLog().confirmAnswer = std::move(listener);
         return *this;
     }

@@ -7,7 +7,7 @@
 
 #include "app/controllers/player/Living.h"
 #include "app/controllers/player/Time.h"
-#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/SaveStore.h"

@@ -14,7 +14,7 @@
 #include "app/controllers/player/Time.h"
 #include "app/controllers/player/Travel.h"
 #include "app/controllers/player/Views.h"
-#include "app/controllers/screens/LootDialog.h"
+#include "app/controllers/screens/LootScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "support/game/GameDriver.h"
 

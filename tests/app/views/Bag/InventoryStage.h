@@ -14,7 +14,7 @@
 #include "CustomNodes/CustomNodes.h"
 #include "app/controllers/notice/Notice.h"
 #include "app/controllers/screens/BagPanel.h"
-#include "app/controllers/screens/ConfirmDialog.h"
+#include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/controllers/screens/DialogList.h"
 #include "app/controllers/screens/Toast.h"
@@ -60,13 +60,13 @@ public:
     Toast& setString(const lang::LangText& text) override { return setString(lang::get(text)); }
 };
 
-class RecordedConfirm : public mvc::ViewBase, public ctr::screens::ConfirmDialog {
+class RecordedConfirm : public mvc::ViewBase, public ctr::screens::ConfirmScreen {
 public:
-    ConfirmDialog& setKey(const std::string& key) override {
+    ConfirmScreen& setKey(const std::string& key) override {
         seen().confirms.push_back(key);
         return *this;
     }
-    ConfirmDialog& setOKListener(std::function<void(int)> listener) override {
+    ConfirmScreen& setOKListener(std::function<void(int)> listener) override {
         seen().confirmAnswer = std::move(listener);
         return *this;
     }

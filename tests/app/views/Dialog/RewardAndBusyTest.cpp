@@ -2,7 +2,7 @@
 // toast, then a save written) and the busy overlay's own time.
 
 #include "app/controllers/init/SaveCycle.h"
-#include "app/controllers/screens/ChargeDialog.h"
+#include "app/controllers/screens/BusyScreen.h"
 #include "app/views/Bag/InventoryStage.h"
 #include "app/views/Dialog/ShopDialog.h"
 
@@ -50,7 +50,7 @@ TEST_F(RewardAndBusyTest, BusyOverlayClosesAfterItsDelay) {
     };
     for (const Case& c : {Case{std::nullopt, 20}, Case{5, 5}, Case{0, 20}}) {
         auto view = app->createView(ctr::screens::kChargeDialog);
-        auto* overlay = ctr::screens::screenAs<ctr::screens::ChargeDialog>(view);
+        auto* overlay = ctr::screens::screenAs<ctr::screens::BusyScreen>(view);
         ASSERT_TRUE(overlay);
         if (c.delay) overlay->setDelay(*c.delay);
         scene->addChild(view->nodePtr());

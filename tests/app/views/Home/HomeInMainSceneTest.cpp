@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/controllers/screens/WaitDialog.h"
+#include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/scenes/MainSceneStage.h"
 #include "app/views/Dialog/BuildInformation.h"
@@ -23,10 +23,10 @@
 namespace {
 
 // The wait overlay: runs for its seconds on the virtual clock, closes and calls back.
-class TestWait : public views::Placeholder, public ctr::screens::WaitDialog {
+class TestWait : public views::Placeholder, public ctr::screens::WaitScreen {
 public:
     static constexpr mvc::Resource<TestWait> RESOURCE_FILENAME{"Common.Placeholder"};
-    WaitDialog& setKey(const std::string& waitKey, double seconds, std::function<void()> done) override {
+    WaitScreen& setKey(const std::string& waitKey, double seconds, std::function<void()> done) override {
         key = waitKey;
         std::weak_ptr<engine::Node> weak = nodePtr();
         util::delay(seconds, [this, weak, done = std::move(done)] {

@@ -8,11 +8,11 @@ namespace ctr::screens {
 // The screen name of the busy overlay.
 inline constexpr const char* kChargeDialog = "Dialog.ChargeDialog";
 
-class ChargeDialog {
+class BusyScreen {
 public:
-    virtual ~ChargeDialog() = default;
+    virtual ~BusyScreen() = default;
     // Replaces the overlay's own time (20 s) before it closes itself.
-    virtual ChargeDialog& setDelay(double seconds) = 0;
+    virtual BusyScreen& setDelay(double seconds) = 0;
 };
 
 }  // namespace ctr::screens

@@ -10,12 +10,12 @@ namespace ctr::screens {
 // The screen name of the wait overlay.
 inline constexpr const char* kWaitDialog = "Dialog.WaitDialog";
 
-class WaitDialog {
+class WaitScreen {
 public:
-    virtual ~WaitDialog() = default;
+    virtual ~WaitScreen() = default;
     // Shows the WAIT_KEY text of the key and its sound, fills its bar over the
     // seconds, then plays its close animation and calls done. It cannot be dismissed.
-    virtual WaitDialog& setKey(const std::string& waitKey, double seconds, std::function<void()> done) = 0;
+    virtual WaitScreen& setKey(const std::string& waitKey, double seconds, std::function<void()> done) = 0;
 };
 
 }  // namespace ctr::screens

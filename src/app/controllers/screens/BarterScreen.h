@@ -9,11 +9,11 @@ namespace ctr::screens {
 // The screen name of the barter dialog.
 inline constexpr const char* kTrade = "Dialog.Trade";
 
-class TradeDialog {
+class BarterScreen {
 public:
-    virtual ~TradeDialog() = default;
+    virtual ~BarterScreen() = default;
     // The TRADE row offered; the units come from the day's offer or the row.
-    virtual TradeDialog& setKey(const std::string& tradeKey) = 0;
+    virtual BarterScreen& setKey(const std::string& tradeKey) = 0;
 };
 
 }  // namespace ctr::screens

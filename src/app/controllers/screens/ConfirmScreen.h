@@ -10,14 +10,14 @@ namespace ctr::screens {
 // The screen name of the confirmation.
 inline constexpr const char* kContinueDialog = "Dialog.ContinueDialog";
 
-class ConfirmDialog {
+class ConfirmScreen {
 public:
-    virtual ~ConfirmDialog() = default;
+    virtual ~ConfirmScreen() = default;
     // Shows the interface text of the key (UI table) with OK and Cancel.
-    virtual ConfirmDialog& setKey(const std::string& uiKey) = 0;
+    virtual ConfirmScreen& setKey(const std::string& uiKey) = 0;
     // OK calls the function with 1, Cancel and the close button with 0; the dialog
     // then closes itself through its scene's closeDialog.
-    virtual ConfirmDialog& setOKListener(std::function<void(int)> listener) = 0;
+    virtual ConfirmScreen& setOKListener(std::function<void(int)> listener) = 0;
 };
 
 }  // namespace ctr::screens

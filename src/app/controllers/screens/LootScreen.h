@@ -12,15 +12,15 @@ namespace ctr::screens {
 // The screen name of the loot dialog.
 inline constexpr const char* kVictoryDialog = "Dialog.VictoryDialog";
 
-class LootDialog {
+class LootScreen {
 public:
-    virtual ~LootDialog() = default;
+    virtual ~LootScreen() = default;
     // Replaces the title (the interface text `win`).
-    virtual LootDialog& setTitle(const lang::LangText& title) = 0;
+    virtual LootScreen& setTitle(const lang::LangText& title) = 0;
     // Called exactly once when the dialog leaves the screen, whichever way it
     // goes (Get, its close button, closeAllDialog, the scene being replaced), so
     // a flow waiting on it never hangs.
-    virtual LootDialog& setListener(std::function<void()> listener) = 0;
+    virtual LootScreen& setListener(std::function<void()> listener) = 0;
 };
 
 }  // namespace ctr::screens
