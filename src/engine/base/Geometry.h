@@ -2,6 +2,7 @@
 // Plain value types shared by the whole platform layer. Coordinates follow the
 // design space: x to the right, y upward, origin at the bottom-left corner.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -40,7 +41,9 @@ struct Rect {
     constexpr float minY() const { return origin.y; }
     constexpr float maxX() const { return origin.x + size.width; }
     constexpr float maxY() const { return origin.y + size.height; }
-    constexpr bool contains(Vec2 p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
+    constexpr bool contains(Vec2 p) const {
+        return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 
@@ -69,8 +72,8 @@ struct Affine {
 
     // this after other: (this * other)(p) == this(other(p)).
     constexpr Affine operator*(const Affine& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
 
     Affine inverse() const {
@@ -80,5 +83,24 @@ struct Affine {
         return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
     }
 };
+
+// The smallest rectangle holding both.
+inline Rect unite(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
+    const float x1 = std::max(a.maxX(), b.maxX()), y1 = std::max(a.maxY(), b.maxY());
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The upright rectangle holding r once transformed by m.
+inline Rect worldBox(const Affine& m, const Rect& r) {
+    const Vec2 pts[4] = {m.apply({r.minX(), r.minY()}), m.apply({r.maxX(), r.minY()}),
+                         m.apply({r.maxX(), r.maxY()}), m.apply({r.minX(), r.maxY()})};
+    float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+    for (Vec2 p : pts) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 }  // namespace engine

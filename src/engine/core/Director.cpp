@@ -71,8 +71,10 @@ void Director::stepFrames(int n) {
     for (int i = 0; i < n; ++i) step(kFrameSeconds);
 }
 
-void Director::draw(Canvas& canvas) {
+void Director::draw(Canvas& canvas, const std::optional<Rect>& area) {
+    Node::setDrawArea(area);
     if (scene_) scene_->visit(canvas, Affine::identity(), 255, Color3B{});
+    Node::setDrawArea(std::nullopt);
 }
 
 bool Director::busy() const {

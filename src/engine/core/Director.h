@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -46,8 +47,9 @@ public:
     Size visibleSize() const { return visible_; }
     void setVisibleSize(Size s) { visible_ = s; }
 
-    // Draws the running scene.
-    void draw(Canvas& canvas);
+    // Draws the running scene; with an area (world space), only the subtrees last
+    // drawn over it (the rest of the picture is kept from the frame before).
+    void draw(Canvas& canvas, const std::optional<Rect>& area = std::nullopt);
     // Whether the next frame must be drawn or stepped without waiting for input:
     // actions or per-frame updates run, or something changed.
     bool busy() const;
@@ -85,6 +87,8 @@ private:
     std::function<void()> wake_;
 };
 
-inline Director& director() { return Director::instance(); }
+inline Director& director() {
+    return Director::instance();
+}
 
 }  // namespace engine

@@ -1,16 +1,41 @@
 #pragma once
 // Change tracking for the idle loop: the window redraws only when something
-// visible changed since the last frame, and dispatchers cache the scene-graph
-// order until the tree changes.
+// visible changed since the last frame, and then only where it changed when it
+// can tell; dispatchers cache the scene-graph order until the tree changes.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/base/Geometry.h"
 
 namespace engine {
 
-// Something visible changed: the next frame must be drawn.
+class Node;
+
+// Something visible changed somewhere: the next frame draws the whole picture.
 void markDirty();
+// The node's own look changed (place, size factors, opacity, colour, visibility):
+// the next frame need only draw again where its subtree was and where it is now.
+void markDirty(const Node& node);
 // Returns whether a redraw was requested since the last call, and clears it.
 bool consumeDirty();
+// Whether a redraw is waiting, without clearing it (the loop paces its frames).
+bool isDirty();
+
+// What changed since the last frame: nothing, the whole picture, or some nodes.
+struct Damage {
+    bool dirty = false;
+    bool whole = false;
+    std::vector<std::weak_ptr<const Node>> nodes;
+};
+// Takes the changes since the last call (or consumeDirty), clearing them.
+Damage consumeDamage();
+// The world-space area a frame must draw again for damage: where each damaged
+// subtree was last drawn and where it stands now. Nothing when only the whole
+// picture will do (a change anywhere, or a subtree that may draw outside its nodes).
+std::optional<Rect> damagedArea(const Damage& damage);
 
 // Counter bumped on every change of tree structure or child order.
 uint64_t treeGeneration();

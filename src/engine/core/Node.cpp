@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -14,12 +15,23 @@ namespace engine {
 namespace {
 
 uint64_t g_arrival = 0;
+std::optional<Rect> g_drawArea;
 
-float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.minX() <= b.maxX() && b.minX() <= a.maxX() && a.minY() <= b.maxY() && b.minY() <= a.maxY();
+}
 
-uint8_t mul8(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+float radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180.0f;
+}
 
-Color3B mulColor(Color3B a, Color3B b) { return {mul8(a.r, b.r), mul8(a.g, b.g), mul8(a.b, b.b)}; }
+uint8_t mul8(uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>((a * b + 127) / 255);
+}
+
+Color3B mulColor(Color3B a, Color3B b) {
+    return {mul8(a.r, b.r), mul8(a.g, b.g), mul8(a.b, b.b)};
+}
 
 }  // namespace
 
@@ -52,7 +64,8 @@ void Node::addChild(Ptr child, int localZ) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const Ptr& p) { return p.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const Ptr& p) { return p.get() == child; });
     if (it == children_.end()) return;
     Ptr keep = *it;  // the child may lose its last owner below
     if (running_) keep->onExit();
@@ -120,13 +133,13 @@ Node* Node::root() {
 void Node::setPosition(Vec2 p) {
     if (p == position_) return;
     position_ = p;
-    markDirty();
+    markDirty(*this);
 }
 
 void Node::setAnchorPoint(Vec2 a) {
     if (a == anchor_) return;
     anchor_ = a;
-    markDirty();
+    markDirty(*this);
 }
 
 void Node::setContentSize(Size s) {
@@ -137,44 +150,51 @@ void Node::setContentSize(Size s) {
 }
 
 void Node::setScaleX(float s) {
+    if (scaleX_ == s) return;
     scaleX_ = s;
-    markDirty();
+    markDirty(*this);
 }
 
 void Node::setScaleY(float s) {
+    if (scaleY_ == s) return;
     scaleY_ = s;
-    markDirty();
+    markDirty(*this);
 }
 
 void Node::setRotation(float degrees) {
+    if (rotation_ == degrees) return;
     rotation_ = degrees;
-    markDirty();
+    markDirty(*this);
 }
 
 void Node::setSkewX(float degrees) {
+    if (skewX_ == degrees) return;
     skewX_ = degrees;
-    markDirty();
+    markDirty(*this);
 }
 
 void Node::setSkewY(float degrees) {
+    if (skewY_ == degrees) return;
     skewY_ = degrees;
-    markDirty();
+    markDirty(*this);
 }
 
 void Node::setFlippedX(bool f) {
+    if (flipX_ == f) return;
     flipX_ = f;
-    markDirty();
+    markDirty(*this);
 }
 
 void Node::setFlippedY(bool f) {
+    if (flipY_ == f) return;
     flipY_ = f;
-    markDirty();
+    markDirty(*this);
 }
 
 void Node::setVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
-    markDirty();
+    markDirty(*this);
 }
 
 bool Node::isVisibleInTree() const {
@@ -203,34 +223,42 @@ Affine Node::nodeToWorldTransform() const {
     return m;
 }
 
-Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+Vec2 Node::convertToWorldSpace(Vec2 local) const {
+    return nodeToWorldTransform().apply(local);
+}
 
-Vec2 Node::convertToNodeSpace(Vec2 world) const { return nodeToWorldTransform().inverse().apply(world); }
+Vec2 Node::convertToNodeSpace(Vec2 world) const {
+    return nodeToWorldTransform().inverse().apply(world);
+}
 
-bool Node::hitTest(Vec2 world) const { return localBounds().contains(convertToNodeSpace(world)); }
+bool Node::hitTest(Vec2 world) const {
+    return localBounds().contains(convertToNodeSpace(world));
+}
 
 // --- colour and opacity -------------------------------------------------------
 
 void Node::setOpacity(uint8_t o) {
     if (o == opacity_) return;
     opacity_ = o;
-    markDirty();
+    markDirty(*this);
 }
 
 void Node::setColor(Color3B c) {
     if (c == color_) return;
     color_ = c;
-    markDirty();
+    markDirty(*this);
 }
 
 void Node::setCascadeOpacityEnabled(bool on) {
+    if (cascadeOpacity_ == on) return;
     cascadeOpacity_ = on;
-    markDirty();
+    markDirty(*this);
 }
 
 void Node::setCascadeColorEnabled(bool on) {
+    if (cascadeColor_ == on) return;
     cascadeColor_ = on;
-    markDirty();
+    markDirty(*this);
 }
 
 uint8_t Node::displayedOpacity() const {
@@ -245,7 +273,9 @@ Color3B Node::displayedColor() const {
 
 // --- layout -------------------------------------------------------------------
 
-void Node::setLayoutRule(std::optional<LayoutRule> rule) { layout_ = std::move(rule); }
+void Node::setLayoutRule(std::optional<LayoutRule> rule) {
+    layout_ = std::move(rule);
+}
 
 LayoutRule& Node::layoutRuleRef() {
     if (!layout_) layout_.emplace();
@@ -335,11 +365,17 @@ Action* Node::runAction(std::unique_ptr<Action> action) {
     return director().actions().add(std::move(action), this, !running_);
 }
 
-void Node::stopAllActions() { director().actions().removeAll(this); }
+void Node::stopAllActions() {
+    director().actions().removeAll(this);
+}
 
-void Node::stopActionByTag(int tag) { director().actions().removeByTag(this, tag); }
+void Node::stopActionByTag(int tag) {
+    director().actions().removeByTag(this, tag);
+}
 
-size_t Node::runningActionCount() const { return director().actions().count(const_cast<Node*>(this)); }
+size_t Node::runningActionCount() const {
+    return director().actions().count(const_cast<Node*>(this));
+}
 
 uint64_t Node::scheduleOnce(double seconds, std::function<void()> fn) {
     return director().scheduler().scheduleOnce(this, seconds, std::move(fn), !running_);
@@ -349,12 +385,16 @@ uint64_t Node::scheduleUpdate(std::function<void(float)> fn) {
     return director().scheduler().scheduleUpdate(this, std::move(fn), !running_);
 }
 
-void Node::unschedule(uint64_t id) { director().scheduler().unschedule(id); }
+void Node::unschedule(uint64_t id) {
+    director().scheduler().unschedule(id);
+}
 
 // --- drawing and copying ------------------------------------------------------
 
 void Node::visit(Canvas& canvas, const Affine& parentToWorld, uint8_t parentOpacity, Color3B parentColor) {
     if (!visible_) return;
+    // Unchanged and away from what is drawn again: its pixels and its box stand.
+    if (g_drawArea && drawnBox_ && !overlaps(*g_drawArea, *drawnBox_)) return;
     Affine m = parentToWorld * nodeToParentTransform();
     uint8_t op = mul8(opacity_, parentOpacity);
     Color3B col = mulColor(color_, parentColor);
@@ -367,6 +407,47 @@ void Node::visit(Canvas& canvas, const Affine& parentToWorld, uint8_t parentOpac
     draw(canvas, m, op, col);
     for (; i < kids.size(); ++i) kids[i]->visit(canvas, m, childOp, childCol);
     if (clipped) canvas.popClip();
+    Rect box = worldBox(m, localBounds());
+    for (const Ptr& kid : kids) {
+        if (kid->visible_ && kid->drawnBox_) box = unite(box, *kid->drawnBox_);
+    }
+    drawnBox_ = box;
+}
+
+bool Node::drawsInsideBounds() const {
+    return typeid(*this) == typeid(Node);
+}
+
+void Node::coverInDrawnBoxes(const Rect& r) const {
+    for (const Node* n = this; n; n = n->parent_) {
+        if (n->drawnBox_) n->drawnBox_ = unite(*n->drawnBox_, r);
+    }
+}
+
+void Node::setDrawArea(std::optional<Rect> area) {
+    g_drawArea = area;
+}
+
+bool Node::boxNow(std::optional<Rect>& box) const {
+    box.reset();
+    if (!isVisibleInTree()) return true;
+    // Depth first with each node's world transform, as visit would draw them.
+    struct Item {
+        const Node* node;
+        Affine toWorld;
+    };
+    std::vector<Item> stack{{this, nodeToWorldTransform()}};
+    while (!stack.empty()) {
+        Item item = stack.back();
+        stack.pop_back();
+        if (!item.node->drawsInsideBounds()) return false;
+        Rect own = worldBox(item.toWorld, item.node->localBounds());
+        box = box ? unite(*box, own) : own;
+        for (const Ptr& kid : item.node->children()) {
+            if (kid->visible_) stack.push_back({kid.get(), item.toWorld * kid->nodeToParentTransform()});
+        }
+    }
+    return true;
 }
 
 void Node::draw(Canvas&, const Affine&, uint8_t, Color3B) {}

@@ -163,6 +163,20 @@ public:
     void visit(Canvas& canvas, const Affine& parentToWorld, uint8_t parentOpacity, Color3B parentColor);
     // Draws the node's own content; the default node has none.
     virtual void draw(Canvas& canvas, const Affine& toWorld, uint8_t opacity, Color3B color);
+    // Whether everything draw() paints lies inside localBounds(), so that a change of
+    // the node repaints only its rectangle. Kinds that cannot promise it say no (the default
+    // for every kind but the plain node), and their changes repaint the whole picture.
+    virtual bool drawsInsideBounds() const;
+    // Where the subtree was last drawn, in world space; nothing before its first draw.
+    const std::optional<Rect>& drawnBox() const { return drawnBox_; }
+    // Widens the drawn box (and every ancestor's) over r: where a changed descendant
+    // now stands, so that a partial draw does not pass its ancestors by.
+    void coverInDrawnBoxes(const Rect& r) const;
+    // While set, visit passes by subtrees last drawn outside the area (world space).
+    static void setDrawArea(std::optional<Rect> area);
+    // Where the subtree would be drawn now, in world space (nothing when hidden), or
+    // false when a visible node in it cannot promise to stay inside its rectangle.
+    bool boxNow(std::optional<Rect>& box) const;
     // A deep copy of the subtree, not attached to any parent.
     Ptr clone() const;
 
@@ -201,6 +215,8 @@ private:
 
     std::optional<LayoutRule> layout_;
     bool running_ = false;
+    // A record of the last draw, widened by partial draws: not part of the node's state.
+    mutable std::optional<Rect> drawnBox_;
 };
 
 }  // namespace engine

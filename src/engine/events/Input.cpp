@@ -32,7 +32,9 @@ InputDispatcher::InputDispatcher() {
     hookId_ = addNodeCleanupHook([this](Node* n) { removeForNode(n); });
 }
 
-InputDispatcher::~InputDispatcher() { removeNodeCleanupHook(hookId_); }
+InputDispatcher::~InputDispatcher() {
+    removeNodeCleanupHook(hookId_);
+}
 
 TouchListenerPtr InputDispatcher::addTouchListener(TouchListenerPtr l, Node* node) {
     l->node_ = node;
@@ -98,8 +100,17 @@ void InputDispatcher::touch(TouchPhase phase, int id, Vec2 p) {
     if (phase != TouchPhase::Moved) active_.erase(it);
     for (auto& l : claimed) {
         if (l->removed_) continue;
-        auto& fn = phase == TouchPhase::Moved ? l->onMoved : phase == TouchPhase::Ended ? l->onEnded : l->onCancelled;
+        auto& fn = phase == TouchPhase::Moved   ? l->onMoved
+                   : phase == TouchPhase::Ended ? l->onEnded
+                                                : l->onCancelled;
         if (fn) fn(t);
+    }
+}
+
+void InputDispatcher::wheel(Vec2 p, Vec2 delta) {
+    for (auto& l : frontToBack(touches_, true)) {
+        if (l->removed_ || !l->onWheel) continue;
+        if (l->onWheel(p, delta)) return;
     }
 }
 

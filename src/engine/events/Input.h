@@ -21,9 +21,9 @@ enum class TouchPhase { Began = 0, Moved = 1, Ended = 2, Cancelled = 3 };
 
 struct Touch {
     int id = 0;
-    Vec2 location;       // current point, design coordinates
-    Vec2 previous;       // point of the previous event of this touch
-    Vec2 start;          // where it began
+    Vec2 location;  // current point, design coordinates
+    Vec2 previous;  // point of the previous event of this touch
+    Vec2 start;     // where it began
 };
 
 class TouchListener {
@@ -32,6 +32,9 @@ public:
     std::function<void(const Touch&)> onMoved;
     std::function<void(const Touch&)> onEnded;
     std::function<void(const Touch&)> onCancelled;
+    // A mouse wheel turned over point by delta notches (y > 0 away from the user);
+    // answering true ends its journey through the listeners behind.
+    std::function<bool(Vec2 point, Vec2 delta)> onWheel;
     bool swallow = true;
 
     Node* node() const { return node_; }
@@ -83,6 +86,8 @@ public:
     void removeForNode(Node* node);
 
     void touch(TouchPhase phase, int id, Vec2 designPoint);
+    // A wheel turned over a design point: the listeners front to back, until one takes it.
+    void wheel(Vec2 designPoint, Vec2 delta);
     // Keys go to the key listeners; Backspace goes to the text input sink instead when there is one.
     void key(Key key);
 
@@ -90,7 +95,9 @@ public:
     // back end can switch the platform's text input (and its input method) on and off.
     void setTextInputSink(TextInputSink* sink);
     TextInputSink* textInputSink() const { return sink_; }
-    void setTextInputObserver(std::function<void(TextInputSink*)> observer) { sinkObserver_ = std::move(observer); }
+    void setTextInputObserver(std::function<void(TextInputSink*)> observer) {
+        sinkObserver_ = std::move(observer);
+    }
     // Committed text and the composition in progress, for the sink.
     void textInput(const std::string& utf8);
     void textComposition(const std::string& utf8);

@@ -39,7 +39,7 @@ size_t TextRasterHash::operator()(const TextRaster& k) const {
 }
 
 FontLibrary& FontLibrary::shared() {
-    static FontLibrary library(findCjkFont());
+    static FontLibrary library(findGameFont());
     return library;
 }
 

@@ -55,6 +55,8 @@ float FontTextMetrics::lineHeight(const TextStyle& style) {
     return h;
 }
 
-void installFontTextMetrics() { setTextMetrics(std::make_shared<FontTextMetrics>()); }
+void installFontTextMetrics() {
+    setTextMetrics(std::make_shared<FontTextMetrics>());
+}
 
 }  // namespace engine

@@ -21,7 +21,7 @@ private:
     float advance(uint32_t codePoint, const std::string& utf8Char, const TextStyle& style, int sizeKey);
 
     EstimatedTextMetrics estimate_;
-    std::unordered_map<int, float> lineHeights_;  // by size in tenths of a unit
+    std::unordered_map<int, float> lineHeights_;    // by size in tenths of a unit
     std::unordered_map<uint64_t, float> advances_;  // by (size key, code point)
 };
 

@@ -27,6 +27,13 @@ double secondsSince(std::chrono::steady_clock::time_point t) {
 
 }  // namespace
 
+bool windowlessDriverUnasked(const char* driver, const char* asked) {
+    if (!driver) return true;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return false;
+    return !asked || name != asked;
+}
+
 bool displayAvailable() {
     return envSet("DISPLAY") || envSet("WAYLAND_DISPLAY") || envSet("SDL_VIDEODRIVER");
 }
@@ -38,6 +45,7 @@ SdlApp::SdlApp(AppOptions options)
 SdlApp::~SdlApp() {
     director().setWakeUp(nullptr);
     canvas_.reset();  // its textures belong to the renderer
+    frame_.reset();
     renderer_.reset();
     window_.reset();
     if (sdlStarted_) {
@@ -51,11 +59,27 @@ bool SdlApp::open() {
         std::fputs("wildhome: no display found; run it on a desktop session or under xvfb-run\n", stderr);
         return false;
     }
+    // Only the desktop's own display systems are tried: probing the others would
+    // print their complaints, and SDL would settle on a driver that shows nothing.
+    if (!envSet("SDL_VIDEODRIVER")) {
+        std::string drivers;
+        if (envSet("WAYLAND_DISPLAY")) drivers = "wayland";
+        if (envSet("DISPLAY")) drivers += drivers.empty() ? "x11" : ",x11";
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "wildhome: cannot start video: %s\n", SDL_GetError());
         return false;
     }
     sdlStarted_ = true;
+    // SDL falls back to drivers that show nothing when the display cannot be
+    // reached; a player would only see a game that never appears.
+    if (windowlessDriverUnasked(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "wildhome: cannot open the display%s%s; no window can be shown\n",
+                     display ? " " : "", display ? display : "");
+        return false;
+    }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options_.width, options_.height,
@@ -101,6 +125,13 @@ bool SdlApp::open() {
     return true;
 }
 
+int SdlApp::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 ViewMapping SdlApp::windowMapping() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
@@ -136,7 +167,12 @@ void SdlApp::handle(const SDL_Event& e) {
             return;
         case SDL_RENDER_DEVICE_RESET:
             // The renderer lost its textures: the caches start afresh.
+            frame_.reset();
             canvas_ = std::make_unique<SdlCanvas>(renderer_.get());
+            needsDraw_ = true;
+            return;
+        case SDL_RENDER_TARGETS_RESET:
+            // The kept picture's pixels are gone: the next frame draws it whole.
             needsDraw_ = true;
             return;
         case SDL_TEXTINPUT:
@@ -145,6 +181,16 @@ void SdlApp::handle(const SDL_Event& e) {
         case SDL_TEXTEDITING:
             director().input().textComposition(e.edit.text);
             return;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Vec2 at = windowMapping().toDesign({static_cast<float>(x), static_cast<float>(y)});
+            director().input().wheel(
+                at, {flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+            return;
+        }
         case SDL_KEYDOWN: {
             std::optional<Key> key = mapKey(e.key.keysym.sym);
             if (key && (!e.key.repeat || keyRepeats(*key))) director().input().key(*key);
@@ -156,41 +202,107 @@ void SdlApp::handle(const SDL_Event& e) {
     }
 }
 
-void SdlApp::drawFrame() {
+bool SdlApp::ensureFrameTexture(int w, int h) {
+    int tw = 0, th = 0;
+    if (frame_ && SDL_QueryTexture(frame_.get(), nullptr, nullptr, &tw, &th) == 0 && tw == w && th == h)
+        return true;
+    frame_.reset(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!frame_) return false;
+    SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+    frameFresh_ = true;
+    return true;
+}
+
+SurfacePtr SdlApp::capture() {
+    if (!frame_ || frameFresh_) return nullptr;
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_RenderClear(renderer_.get());
-    canvas_->begin(director().visibleSize(), w, h);
-    director().draw(*canvas_);
-    SDL_RenderPresent(renderer_.get());
+    SDL_QueryTexture(frame_.get(), nullptr, nullptr, &w, &h);
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!shot) return nullptr;
+    SDL_SetRenderTarget(renderer_.get(), frame_.get());
+    const bool read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                           shot->pitch) == 0;
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    return read ? std::move(shot) : nullptr;
+}
+
+void SdlApp::drawFrame(const Damage& damage) {
+    // Past this share of the window, drawing part of it saves too little to bother.
+    constexpr long kWholeShare = 60;
+    // Pixels added around a damaged area for antialiased and rounded edges.
+    constexpr int kDamageMargin = 3;
+    SDL_Renderer* r = renderer_.get();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    const bool kept = ensureFrameTexture(w, h);
+    const Size design = director().visibleSize();
+    canvas_->begin(design, w, h);
+    std::optional<SDL_Rect> part;
+    if (kept && !frameFresh_ && !needsDraw_) {
+        if (std::optional<Rect> area = damagedArea(damage)) {
+            const SDL_Rect screen{0, 0, w, h};
+            const SDL_Rect grown = canvas_->pixelArea(*area, kDamageMargin);
+            SDL_Rect clipped{0, 0, 0, 0};
+            if (!SDL_IntersectRect(&grown, &screen, &clipped)) clipped = {0, 0, 0, 0};
+            if (static_cast<long>(clipped.w) * clipped.h * 100 < static_cast<long>(w) * h * kWholeShare)
+                part = clipped;
+        }
+    }
+    if (kept) SDL_SetRenderTarget(r, frame_.get());
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    if (part) {
+        ++partialFrames_;
+        if (part->w > 0 && part->h > 0) {
+            SDL_RenderSetClipRect(r, &*part);
+            SDL_RenderFillRect(r, &*part);
+            canvas_->begin(design, w, h, &*part);
+            director().draw(*canvas_, canvas_->designArea(*part));
+        }
+    } else {
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_RenderClear(r);
+        director().draw(*canvas_);
+    }
+    frameFresh_ = false;
+    if (kept) {
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_RenderCopy(r, frame_.get(), nullptr, nullptr);
+    }
+    SDL_RenderPresent(r);
 }
 
 int SdlApp::run() {
     if (!canvas_) return 1;
     relayout();
     auto& d = director();
+    const double frameSeconds = frameSecondsFor(refreshRate());
     auto lastStep = std::chrono::steady_clock::now();
     while (!quit_ && !d.exitRequested()) {
-        const bool busy = d.busy();
+        // A changed picture waits for its frame like running work does.
+        const bool busy = d.busy() || isDirty() || needsDraw_;
         SDL_Event e;
-        if (SDL_WaitEventTimeout(
-                &e, loopWaitMillis(busy, secondsSince(lastStep), d.scheduler().secondsToNextDelay()))) {
+        if (SDL_WaitEventTimeout(&e, loopWaitMillis(busy, secondsSince(lastStep),
+                                                    d.scheduler().secondsToNextDelay(), frameSeconds))) {
             handle(e);
             while (!quit_ && SDL_PollEvent(&e)) handle(e);
         }
         if (quit_) break;
+        // Input is handled at once; steps and draws come at most once per refresh.
+        if (!frameDue(secondsSince(lastStep), frameSeconds)) continue;
         const double elapsed = secondsSince(lastStep);
         lastStep = std::chrono::steady_clock::now();
         d.step(loopStepSeconds(elapsed, busy));
+        ++stepsRun_;
         // A scene that arrived since the last layout is laid out at the window's size, like the first.
         if (d.runningScenePtr() != laidOut_.lock()) layoutScene();
         // Consumed every frame, drawn or not, so a change is never carried over stale.
-        const bool dirty = consumeDirty();
-        if (dirty || needsDraw_) {
-            drawFrame();
+        const Damage damage = consumeDamage();
+        if (damage.dirty || needsDraw_) {
+            drawFrame(damage);
+            ++framesDrawn_;
             needsDraw_ = false;
         }
     }

@@ -5,9 +5,12 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "engine/core/Dirty.h"
 #include "engine/core/Node.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlHandles.h"
@@ -26,9 +29,21 @@ struct AppOptions {
 // Whether a window can be opened here: a display is set, or a video driver was
 // chosen explicitly (SDL_VIDEODRIVER, e.g. "dummy" in tests).
 bool displayAvailable();
+// Whether SDL settled on a video driver that shows no window (off-screen, dummy)
+// although SDL_VIDEODRIVER (asked, may be null) did not name it: the display
+// could not be reached.
+bool windowlessDriverUnasked(const char* driver, const char* asked);
 
 class SdlApp {
 public:
+    // Frames drawn and steps run so far (what the loop's pacing costs, for benchmarks).
+    uint64_t framesDrawn() const { return framesDrawn_.load(); }
+    uint64_t stepsRun() const { return stepsRun_.load(); }
+    // Frames that drew only the area that changed.
+    uint64_t partialFrames() const { return partialFrames_.load(); }
+    // The picture last shown in the window (screenshots); null before the first frame
+    // or when the renderer keeps no picture.
+    SurfacePtr capture();
     explicit SdlApp(AppOptions options = {});
     ~SdlApp();
     SdlApp(const SdlApp&) = delete;
@@ -47,14 +62,26 @@ private:
     void relayout();
     // Sizes the running scene to the visible size and lays it out.
     void layoutScene();
-    void drawFrame();
+    // Draws what changed into the kept picture and shows it: the whole picture when
+    // asked or unknown, else only the damaged area.
+    void drawFrame(const Damage& damage);
+    // The kept picture of the window's size, made afresh when missing or resized;
+    // false when the renderer cannot keep one (every frame is then drawn whole).
+    bool ensureFrameTexture(int w, int h);
     ViewMapping windowMapping() const;
+    // The display's refresh rate in hertz; 0 when it does not say.
+    int refreshRate() const;
 
     AppOptions options_;
+    std::atomic<uint64_t> framesDrawn_{0}, stepsRun_{0}, partialFrames_{0};
     bool sdlStarted_ = false;
     WindowPtr window_;
     RendererPtr renderer_;
     std::unique_ptr<SdlCanvas> canvas_;
+    // The picture drawn so far: frames draw into it and copy it to the window, so
+    // what did not change need not be drawn again (window buffers are not kept).
+    TexturePtr frame_;
+    bool frameFresh_ = false;  // made since the last frame: nothing drawn in it yet
     PointerTracker pointers_;
     Uint32 wakeEvent_ = 0;
     std::weak_ptr<Node> laidOut_;  // the scene last laid out; weak so a released scene is not kept

@@ -8,6 +8,15 @@
 namespace engine {
 namespace {
 
+// Whole pixels covering a pixel-space rectangle, grown by margin on each side.
+SDL_Rect outwardPixels(const Rect& px, int margin) {
+    const int x0 = static_cast<int>(std::floor(px.minX())) - margin;
+    const int y0 = static_cast<int>(std::floor(px.minY())) - margin;
+    const int x1 = static_cast<int>(std::ceil(px.maxX())) + margin;
+    const int y1 = static_cast<int>(std::ceil(px.maxY())) + margin;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void rectOutline(const Rect& r, std::vector<Vec2>& out) {
     out.push_back({r.minX(), r.minY()});
     out.push_back({r.maxX(), r.minY()});
@@ -56,12 +65,23 @@ SDL_BlendMode sdlBlend(BlendMode mode) {
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontLibrary& fonts, size_t textCacheSize)
     : renderer_(renderer), fonts_(fonts), images_(renderer), texts_(renderer, fonts, textCacheSize) {}
 
-void SdlCanvas::begin(Size design, int pixelW, int pixelH) {
+void SdlCanvas::begin(Size design, int pixelW, int pixelH, const SDL_Rect* area) {
     view_ = ViewMapping::fill(design, pixelW, pixelH);
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (area) clips_.push_back(*area);
+    SDL_RenderSetClipRect(renderer_, area);
     drawBlend_ = SDL_BLENDMODE_BLEND;
     SDL_SetRenderDrawBlendMode(renderer_, drawBlend_);
+}
+
+SDL_Rect SdlCanvas::pixelArea(const Rect& design, int margin) const {
+    return outwardPixels(worldBox(view_.designToPixel(), design), margin);
+}
+
+Rect SdlCanvas::designArea(const SDL_Rect& px) const {
+    return worldBox(view_.designToPixel().inverse(),
+                    Rect{static_cast<float>(px.x), static_cast<float>(px.y), static_cast<float>(px.w),
+                         static_cast<float>(px.h)});
 }
 
 void SdlCanvas::shapeBlend(Color4B c) {
@@ -290,17 +310,7 @@ Size SdlCanvas::measureText(const std::string& utf8, const TextStyle& style) {
 }
 
 void SdlCanvas::pushClip(const Affine& m, const Rect& r) {
-    Affine P = toPixel(m);
-    const Vec2 pts[4] = {P.apply({r.minX(), r.minY()}), P.apply({r.maxX(), r.minY()}),
-                         P.apply({r.maxX(), r.maxY()}), P.apply({r.minX(), r.maxY()})};
-    float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
-    for (Vec2 p : pts) {
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
-    SDL_Rect clip{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
-    clip.w = static_cast<int>(std::ceil(x1)) - clip.x;
-    clip.h = static_cast<int>(std::ceil(y1)) - clip.y;
+    SDL_Rect clip = outwardPixels(worldBox(toPixel(m), r), 0);
     if (!clips_.empty()) {
         SDL_Rect both{0, 0, 0, 0};
         if (!SDL_IntersectRect(&clips_.back(), &clip, &both)) both = {0, 0, 0, 0};

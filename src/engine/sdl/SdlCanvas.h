@@ -23,8 +23,13 @@ public:
     explicit SdlCanvas(SDL_Renderer* renderer, FontLibrary& fonts = FontLibrary::shared(),
                        size_t textCacheSize = 256);
 
-    // Starts a frame: design space fills pixelW x pixelH (see ViewMapping); clip cleared.
-    void begin(Size design, int pixelW, int pixelH);
+    // Starts a frame: design space fills pixelW x pixelH (see ViewMapping); clip cleared,
+    // or set to area (pixels) when the frame draws only part of the picture again.
+    void begin(Size design, int pixelW, int pixelH, const SDL_Rect* area = nullptr);
+    // The pixels covering a design-space rectangle, grown by margin pixels on each side.
+    SDL_Rect pixelArea(const Rect& design, int margin) const;
+    // The design-space rectangle covering some pixels.
+    Rect designArea(const SDL_Rect& pixels) const;
     const ViewMapping& mapping() const { return view_; }
     // Rendered text blocks currently kept.
     size_t cachedTextCount() const { return texts_.size(); }

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <typeinfo>
+
 #include "engine/core/Dirty.h"
 
 namespace engine::ui {
@@ -10,25 +12,31 @@ Image::Ptr Image::create(const std::string& texture) {
     return img;
 }
 
+// A picture's look changes only inside its rectangle (a first size comes
+// through setContentSize, which redraws the whole).
 void Image::loadTexture(const std::string& name) {
+    if (name == slot_.name) return;
     slot_.name = name;
     adoptTextureSize(*this, slot_);
-    markDirty();
+    markDirty(*this);
 }
 
 void Image::setScale9Enabled(bool on) {
+    if (on == slot_.nineSlice) return;
     slot_.nineSlice = on;
-    markDirty();
+    markDirty(*this);
 }
 
 void Image::setCapInsets(Rect centre) {
+    if (centre == slot_.capCentre) return;
     slot_.capCentre = centre;
-    markDirty();
+    markDirty(*this);
 }
 
 void Image::setBlendMode(BlendMode mode) {
+    if (mode == blend_) return;
     blend_ = mode;
-    markDirty();
+    markDirty(*this);
 }
 
 void Image::draw(Canvas& canvas, const Affine& m, uint8_t opacity, Color3B color) {
@@ -44,6 +52,10 @@ Node::Ptr Image::cloneSelf() const {
     img->slot_ = slot_;
     img->blend_ = blend_;
     return img;
+}
+
+bool Image::drawsInsideBounds() const {
+    return typeid(*this) == typeid(Image);
 }
 
 }  // namespace engine::ui

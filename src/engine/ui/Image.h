@@ -33,6 +33,8 @@ public:
     BlendMode blendMode() const { return blend_; }
 
     void draw(Canvas& canvas, const Affine& m, uint8_t opacity, Color3B color) override;
+    // Its look is drawn inside its rectangle; a kind made from it that draws more says so itself.
+    bool drawsInsideBounds() const override;
 
 protected:
     Node::Ptr cloneSelf() const override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/Dirty.h"
 
@@ -63,6 +64,10 @@ Node::Ptr LoadingBar::cloneSelf() const {
     bar->percent_ = percent_;
     bar->direction_ = direction_;
     return bar;
+}
+
+bool LoadingBar::drawsInsideBounds() const {
+    return typeid(*this) == typeid(LoadingBar);
 }
 
 }  // namespace engine::ui

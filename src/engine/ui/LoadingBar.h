@@ -34,6 +34,8 @@ public:
     Rect capInsets() const { return slot_.capCentre; }
 
     void draw(Canvas& canvas, const Affine& m, uint8_t opacity, Color3B color) override;
+    // Its look is drawn inside its rectangle; a kind made from it that draws more says so itself.
+    bool drawsInsideBounds() const override;
 
 protected:
     Node::Ptr cloneSelf() const override;

@@ -97,6 +97,15 @@ void PageView::onDragEnded(Vec2 d) {
     scrollContainerTo({-static_cast<float>(current_) * contentSize().width, 0}, kTurnSeconds, true);
 }
 
+bool PageView::scrollByWheel(Vec2 delta) {
+    const float turn = delta.y != 0 ? -delta.y : delta.x;
+    if (turn == 0 || pageCount() == 0) return true;
+    const int last = static_cast<int>(pageCount()) - 1;
+    const int target = std::clamp(current_ + (turn > 0 ? 1 : -1), 0, last);
+    if (target != current_) scrollToPage(target);
+    return true;
+}
+
 void PageView::onSizeChanged() {
     ScrollView::onSizeChanged();
     relayout();

@@ -50,6 +50,8 @@ protected:
     Node::Ptr cloneSelf() const override;
     void onSizeChanged() override;
     void onDragEnded(Vec2 localDelta) override;
+    // A notch turns one page, as a swipe does.
+    bool scrollByWheel(Vec2 delta) override;
 
 private:
     // Like a list view's items: a clone takes up its cloned pages on first use.

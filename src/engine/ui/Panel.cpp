@@ -1,5 +1,7 @@
 #include "engine/ui/Panel.h"
 
+#include <typeinfo>
+
 #include "engine/core/Dirty.h"
 
 namespace engine::ui {
@@ -94,6 +96,10 @@ void Panel::copyPanelProperties(const Panel& o) {
     bgOpacity_ = o.bgOpacity_;
     bgImage_ = o.bgImage_;
     clipping_ = o.clipping_;
+}
+
+bool Panel::drawsInsideBounds() const {
+    return typeid(*this) == typeid(Panel);
 }
 
 }  // namespace engine::ui

@@ -11,7 +11,6 @@
 
 namespace engine::ui {
 
-
 class Panel : public Widget {
 public:
     using Ptr = std::shared_ptr<Panel>;
@@ -50,6 +49,8 @@ public:
     bool clipsChildren() const override { return clipping_; }
 
     void draw(Canvas& canvas, const Affine& m, uint8_t opacity, Color3B color) override;
+    // Its look is drawn inside its rectangle; a kind made from it that draws more says so itself.
+    bool drawsInsideBounds() const override;
 
 protected:
     Node::Ptr cloneSelf() const override;

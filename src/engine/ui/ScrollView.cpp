@@ -188,6 +188,21 @@ void ScrollView::endTrack(const Touch& t) {
     if (dragged) onDragEnded(convertToNodeSpace(t.location) - convertToNodeSpace(t.start));
 }
 
+bool ScrollView::scrollByWheel(Vec2 delta) {
+    if (direction_ == Direction::None) return false;
+    stopAutoScroll();
+    // The wheel turned away from the user shows what lies above (or to the left).
+    Vec2 move{0, 0};
+    if (direction_ == Direction::Horizontal) {
+        move.x = (delta.y + delta.x) * kWheelStep;
+    } else {
+        move.y = -delta.y * kWheelStep;
+        if (direction_ == Direction::Both) move.x = -delta.x * kWheelStep;
+    }
+    content()->setPosition(clamp(content()->position() + move));
+    return true;
+}
+
 bool ScrollView::onTouchBegan(const Touch& t) {
     if (!Panel::onTouchBegan(t)) return false;
     beginTrack(t);

@@ -17,6 +17,8 @@ class ScrollBar;
 class ScrollView : public Panel {
 public:
     using Ptr = std::shared_ptr<ScrollView>;
+    // How far one wheel notch scrolls, in the view's own units.
+    static constexpr float kWheelStep = 160;
     enum class Direction { None, Vertical, Horizontal, Both };
 
     static Ptr create() { return std::make_shared<ScrollView>(); }
@@ -83,6 +85,8 @@ protected:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    // One notch moves the content by kWheelStep along the view's axis.
+    bool scrollByWheel(Vec2 delta) override;
     // A drag (a touch that travelled past the slop) ended; page views snap here.
     virtual void onDragEnded(Vec2 localDelta) { (void)localDelta; }
     // Moves the container to target (clamped) over seconds, then calls done.

@@ -78,6 +78,7 @@ void Widget::listen() {
     l->onMoved = [this](const Touch& t) { onTouchMoved(t); };
     l->onEnded = [this](const Touch& t) { onTouchEnded(t); };
     l->onCancelled = [this](const Touch& t) { onTouchCancelled(t); };
+    l->onWheel = [this](Vec2 p, Vec2 d) { return onWheel(p, d); };
     listener_ = director().input().addTouchListener(l, this);
 }
 
@@ -109,6 +110,15 @@ Widget* Widget::ancestorWidget() const {
 }
 
 // --- touch phases -------------------------------------------------------------
+
+bool Widget::onWheel(Vec2 world, Vec2 delta) {
+    if (!enabled_ || !touchEnabled_ || !isTouchInside(world)) return false;
+    // Rows and buttons inside a list hand the wheel to the list that holds them.
+    for (Widget* w = this; w; w = w->ancestorWidget()) {
+        if (w->isEnabled() && w->scrollByWheel(delta)) return true;
+    }
+    return swallow_;
+}
 
 bool Widget::onTouchBegan(const Touch& t) {
     if (!enabled_ || !touchEnabled_ || !isTouchInside(t.location)) return false;

@@ -89,6 +89,14 @@ protected:
     virtual void onTouchCancelled(const Touch& touch);
     // A tap completed: the default fires the click listener.
     virtual void onTapped();
+    // A wheel over the widget: scrolls the nearest scrolling widget at or above it,
+    // and answers whether the wheel stops here (a swallowing widget hides what is behind).
+    bool onWheel(Vec2 world, Vec2 delta);
+    // Scrolls by delta wheel notches; false for widgets that do not scroll.
+    virtual bool scrollByWheel(Vec2 delta) {
+        (void)delta;
+        return false;
+    }
     // Sends the phase to the touch listener, then up the tree when propagating.
     void reportTouch(TouchEventType type, const Touch& touch);
     // The nearest ancestor that is a widget, or null.

@@ -1,12 +1,15 @@
 #pragma once
 // SHA-256 digests, used to accept a downloaded file only when it is exactly the
-// one its manifest names.
+// one its manifest names. The digest itself is the system's crypto library's.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+
+struct evp_md_ctx_st;
 
 namespace engine {
 
@@ -14,6 +17,9 @@ class Sha256 {
 public:
     // An empty message.
     Sha256();
+    ~Sha256();
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
 
     // Adds bytes to the message; may be called any number of times.
     void update(std::string_view bytes);
@@ -21,13 +27,10 @@ public:
     std::array<uint8_t, 32> finish();
 
 private:
-    // Mixes one 64-byte block into the state.
-    void block(const uint8_t* data);
-
-    std::array<uint32_t, 8> state_;
-    std::array<uint8_t, 64> buffer_{};
-    size_t buffered_ = 0;
-    uint64_t length_ = 0;  // bytes added so far
+    struct Free {
+        void operator()(evp_md_ctx_st* ctx) const;
+    };
+    std::unique_ptr<evp_md_ctx_st, Free> ctx_;
 };
 
 // Lower-case hex digest of bytes.

@@ -18,3 +18,15 @@ TEST(FontTextMetrics, MeasuresWithTheRealFont) {
     style.size = 80;
     EXPECT_GT(m.lineHeight(style), 1.8f * 40);
 }
+
+// The set-up installs one family; the game draws with its proportional face by
+// name whatever other CJK fonts (pixel fonts with even Latin cells among them)
+// the machine also has.
+TEST(FontTextMetrics, DrawsWithTheInstalledFamilysProportionalFace) {
+    std::optional<FontFile> font = findGameFont();
+    ASSERT_TRUE(font) << "the CJK font is installed by tools/setup";
+    EXPECT_EQ(font->path, kGameFontPath);
+    EXPECT_EQ(font->index, 0);
+    ASSERT_TRUE(FontLibrary::shared().file());
+    EXPECT_EQ(FontLibrary::shared().file()->path, kGameFontPath);
+}

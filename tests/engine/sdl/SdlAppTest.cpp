@@ -2,18 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScopedEnv.h"
-
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "engine/core/Director.h"
+#include "engine/render/Canvas.h"
 #include "engine/sdl/SdlApp.h"
+#include "support/ScopedEnv.h"
 
 namespace engine {
 namespace {
-
 
 TEST(SdlApp, WithoutADisplayOpenSaysSoInOneLine) {
     testing_support::ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
@@ -24,6 +24,33 @@ TEST(SdlApp, WithoutADisplayOpenSaysSoInOneLine) {
     EXPECT_FALSE(app.open());
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "wildhome: no display found; run it on a desktop session or under xvfb-run\n");
+    EXPECT_EQ(app.run(), 1);
+}
+
+// A display that cannot be reached ends the start in one line instead of a game
+// running on a driver that shows nothing; those drivers serve only when named.
+TEST(SdlApp, AnUnreachableDisplayIsSaidAndNoInvisibleDriverStandsIn) {
+    struct Case {
+        const char* driver;
+        const char* asked;
+        bool refused;
+    };
+    for (const Case& c :
+         {Case{"x11", nullptr, false}, Case{"wayland", "wayland", false}, Case{"offscreen", nullptr, true},
+          Case{"dummy", nullptr, true}, Case{"offscreen", "x11", true}, Case{"dummy", "dummy", false},
+          Case{"offscreen", "offscreen", false}, Case{nullptr, nullptr, true}}) {
+        EXPECT_EQ(windowlessDriverUnasked(c.driver, c.asked), c.refused)
+            << (c.driver ? c.driver : "none") << " asked " << (c.asked ? c.asked : "none");
+    }
+
+    testing_support::ScopedEnv display("DISPLAY", ":987"), wayland("WAYLAND_DISPLAY", nullptr),
+        driver("SDL_VIDEODRIVER", nullptr);
+    SdlApp app;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(app.open());
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("wildhome: "), std::string::npos) << err;
     EXPECT_EQ(app.run(), 1);
 }
 
@@ -57,6 +84,60 @@ TEST(SdlApp, RunsTheSceneUntilExitIsRequested) {
     EXPECT_EQ(scene->contentSize(), (Size{1080, 1920}));
     EXPECT_EQ(child->contentSize(), (Size{1080, 1920}));
     EXPECT_EQ(second->contentSize(), (Size{1080, 1920}));
+    director().reset();
+}
+
+// A block of one colour, drawn exactly over its rectangle.
+class Block : public Node {
+public:
+    Color4B colour;
+    void draw(Canvas& canvas, const Affine& m, uint8_t, Color3B) override {
+        canvas.fillRect(m, localBounds(), colour);
+    }
+    bool drawsInsideBounds() const override { return true; }
+};
+
+Color4B pixelAt(SDL_Surface* s, int x, int y) {
+    Uint32 v = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    Color4B c;
+    SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+// A change of one node's own look draws again only where it was and where it is;
+// the picture then is the one a whole redraw would give.
+TEST(SdlApp, AMovedBlockIsDrawnAgainWhereItWasAndWhereItIs) {
+    testing_support::ScopedEnv driver("SDL_VIDEODRIVER", "dummy"), render("SDL_RENDER_DRIVER", "software");
+    director().reset();
+    SdlApp app;
+    ASSERT_TRUE(app.open());
+    auto scene = Node::create();
+    auto ground = std::make_shared<Block>();
+    ground->colour = {200, 0, 0, 255};
+    ground->setContentSize({1080, 1920});
+    auto block = std::make_shared<Block>();
+    block->colour = {0, 0, 220, 255};
+    block->setContentSize({100, 100});
+    block->setPosition({100, 100});
+    scene->addChild(ground);
+    scene->addChild(block);
+    director().replaceScene(scene);
+    scene->scheduleOnce(0.1, [&] {
+        block->setPosition({600, 1000});
+        scene->scheduleOnce(0.1, [&] { director().requestExit(); });
+    });
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_GE(app.partialFrames(), 1u);
+
+    SurfacePtr shot = app.capture();
+    ASSERT_TRUE(shot);
+    // 540x960 pixels for 1080x1920 design units, y flipped.
+    auto at = [&](float x, float y) {
+        return pixelAt(shot.get(), static_cast<int>(x / 2), static_cast<int>(960 - y / 2));
+    };
+    EXPECT_EQ(at(150, 150), (Color4B{200, 0, 0, 255})) << "where the block was";
+    EXPECT_EQ(at(650, 1050), (Color4B{0, 0, 220, 255})) << "where it is";
+    EXPECT_EQ(at(900, 1800), (Color4B{200, 0, 0, 255}));
     director().reset();
 }
 

@@ -101,4 +101,19 @@ TEST_F(PageViewTest, SwipePastTheThresholdTurnsOnePage) {
     EXPECT_EQ(pages->currentPageIndex(), 1);
 }
 
+// A wheel notch turns one page, as a swipe does, and stops at the last one.
+TEST_F(PageViewTest, AWheelNotchTurnsOnePage) {
+    addPages(2);
+    engine::director().input().wheel({300, 150}, {0, -1});
+    engine::director().stepFrames(30);
+    EXPECT_EQ(pages->currentPageIndex(), 1);
+    engine::director().input().wheel({300, 150}, {0, -1});
+    engine::director().stepFrames(30);
+    EXPECT_EQ(pages->currentPageIndex(), 1);
+    engine::director().input().wheel({300, 150}, {0, 1});
+    engine::director().stepFrames(30);
+    EXPECT_EQ(pages->currentPageIndex(), 0);
+    EXPECT_EQ(turns, (std::vector<int>{1, 0}));
+}
+
 }  // namespace

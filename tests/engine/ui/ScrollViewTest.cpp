@@ -175,3 +175,34 @@ TEST_F(ScrollViewTest, CloneHasOneContainerWithTheCopiedContent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wheel scrolls the view under the pointer, also over a button inside it,
+// stops at the edges, and never reaches a view hidden behind a swallowing panel.
+TEST_F(ScrollViewTest, TheWheelScrollsTheViewUnderThePointer) {
+    auto wheel = [](Vec2 p, float notches) { engine::director().input().wheel(p, {0, notches}); };
+    view->setDirection(ScrollView::Direction::Vertical);
+    wheel({300, 300}, -1);  // towards the user: further down the content
+    EXPECT_EQ(at(), (Vec2{0, -800 + ScrollView::kWheelStep}));
+    wheel({300, 300}, 1);
+    EXPECT_EQ(at(), (Vec2{0, -800}));
+    wheel({300, 300}, 3);  // already at the top
+    EXPECT_EQ(at(), (Vec2{0, -800}));
+    wheel({50, 50}, -1);  // outside the view
+    EXPECT_EQ(at(), (Vec2{0, -800}));
+
+    auto b = Button::create();
+    b->setContentSize({200, 100});
+    b->setPosition({50, 1000});  // shown at 150..350 x, 300..400 y on the scene
+    view->innerContainer()->addChild(b);
+    wheel({200, 350}, -1);
+    EXPECT_EQ(at(), (Vec2{0, -800 + ScrollView::kWheelStep})) << "a row hands the wheel to its list";
+
+    auto cover = place(scene, engine::ui::Panel::create(), {0, 0, 600, 600});
+    cover->setTouchEnabled(true);
+    wheel({300, 300}, -1);
+    EXPECT_EQ(at(), (Vec2{0, -800 + ScrollView::kWheelStep})) << "a modal panel in front takes the wheel";
+}
+
+}  // namespace
