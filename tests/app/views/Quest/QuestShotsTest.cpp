@@ -98,7 +98,7 @@ TEST_F(QuestShotsTest, AQuestPageInChinese) {
 }
 
 TEST_F(QuestShotsTest, TheCampDialog) {
-    for (const char* code : {"cn", "en"}) {
+    for (const char* code : {"cn", "en", "tn"}) {
         setLanguage(code);
         ctr::quest::begin("iceTownEvent");
         game->advance(0.3);
@@ -122,7 +122,7 @@ TEST_F(QuestShotsTest, TheJournalsDiary) {
     ctr::memory::record("robber");
     game->save().time.hour = 9;
     ctr::memory::record("robber");
-    for (const char* code : {"cn", "en"}) {
+    for (const char* code : {"cn", "en", "tn"}) {
         setLanguage(code);
         auto* journal =
             dynamic_cast<views::MemoryView*>(game->scene().showTopDialog("Memory.MemoryView").get());
