@@ -16,9 +16,12 @@ namespace views {
 
 class HandOverPage : public QuestPageView {
 protected:
+    // The analytics reports of the page.
     using QuestPageView::QuestPageView;
 
+    // Listens to "onItemChange" too.
     void onCreate() override;
+    // The want's heading and the give caption.
     void setCaptions() override;
     // The goods lines and the give button's look.
     void refreshPage() override;

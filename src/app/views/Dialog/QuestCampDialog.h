@@ -24,6 +24,7 @@ public:
 private:
     // Join: answers "ok".
     void onOK() { answerOk(); }
+    // The join and leave captions.
     void setCaptions() override;
     // The time line.
     void refreshPage() override;

@@ -19,9 +19,11 @@ public:
         m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onLanguage), WH_EVENT(onItemChange));
     }
 
+    // Reports its take button only.
     QuestGiveDialog() : QuestPageView({"QuestGiveDialog", true, false}) {}
 
 protected:
+    // Listens to "onItemChange" too.
     void onCreate() override;
 
 private:
@@ -29,6 +31,7 @@ private:
     void onOK() { answerOk(); }
     // Boxes changed: the reward lines again.
     void onItemChange(engine::EventCustom&, const std::any&) { refreshPage(); }
+    // The heading of the reward box and the take caption.
     void setCaptions() override;
     // The reward lines.
     void refreshPage() override;

@@ -19,8 +19,11 @@ public:
     }
 
 private:
+    // The reward's heading beside the want's.
     void setCaptions() override;
+    // Held in the bag / asked, per wanted entry.
     std::string wantLine(const staticData::EventRow& event) const override;
+    // The reward lines.
     void refreshReward(const staticData::EventRow& event) override;
 };
 

@@ -17,12 +17,15 @@ public:
               WH_EVENT(onQuestComplete));
     }
 
+    // Reports its give and close buttons.
     QuestNeedItemDialog() : HandOverPage({"QuestNeedItemDialog", true, true}) {}
 
 protected:
+    // Listens to "onQuestComplete" too.
     void onCreate() override;
 
 private:
+    // The amounts asked, per wanted entry.
     std::string wantLine(const staticData::EventRow& event) const override;
     // Opens the completion page for this quest and leaves at once, without answering.
     void onQuestComplete(engine::EventCustom&, const std::any&);

@@ -17,6 +17,7 @@ public:
         m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onLanguage));
     }
 
+    // Reports its answer and close buttons.
     QuestNormal() : QuestPageView({"QuestNormal", true, true}) {}
 
 private:

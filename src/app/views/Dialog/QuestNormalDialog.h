@@ -33,7 +33,9 @@ public:
     bool fightStarted() const { return fightStarted_; }
 
 protected:
+    // Listens to "onLanguage" for its life.
     void onCreate() override;
+    // The OK caption.
     void onEnterView() override;
 
 private:

@@ -37,7 +37,7 @@ protected:
     QuestPageView() = default;
     explicit QuestPageView(Reports reports) : reports_(reports) {}
 
-    // Listens to "onLanguage" (and what refreshOn names) for the page's life.
+    // Listens to "onLanguage" for the page's life (pages add their own events).
     void onCreate() override;
     // Sets the page's fixed captions (it may be entered before it is keyed).
     void onEnterView() override;
@@ -68,10 +68,11 @@ protected:
     // The EVENT row of the key; null before keying or for an unknown key.
     const staticData::EventRow* row() const;
 
-    lang::Text text_ = std::string();
-    lang::Text caption_ = std::string();
+    lang::Text text_ = std::string();     // the page text
+    lang::Text caption_ = std::string();  // the caption the flow gave
 
 private:
+    // The person's name of the keyed quest.
     void showTitle();
 
     Reports reports_;

@@ -22,9 +22,11 @@ public:
     }
 
 private:
+    // The three answers of the two panels.
     void onFight() { answerOk("fight"); }
     void onGive() { answerOk("give"); }
     void onKill() { answerOk("kill"); }
+    // The three buttons' captions.
     void setCaptions() override;
     // The panel choice.
     void refreshPage() override;

@@ -37,7 +37,9 @@ public:
     const std::optional<int>& shownDay() const { return curPage_; }
 
 protected:
+    // Listens to "onLanguage" for its life.
     void onCreate() override;
+    // Fills both pages, once.
     void onEnterView() override;
 
 private:

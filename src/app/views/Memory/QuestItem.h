@@ -30,14 +30,17 @@ public:
     const std::optional<std::string>& key() const { return key_; }
 
 protected:
+    // Listens to "onItemChange" and "onLanguage" for its life.
     void onCreate() override;
 
 private:
     // The bag changed: the icon follows (the have numbers stay until the next setKey).
     void onItemChange(engine::EventCustom&, const std::any&) { refreshIcon(); }
+    // Every text again, the want's held amounts included.
     void onLanguage(engine::EventCustom&, const std::any&) {
         if (key_) setKey(*key_);
     }
+    // The state icon from the quest rules.
     void refreshIcon();
 
     std::optional<std::string> key_;
