@@ -66,7 +66,17 @@ TEST_F(QuestWholeFlowTest, TheTrampsQuestsFromTheFirstTalkToTheGiftThenTheJourna
     const double wood = bagAmount("wood");
     tapOn(scr::kQuestGiveDialog, "btnGet");
     game->advance(kFade);
-    talkToTheEnd();
+    // Two quick taps on the last page: the conversation ends once.
+    mvc::View* last = open(scr::kQuestNormal);
+    ASSERT_NE(last, nullptr);
+    std::weak_ptr<engine::Node> alive = last->nodePtr();
+    tap(*last->ui("btnOK"));
+    ASSERT_NE(alive.lock(), nullptr);  // fading out
+    tap(*last->ui("btnOK"));
+    game->advance(kFade);
+    EXPECT_EQ(alive.lock(), nullptr);
+    EXPECT_EQ(open(scr::kQuestNormal), nullptr);
+    EXPECT_EQ(game->save().event.value["tramp_1"].count.value_or(0), 1);
     EXPECT_TRUE(game->save().event.things.contains("tramp_1"));
     EXPECT_EQ(bagAmount("bark"), 2);
     EXPECT_EQ(bagAmount("wood"), wood + 6);
