@@ -38,14 +38,6 @@ constexpr const char* kNotBuilt[] = {
     "Dialog.DeathDialog",
     "Dialog.RobberDialog",
     // Quests and journal.
-    "Dialog.QuestNormal",
-    "Dialog.QuestNormalDialog",
-    "Dialog.QuestNeedItemDialog",
-    "Dialog.QuestGiveDialog",
-    "Dialog.QuestNeedGiveDialog",
-    "Dialog.QuestCampDialog",
-    "Dialog.QuestThiefDialog",
-    "Memory.MemoryView",
     // Production.
     "Cook.CookView",
     "Dialog.CookDialog",

@@ -63,7 +63,7 @@ TEST_F(MainSceneLayoutTest, EveryAddressedNodeExists) {
             name == "Scene" ? scene.getResourceUI()->root()->name() == "Scene" : scene.ui(name) != nullptr;
         EXPECT_TRUE(found) << name;
     }
-    auto placeholder = app->createView("Memory.MemoryView");
+    auto placeholder = app->createView("Test.Top");
     for (const char* name : {"Mask", "Text_13", "btnClose", "ScreenName"})
         EXPECT_NE(placeholder->ui(name), nullptr) << name;
 }

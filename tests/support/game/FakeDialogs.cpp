@@ -133,12 +133,12 @@ scr::RobberDialog& FakeRobber::setFight(bool value) {
     return *this;
 }
 
-scr::QuestPage& FakeQuestPage::setKey(const std::string& key, const std::string& body,
-                                      const std::string& title) {
+scr::QuestPage& FakeQuestPage::setKey(const std::string& key, const lang::Text& body,
+                                      const lang::Text& title) {
     calls.push_back("setKey(" + key + ")");
     eventKey = key;
-    text = body;
-    caption = title;
+    text = body.resolve();
+    caption = title.resolve();
     return *this;
 }
 

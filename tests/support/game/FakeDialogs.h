@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/controllers/screens/BarterScreen.h"
 #include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/controllers/screens/LootScreen.h"
 #include "app/controllers/screens/QuestPage.h"
 #include "app/controllers/screens/Toast.h"
-#include "app/controllers/screens/BarterScreen.h"
 #include "app/controllers/screens/WaitScreen.h"
 #include "packages/mvc/ViewBase.h"
 #include "packages/mvc/ViewRegistry.h"
@@ -91,12 +91,12 @@ public:
 // A quest page: answers through the test.
 class FakeQuestPage : public FakeDialog, public ctr::screens::QuestPage {
 public:
-    QuestPage& setKey(const std::string& eventKey, const std::string& text,
-                      const std::string& caption) override;
+    QuestPage& setKey(const std::string& eventKey, const lang::Text& text,
+                      const lang::Text& caption) override;
     QuestPage& setListener(Listener listener) override;
     // Passes the answer to the listener; false without one.
     bool answer(const std::string& value);
-    std::string eventKey, text, caption;  // what the page shows
+    std::string eventKey, text, caption;  // what the page shows, in the language of its keying
 
 private:
     Listener listener_;

@@ -29,8 +29,10 @@ ViewTrack& views() {
 }
 
 // Thieves came while the player was away: their haul goes to the register box for the report.
+// While the thief waits at home his fight comes first: the report would take the place of his
+// panel and let him go, so it waits for a later homecoming.
 void reportStolenGoods(mdl::GameSave& save) {
-    if (save.robber.stoled.empty()) return;
+    if (save.robber.stoled.empty() || save.robber.waiting) return;
     mdl::addItemGet(save, "register", save.robber.stoled);
     if (screens::DialogHost* host = screens::host()) {
         if (auto* report =
@@ -39,7 +41,6 @@ void reportStolenGoods(mdl::GameSave& save) {
         }
     }
     save.robber.stoled.clear();
-    save.robber.waiting = false;
     memory::record(save, "robber");
 }
 

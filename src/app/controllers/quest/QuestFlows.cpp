@@ -31,12 +31,15 @@ bool refused(const std::string& answer) {
     return answer == "close";
 }
 
-std::string uiText(const char* key) {
-    return staticData::ui().get(key, lang::current());
+// Captions stay design texts, so that an open page follows a change of language.
+lang::Text uiText(const char* key) {
+    if (const lang::LangText* text = staticData::ui().text(key)) return *text;
+    return std::string(key);
 }
 
-std::string textOf(const std::optional<lang::LangText>& text) {
-    return text ? lang::get(*text) : std::string();
+lang::Text textOf(const std::optional<lang::LangText>& text) {
+    if (text) return *text;
+    return std::string();
 }
 
 const Pages& pagesOf(const std::optional<Pages>& pages) {
@@ -74,8 +77,8 @@ void openLoot(std::function<void()> done) {
 
 // A wait on a page of the conversation: its answer.
 async::AsyncFunc<std::string> page(const TalkRef& talk, const char* screen, const std::string& key,
-                                   const lang::LangText& text, const std::string& caption) {
-    return ask(talk, screen, key, lang::get(text), caption);
+                                   const lang::LangText& text, const lang::Text& caption) {
+    return ask(talk, screen, key, text, caption);
 }
 
 // The rows are copied: a game loaded during a conversation installs new tables.
@@ -88,7 +91,7 @@ std::optional<EventRow> rowOf(const std::string& key) {
 // Shows pages [from, to) in the plain page with the caption; false once one is refused
 // (the conversation is then closed).
 async::Flow plainPages(TalkRef talk, std::string key, Pages pages, std::size_t from, std::size_t to,
-                       std::string caption, bool& goOn) {
+                       lang::Text caption, bool& goOn) {
     goOn = true;
     for (std::size_t i = from; i < to && i < pages.size(); ++i) {
         if (refused(co_await async::call(page(talk, scr::kQuestNormal, key, pages[i], caption)))) {
@@ -102,7 +105,7 @@ async::Flow plainPages(TalkRef talk, std::string key, Pages pages, std::size_t f
 // Shows a page until the player refuses it (false, the conversation closed) or gives an
 // answer that passes check (that answer).
 async::Flow untilChecked(TalkRef talk, const char* screen, std::string key, lang::LangText text,
-                         std::string caption, std::optional<std::string>& answer) {
+                         lang::Text caption, std::optional<std::string>& answer) {
     while (true) {
         std::string given = co_await async::call(page(talk, screen, key, text, caption));
         if (refused(given)) {
@@ -147,7 +150,7 @@ async::Flow thiefFlow(TalkRef talk, std::string key, EventRow row) {
         co_await plainPages(talk, key, d1, 0, allButLast(d1), uiText("next"), goOn);
         if (!goOn) co_return;
         std::optional<std::string> answer;
-        co_await untilChecked(talk, scr::kQuestThiefDialog, key, lastOf(d1), "", answer);
+        co_await untilChecked(talk, scr::kQuestThiefDialog, key, lastOf(d1), uiText("next"), answer);
         if (!answer) co_return;
         if (*answer != "fight") {
             endTalk(talk);

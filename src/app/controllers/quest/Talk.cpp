@@ -51,7 +51,7 @@ void deliver(const TalkRef& ref, const std::weak_ptr<mvc::View>& sender, const s
 }
 
 void showPage(const TalkRef& ref, const std::string& screen, const std::string& eventKey,
-              const std::string& text, const std::string& caption,
+              const lang::Text& text, const lang::Text& caption,
               async::AsyncFunc<std::string>::Completion done) {
     std::shared_ptr<Talk> talk = ref.lock();
     // Taken over: dropping the completion ends the flow here.
@@ -98,8 +98,8 @@ bool isCurrent(const TalkRef& talk) {
     return held && held == running();
 }
 
-async::AsyncFunc<std::string> ask(TalkRef talk, std::string screen, std::string eventKey, std::string text,
-                                  std::string caption) {
+async::AsyncFunc<std::string> ask(TalkRef talk, std::string screen, std::string eventKey, lang::Text text,
+                                  lang::Text caption) {
     return async::AsyncFunc<std::string>(
         [talk = std::move(talk), screen = std::move(screen), eventKey = std::move(eventKey),
          text = std::move(text),

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/util/async.h"
+#include "app/util/lang.h"
 
 namespace ctr::quest {
 
@@ -27,8 +28,8 @@ bool isCurrent(const TalkRef& talk);
 // the caption titles the plain page's button) and gives the answer ("ok",
 // "close", or the thief page's "fight", "give", "kill"). One answer per showing:
 // a second tap, or a tap on a page that already left, answers nothing.
-async::AsyncFunc<std::string> ask(TalkRef talk, std::string screen, std::string eventKey, std::string text,
-                                  std::string caption);
+async::AsyncFunc<std::string> ask(TalkRef talk, std::string screen, std::string eventKey, lang::Text text,
+                                  lang::Text caption);
 // Closes the conversation's page (close animation) and ends the conversation.
 void endTalk(const TalkRef& talk);
 // Drops the running conversation without touching the screen (a fresh run).

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "app/util/lang.h"
+
 namespace ctr::screens {
 
 // Screen names of the quest pages.
@@ -23,9 +25,10 @@ public:
 
     virtual ~QuestPage() = default;
     // The event's name as title, the page text as body; the caption titles the
-    // OK button of the plain talk page only.
-    virtual QuestPage& setKey(const std::string& eventKey, const std::string& text,
-                              const std::string& caption) = 0;
+    // OK button of the plain talk page only. A design text follows a change of
+    // language while the page is open; a plain text stays as it is.
+    virtual QuestPage& setKey(const std::string& eventKey, const lang::Text& text,
+                              const lang::Text& caption) = 0;
     // The function the answer goes to.
     virtual QuestPage& setListener(Listener listener) = 0;
 };

@@ -291,16 +291,31 @@ TEST_F(TravelTest, AHopsHungerShowsDeathButTheJourneyGoesOn) {
 
 TEST_F(TravelTest, ShowingHomeReportsStolenGoodsOnce) {
     game().robber.stoled = {{"wood", 4}};
-    game().robber.waiting = true;
     ctr::player::enterView(ctr::player::kHomeView);
     EXPECT_EQ(screens().robbers, std::vector<bool>{false});
     EXPECT_DOUBLE_EQ(mdl::getItem(game(), "register", "wood")->stack->amount, 4);
     EXPECT_TRUE(game().robber.stoled.empty());
-    EXPECT_FALSE(game().robber.waiting);
     EXPECT_EQ(wrote("robber"), 1);
 
     ctr::player::enterView(ctr::player::kHomeView);
     EXPECT_EQ(screens().robbers.size(), 1u);
+}
+
+TEST_F(TravelTest, AThiefWaitingAtHomeIsFoughtBeforeTheStolenGoodsAreReported) {
+    game().robber.stoled = {{"wood", 4}};
+    game().robber.waiting = true;
+    ctr::player::enterView(ctr::player::kHomeView);
+    // No report takes the place of the thief's panel, and the thief still waits.
+    EXPECT_TRUE(screens().robbers.empty());
+    EXPECT_TRUE(game().robber.waiting);
+    EXPECT_FALSE(game().robber.stoled.empty());
+    EXPECT_EQ(wrote("robber"), 0);
+
+    // Once he is dealt with, the next homecoming reports the goods.
+    game().robber.waiting = false;
+    ctr::player::enterView(ctr::player::kHomeView);
+    EXPECT_EQ(screens().robbers, std::vector<bool>{false});
+    EXPECT_EQ(wrote("robber"), 1);
 }
 
 TEST_F(TravelTest, ViewsRecordWhereThePlayerIs) {

@@ -1,0 +1,25 @@
+#include "app/views/Dialog/QuestGiveDialog.h"
+
+#include "CustomNodes/RichText.h"
+#include "app/models/gameData/RequireTexts.h"
+#include "app/views/Home/UiText.h"
+
+namespace views {
+
+void QuestGiveDialog::onCreate() {
+    QuestPageView::onCreate();
+    addEvent("onItemChange");
+}
+
+void QuestGiveDialog::setCaptions() {
+    lang::setText(ui("Text_2"), uiText("take"));
+    lang::setText(ui("btnGet"), uiText("yes"));
+}
+
+void QuestGiveDialog::refreshPage() {
+    const staticData::EventRow* event = row();
+    if (auto* lines = ui<customNodes::RichText>("ItemGet"))
+        lines->setString(event ? mdl::getReceiveStr(event->get) : std::string());
+}
+
+}  // namespace views
