@@ -1,10 +1,12 @@
 // Pictures of the fire pit, the tool table, the mural and the farm at the two
-// screen sizes in Chinese and English, kept in WH_SHOT_DIR when set (else a
+// screen sizes in the three languages, kept in WH_SHOT_DIR when set (else a
 // temporary folder). Each screen's frame lies within the dialog layer, its rows
 // within their list, and the picture shows more than the backdrop.
 
 #include <cstdlib>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "ProductionStage.h"
 #include "app/models/gameData/Production.h"
@@ -55,7 +57,7 @@ protected:
     // Shoots the screen in both languages at both sizes and checks what a player would see.
     void shootAll(mvc::View& screen, const std::string& frame, const std::string& list,
                   const std::string& name) {
-        for (const char* language : {"cn", "en"}) {
+        for (const char* language : {"cn", "en", "tn"}) {
             speak(language);
             frames(90);
             const engine::Rect layer{0, 436, 1080, 1300};
@@ -65,7 +67,10 @@ protected:
                 EXPECT_LE(box(*item).size.width, listBox.size.width + 1)
                     << name << ": a row wider than its list";
             EXPECT_FALSE(text(screen, "Text_13").empty());
-            for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+            // The large size once per script: traditional Chinese lays out as simplified does.
+            std::vector<std::pair<int, int>> sizes{{540, 960}};
+            if (std::string(language) != "tn") sizes.emplace_back(1080, 1920);
+            for (auto [w, h] : sizes) {
                 const std::string file =
                     dir_ + "/" + name + "_" + language + "_" + std::to_string(w) + ".png";
                 ASSERT_TRUE(engine::renderSceneToPng(w, h, file));
@@ -76,6 +81,16 @@ protected:
             for (const auto& p : image->pixels)
                 colours.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
             EXPECT_GT(colours.size(), 50u) << name << " " << language;
+        }
+    }
+
+    // The dialog in front, in two languages at the small size: its panel within the screen.
+    void shootDialog(mvc::View& dialog, const std::string& name) {
+        for (const char* language : {"cn", "en"}) {
+            speak(language);
+            frames(30);
+            EXPECT_TRUE(inside(box(*dialog.ui("Panel_5")), {0, 0, 1080, 1920})) << name;
+            ASSERT_TRUE(engine::renderSceneToPng(540, 960, dir_ + "/" + name + "_" + language + "_540.png"));
         }
     }
 
@@ -93,17 +108,23 @@ TEST_F(ProductionShotsTest, FirePitToolTableMuralAndFarm) {
     game().cook["jam"] = 1;
     auto* fire = open<mvc::View>("Cook.CookView");
     shootAll(*fire, "Panel_5", "lvContent", "fire_pit");
+    tap(*rows<mvc::View>(*fire, "lvContent").front()->ui("Btn"));
+    shootDialog(*dialog<mvc::View>("Dialog.CookDialog"), "servings");
     scene->closeAllDialog();
     frames(15);
 
     auto* tools = open<mvc::View>("Make.MakeView");
     shootAll(*tools, "make", "List", "tool_table");
+    tap(*rows<mvc::View>(*tools, "List").front()->ui("Btn"));
+    shootDialog(*dialog<mvc::View>("Dialog.CompleteDialog"), "production_confirm");
     scene->closeAllDialog();
     frames(15);
 
     game().building["scienceTable"].own = true;
     auto* mural = open<mvc::View>("Science.ScienceView");
     shootAll(*mural, "science", "List", "mural");
+    tap(*rows<mvc::View>(*mural, "List").front()->ui("Btn"));
+    shootDialog(*dialog<mvc::View>("Dialog.CompleteDialog1"), "research_confirm");
     scene->closeAllDialog();
     frames(15);
 

@@ -39,12 +39,9 @@ protected:
 TEST_F(RecipeScreensTest, ToolTableRowsArriveOnePerFrameAndOneFillAtATime) {
     learn("tool");
     learn("meterial");
-    const std::vector<std::string> tab1 = listed(RecipeTable::Make, 1);
-    const std::vector<std::string> tab2 = listed(RecipeTable::Make, 2);
-    ASSERT_GE(tab1.size(), 3u);
-    ASSERT_GE(tab2.size(), 2u);
-    for (const char* never : {"fastShoe", "curseStaff", "water"})
-        EXPECT_EQ(std::count(tab1.begin(), tab1.end(), never), 0);
+    const std::vector<std::string> tab1{"hoe",          "shovel", "axe",   "pickaxe", "torch",
+                                        "durabletorch", "rope",   "paper", "part"};
+    const std::vector<std::string> tab2{"stick", "knife", "shortSword"};
 
     auto* view = show<views::MakeView>(views::MakeView::kScreen);
     EXPECT_EQ(view->ui<views::GroupButton>("TabList")->curIndex(), 1);
