@@ -1,5 +1,5 @@
 // A new game played through the real screens by touches: at home the hero
-// cooks a dish at the fire pit, makes a tool at the tool table, learns a
+// builds the workshops at their tiles, cooks a dish at the fire pit, makes a tool at the tool table, learns a
 // research at the mural, and plants and harvests a crop at the farm. The wait
 // overlay is a stand-in that lets the hours pass on the virtual clock.
 
@@ -85,6 +85,20 @@ protected:
             if (auto* row = dynamic_cast<Row*>(item.get()); row && pick(*row)) return row;
         return nullptr;
     }
+    // Builds a building through its tile's build confirmation, its cost given first.
+    static void buildAtTile(const std::string& key) {
+        for (const auto& cost : staticData::get().building.find(key)->require) give(cost.key, cost.amount);
+        event::dispatch("onItemChange");
+        views::HomeItem* t = tile(key);
+        ASSERT_NE(t, nullptr) << key;
+        tapAt(centreOf(*t->ui("Btn")));
+        advance(kFade);
+        mvc::View* confirm = dialog<mvc::View>("Dialog.BuildInformation");
+        ASSERT_NE(confirm, nullptr) << key;
+        tapNode(*confirm, "btnBuild");
+        advance(1.5);
+        EXPECT_TRUE(mdl::current().building[key].own.value_or(false)) << key;
+    }
     // Taps a row, then OK in the confirm it opened, and lets the hours pass.
     static void confirm(engine::Node& rowButton, const std::string& screen) {
         tapAt(centreOf(rowButton));
@@ -115,13 +129,10 @@ TEST_F(ProductionFlowTest, CookMakeResearchAndFarmFromANewGame) {
     ASSERT_NE(sceneAs<scenes::MainScene>(), nullptr);
     newHero();
     mdl::GameSave& save = mdl::current();
-    // The home's workshops stand, as they do a few days into a game.
-    for (const char* building : {"cooker", "makeTable", "scienceTable", "farm", "toilet"})
-        save.building[building].own = true;
-    save.building["farm"].size = 2;
-    save.building["farm"].list = mdl::SlotList{};
-    event::dispatch("onBuildData");
-    advance(0.1);
+    // The workshops, each built at its tile.
+    for (const char* building :
+         {"cooker", "sleepPlace", "bigBox", "makeTable", "scienceTable", "toilet", "farm"})
+        buildAtTile(building);
 
     // The fire pit: bread of wheat and water.
     give("wheat", 2);
@@ -174,7 +185,7 @@ TEST_F(ProductionFlowTest, CookMakeResearchAndFarmFromANewGame) {
     tapAt(centreOf(*wheat->ui("Btn")));
     advance(1.5);
     ASSERT_EQ(save.building["farm"].list->size(), 1u);
-    save.time.season = "spring";
+    // Two days pass (the bed belongs to the living screens): the wheat ripens.
     mdl::productCrop(save, 48);
     event::dispatch("onItemChange");
     const double before = held("wheat");
