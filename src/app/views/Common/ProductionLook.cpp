@@ -6,6 +6,8 @@
 #include "app/models/staticData/StaticData.h"
 #include "app/util/lang.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "packages/mvc/View.h"
 
 namespace views {
 
@@ -14,6 +16,13 @@ void showPayable(engine::ui::Button* button, bool payable, bool keepTitle) {
     button->setBright(payable);
     const unsigned char* title = payable || keepTitle ? kTitleBright : kTitleGray;
     button->setTitleColor({title[0], title[1], title[2]});
+}
+
+void showTitle(mvc::View& view, const std::string& title) {
+    auto* label = view.ui<engine::ui::Label>("Text_13");
+    if (!label) return;
+    label->setTextAreaSize({600, 146});
+    lang::setText(label, title);
 }
 
 std::string buildingName(std::string_view building) {

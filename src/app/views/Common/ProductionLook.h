@@ -11,6 +11,9 @@
 namespace engine::ui {
 class Button;
 }
+namespace mvc {
+class View;
+}
 
 namespace views {
 
@@ -20,6 +23,9 @@ inline constexpr unsigned char kTitleGray[3] = {119, 119, 119};
 
 // Bright when payable, else dimmed; the title turns grey while dimmed unless `keepTitle`.
 void showPayable(engine::ui::Button* button, bool payable, bool keepTitle = false);
+// Writes the title on the frame plate's `Text_13`, across the whole banner: names run longer
+// than the plate's own title box.
+void showTitle(mvc::View& view, const std::string& title);
 // The BUILDING row's name in the current language; the key when it has none.
 std::string buildingName(std::string_view building);
 // A caption list of the UI table in the current language; empty when there is none.

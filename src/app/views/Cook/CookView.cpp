@@ -37,7 +37,7 @@ void CookView::onEnterView() {
 void CookView::setTexts() {
     if (auto* tabs = ui<GroupButton>("TabList"))
         tabs->setList(uiCaptions("cook_table")).setListener([this](int index) { onTabListIndex(index); });
-    lang::setText(ui("Text_13"), buildingName(kBuilding));
+    showTitle(*this, buildingName(kBuilding));
     lang::setText(ui("Text_1"), uiText("name"));
     lang::setText(ui("Text_2"), uiText("need"));
     lang::setText(ui("Tips"), uiText("nocook"));

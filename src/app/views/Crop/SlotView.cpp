@@ -40,7 +40,7 @@ void SlotView::onEnterView() {
 }
 
 void SlotView::setTexts() {
-    lang::setText(ui("Text_13"), buildingName(family_.building));
+    showTitle(*this, buildingName(family_.building));
     lang::setText(ui(family_.takeCaption), uiText("take"));
     lang::setText(ui(family_.timeCaption), uiText("time"));
     lang::setText(ui(family_.needCaption), uiText("need"));

@@ -12,6 +12,7 @@
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/NumUpDown.h"
+#include "app/views/Common/ProductionLook.h"
 #include "app/views/Dialog/LayerFit.h"
 
 namespace views {
@@ -66,7 +67,7 @@ void CookDialog::languagePass() {
 
 void CookDialog::refresh(int n) {
     if (!recipe_ || recipe_->require.size() < 2) return;
-    lang::setText(ui("Text_13"), itemName(recipe_->name));
+    showTitle(*this, itemName(recipe_->name));
     const std::optional<double> hours =
         ctr::player::chargedHours(mdl::current(), ctr::player::Workshop::Cook, recipe_->name, n);
     lang::setText(ui("txtTime"), oneDecimal(hours.value_or(0)) + " " + uiText("hourDesc"));

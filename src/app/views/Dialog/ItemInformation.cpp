@@ -16,9 +16,9 @@
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/ListButton.h"
+#include "app/views/Common/ProductionLook.h"
 #include "app/views/Dialog/DeleteItemDialog.h"
 #include "app/views/Dialog/ItemProperties.h"
-#include "engine/ui/Label.h"
 
 namespace views {
 
@@ -55,9 +55,7 @@ void ItemInformation::setKey(const ItemDetailRecord& record) {
     record_ = record;
     filled_ = true;
     queueButtons(askGive(record.key));
-    lang::setText(ui("Text_13"), itemName(record.key));
-    // Item names run longer than the plate's own title box: use the whole banner.
-    if (auto* title = ui<engine::ui::Label>("Text_13")) title->setTextAreaSize({600, 146});
+    showTitle(*this, itemName(record.key));
     lang::setText(ui("Desc"), row->desc ? lang::get(*row->desc) : std::string());
     double maximum = 0;
     double remaining = 0;

@@ -7,6 +7,7 @@
 #include "app/util/lang.h"
 #include "app/util/util.h"
 #include "app/views/Bag/BagTexts.h"
+#include "app/views/Common/ProductionLook.h"
 #include "packages/mvc/View.h"
 
 namespace views {
@@ -33,7 +34,7 @@ const char* chipColour(const std::string& word, bool bySign) {
 
 void showItemTitle(mvc::View& dialog, const std::string& key) {
     const staticData::ItemRow* item = staticData::get().item.find(key);
-    lang::setText(dialog.ui("Text_13"), itemName(key));
+    showTitle(dialog, itemName(key));
     lang::setText(dialog.ui("Desc"), item && item->desc ? lang::get(*item->desc) : std::string());
 }
 

@@ -29,7 +29,7 @@ void RecipeView::onExitView() {
 }
 
 void RecipeView::setTexts() {
-    lang::setText(ui("Text_13"), buildingName(family_.building));
+    showTitle(*this, buildingName(family_.building));
     lang::setText(ui(family_.nameCaption), uiText("name"));
     if (family_.timeCaption) lang::setText(ui(family_.timeCaption), uiText("time"));
     lang::setText(ui(family_.needCaption), uiText("need"));

@@ -56,7 +56,7 @@ protected:
     }
     // Shoots the screen in both languages at both sizes and checks what a player would see.
     void shootAll(mvc::View& screen, const std::string& frame, const std::string& list,
-                  const std::string& name) {
+                  const std::string& name, bool large = true) {
         for (const char* language : {"cn", "en", "tn"}) {
             speak(language);
             frames(90);
@@ -69,7 +69,7 @@ protected:
             EXPECT_FALSE(text(screen, "Text_13").empty());
             // The large size once per script: traditional Chinese lays out as simplified does.
             std::vector<std::pair<int, int>> sizes{{540, 960}};
-            if (std::string(language) != "tn") sizes.emplace_back(1080, 1920);
+            if (large && std::string(language) != "tn") sizes.emplace_back(1080, 1920);
             for (auto [w, h] : sizes) {
                 const std::string file =
                     dir_ + "/" + name + "_" + language + "_" + std::to_string(w) + ".png";
@@ -141,6 +141,22 @@ TEST_F(ProductionShotsTest, FirePitToolTableMuralAndFarm) {
     farm.list->at(2).time = 20;
     auto* crops = open<mvc::View>("Crop.CropView");
     shootAll(*crops, "Panel_2", "List", "farm");
+}
+
+// The other members of the two families, at the small size.
+TEST_F(ProductionShotsTest, StandRackAndBarrel) {
+    put("bag", "gold", 4);
+    put("bag", "water", 30);
+    for (const char* building : {"magicTable", "alchemyTable", "alco"}) game().building[building].own = true;
+    game().building["alco"].size = 2;
+    const std::pair<const char*, const char*> screens[] = {
+        {"Magic.MagicView", "make"}, {"Alchemy.AlchemyView", "Panel_16"}, {"Alco.AlcoView", "Panel_2"}};
+    for (const auto& [screen, frame] : screens) {
+        auto* view = open<mvc::View>(screen);
+        shootAll(*view, frame, "List", std::string(screen).substr(0, std::string(screen).find('.')), false);
+        scene->closeAllDialog();
+        frames(15);
+    }
 }
 
 }  // namespace
