@@ -39,15 +39,6 @@ constexpr const char* kNotBuilt[] = {
     "Dialog.RobberDialog",
     // Quests and journal.
     // Production.
-    "Cook.CookView",
-    "Dialog.CookDialog",
-    "Dialog.CompleteDialog",
-    "Make.MakeView",
-    "Magic.MagicView",
-    "Alchemy.AlchemyView",
-    "Science.ScienceView",
-    "Crop.CropView",
-    "Alco.AlcoView",
     // Achievements, ranking, settings, developer panel.
     "Success.SuccessView",
     "Setting.SettingView",

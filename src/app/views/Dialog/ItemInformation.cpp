@@ -1,7 +1,6 @@
 #include "app/views/Dialog/ItemInformation.h"
 
 #include <cmath>
-#include <sstream>
 
 #include "app/controllers/fight/FightApi.h"
 #include "app/controllers/notice/Notice.h"
@@ -17,28 +16,13 @@
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/ListButton.h"
+#include "app/views/Common/ProductionLook.h"
 #include "app/views/Dialog/DeleteItemDialog.h"
-#include "engine/ui/Label.h"
+#include "app/views/Dialog/ItemProperties.h"
 
 namespace views {
 
 namespace {
-
-constexpr const char* kWhite = "#FFFFFF";
-constexpr const char* kGreen = "#33FF0A";
-constexpr const char* kRed = "#ff0202";
-
-bool isPack(const std::string& type) {
-    return type == "shopitem" || type == "shopscience" || type == "shareitem" || type == "aditem";
-}
-
-// Gains green, losses red, everything else white; weapons, tools and packs are all white.
-const char* chipColour(const std::string& word, bool bySign) {
-    if (!bySign) return kWhite;
-    if (word.find('-') != std::string::npos) return kRed;
-    if (word.find('+') != std::string::npos) return kGreen;
-    return kWhite;
-}
 
 bool isWorn(const std::string& key) {
     return mdl::current().equip.contains(key);
@@ -71,9 +55,7 @@ void ItemInformation::setKey(const ItemDetailRecord& record) {
     record_ = record;
     filled_ = true;
     queueButtons(askGive(record.key));
-    lang::setText(ui("Text_13"), itemName(record.key));
-    // Item names run longer than the plate's own title box: use the whole banner.
-    if (auto* title = ui<engine::ui::Label>("Text_13")) title->setTextAreaSize({600, 146});
+    showTitle(*this, itemName(record.key));
     lang::setText(ui("Desc"), row->desc ? lang::get(*row->desc) : std::string());
     double maximum = 0;
     double remaining = 0;
@@ -121,24 +103,8 @@ void ItemInformation::queueButtons(bool giveable) {
 }
 
 void ItemInformation::fillProperties(double remaining, double maximum) {
-    const staticData::ItemRow& item = *staticData::get().item.find(record_.key);
-    const std::string type = item.type.value_or("");
-    if (type == "weapon" && item.weaponType) {
-        lang::setText(ui("Type"), uiText(*item.weaponType));
-    } else {
-        lang::setText(ui("Type"), typeName(type));
-    }
-    const bool pack = isPack(type);
-    const staticData::RequireList none;
-    const staticData::RequireList& amounts =
-        pack ? (item.require ? *item.require : none) : (item.effect ? *item.effect : none);
-    const std::string line = mdl::getEffectStrNew(amounts, item, remaining, maximum);
-    const bool bySign = !(pack || type == "weapon" || type == "tool");
-    std::string markup;
-    std::istringstream words(line);
-    for (std::string word; words >> word;)
-        markup += std::string("<font color='") + chipColour(word, bySign) + "' size='40'>" + word + "</font>";
-    util::fillTableViewNew(ui("TableView"), markup, true);
+    lang::setText(ui("Type"), itemTypeCaption(record_.key));
+    fillItemProperties(ui("TableView"), record_.key, remaining, maximum);
 }
 
 bool ItemInformation::findShownStack() {

@@ -1,0 +1,100 @@
+#include "app/views/Dialog/CookDialog.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/controllers/notice/Notice.h"
+#include "app/controllers/player/Production.h"
+#include "app/models/gameData/Boxes.h"
+#include "app/models/gameData/Current.h"
+#include "app/models/gameData/Requirements.h"
+#include "app/util/lang.h"
+#include "app/views/Bag/BagItem.h"
+#include "app/views/Bag/BagTexts.h"
+#include "app/views/Common/NumUpDown.h"
+#include "app/views/Common/ProductionLook.h"
+#include "app/views/Dialog/LayerFit.h"
+
+namespace views {
+
+namespace {
+
+constexpr const char* kCells[] = {"ndItem1", "ndItem2", "ndItemGet"};
+
+// Hours with exactly one decimal.
+std::string oneDecimal(double hours) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", hours);
+    return text;
+}
+
+}  // namespace
+
+void CookDialog::onCreate() {
+    addEvent("onLanguage");
+}
+
+void CookDialog::onEnterView() {
+    fitToLayer(*this);
+    languagePass();
+}
+
+void CookDialog::setKey(const CookRecipe& recipe) {
+    recipe_ = recipe;
+    confirmed_ = false;
+    if (auto* picker = ui<NumUpDown>("ndNumAddDec")) {
+        picker->setMaxValue(static_cast<int>(std::min<long long>(recipe.count, 1 << 30)));
+    }
+    refresh(servings());
+}
+
+int CookDialog::servings() const {
+    const auto* picker = ui<NumUpDown>("ndNumAddDec");
+    return picker ? picker->getValue() : 1;
+}
+
+void CookDialog::languagePass() {
+    if (auto* picker = ui<NumUpDown>("ndNumAddDec")) {
+        picker->setChangeValueListener([this](int value) -> std::optional<int> {
+            refresh(value);
+            return std::nullopt;
+        });
+    }
+    lang::setText(ui("time"), uiText("time"));
+    lang::setText(ui("btnOK"), uiText("product"));
+    refresh(servings());
+}
+
+void CookDialog::refresh(int n) {
+    if (!recipe_ || recipe_->require.size() < 2) return;
+    showTitle(*this, itemName(recipe_->name));
+    const std::optional<double> hours =
+        ctr::player::chargedHours(mdl::current(), ctr::player::Workshop::Cook, recipe_->name, n);
+    lang::setText(ui("txtTime"), oneDecimal(hours.value_or(0)) + " " + uiText("hourDesc"));
+    const std::string keys[] = {recipe_->require[0], recipe_->require[1], recipe_->name};
+    for (int i = 0; i < 3; ++i) {
+        if (auto* cell = ui<BagItem>(kCells[i])) cell->setCookItem({keys[i], static_cast<double>(n)});
+    }
+}
+
+void CookDialog::onOK() {
+    if (!recipe_ || recipe_->require.size() < 2 || confirmed_) return;
+    mdl::GameSave& save = mdl::current();
+    const int n = servings();
+    if (!mdl::checkAddItem(save, "bag", recipe_->name)) {
+        ctr::notice::pushMessageKey("bagfull");
+        return;
+    }
+    const staticData::RequireList serving{{recipe_->require[0], 1}, {recipe_->require[1], 1}};
+    if (mdl::checkRequireAll(save, serving, n) <= 0) {
+        ctr::notice::pushMessageKey("notenough");
+        return;
+    }
+    confirmed_ = true;
+    // Marked before the hours pass: the cooking's completion counts the dishes cooked so far.
+    save.cook[recipe_->name] = 1;
+    ctr::player::cook(recipe_->require[0], recipe_->require[1], n, recipe_->name);
+    playClose();
+}
+
+}  // namespace views
