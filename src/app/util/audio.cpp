@@ -91,6 +91,7 @@ void playStep(const Sound& record, uint64_t start) {
 
 void repeatStep(const Sound& record, uint64_t start) {
     if (!isCurrent(record, start)) return;
+    record->id = -1;  // nothing sounds until the next play
     ++record->cnt;
     if (record->cnt < record->loop) {
         after(getTime(record->loopdelay), [record, start] { playStep(record, start); });
@@ -177,8 +178,9 @@ void playInfo(const SoundRef& sound) {
     Sound record = getSoundInfo(sound);
     if (!record) return;
     State& s = state();
-    // A loop that is started again would be left sounding, with no id to stop it by.
-    if (record->loop == 0 && record->id >= 0 && s.playing.count(record->name)) {
+    // A play still sounding when its name starts again (a loop, or one of a counted series)
+    // would be left sounding with no id to stop it by.
+    if (record->id >= 0 && s.playing.count(record->name)) {
         stopEffect(record->id);
         record->id = -1;
     }

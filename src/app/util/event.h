@@ -26,7 +26,8 @@ using Callback = std::function<void(engine::EventCustom&)>;
 inline void setup() {}
 
 // A listener bound to the node: served in scene-graph order while the node is
-// in the running scene, ended when the node is cleaned up or destroyed. A null
+// in the running scene, ended when the node is cleaned up or destroyed (a pooled
+// view's addEvent listeners come back when it is on stage again). A null
 // node is refused with a console line and a null handle.
 Listener addNodeEvent(const std::string& name, Callback callback, engine::Node* node);
 // A listener that stays until removed. Lower priorities run first; the game uses 1.

@@ -41,6 +41,8 @@ std::shared_ptr<mvc::View> Pool::createView() {
             return nullptr;
         }
         view = app->createView(screen_, layout_);
+        // Removal from a container would end its listeners for good otherwise.
+        if (view) view->keepListening();
     }
     used_.push_back(view);
     scheduleGC();

@@ -3,7 +3,8 @@
 // are kept once built and handed out again when nothing but the pool holds them
 // any more. A clean-up pass, once a second on the current scene while pooled
 // views are in use, moves such views to the free list; only then are they
-// handed out again. Pooled views are never destroyed.
+// handed out again. Pooled views are never destroyed, and hear their events
+// again whenever they are back on stage.
 
 #include <memory>
 #include <optional>

@@ -20,7 +20,10 @@ void View::init(AppBase& app, std::string name, const MethodTable& methods,
     name_ = std::move(name);
     methods_ = &methods;
     engine::Node& self = node();
-    self.enterCallback = [this] { onEnterView(); };
+    self.enterCallback = [this] {
+        listenAgain();
+        onEnterView();
+    };
     self.exitCallback = [this] { onExitView(); };
     if (layout) createResourceNode(*layout);
     onCreate();
@@ -137,6 +140,26 @@ engine::ListenerPtr View::addEvent(const std::string& name) {
     if (!methods_->event(name))
         throw ViewError(std::string(errorPrefix()) + "addEvent() - no event method \"" + name +
                         "\" in view \"" + name_ + "\"");
+    engine::ListenerPtr listener = listen(name);
+    heard_.push_back({name, listener});
+    return listener;
+}
+
+void View::beforeCleanup() {
+    if (!keepListening_) return;
+    for (Heard& heard : heard_)
+        if (!heard.listener->isRemoved()) heard.ended = true;
+}
+
+void View::listenAgain() {
+    for (Heard& heard : heard_) {
+        if (!heard.ended) continue;
+        heard.listener = listen(heard.name);
+        heard.ended = false;
+    }
+}
+
+engine::ListenerPtr View::listen(const std::string& name) {
     std::weak_ptr<engine::Node> weak = node().weak_from_this();
     return engine::director().events().addNodeListener(
         name,

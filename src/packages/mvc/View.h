@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/events/EventDispatcher.h"
@@ -66,6 +67,9 @@ public:
     void play(const std::string& animation, bool loop = false);
     // Whether runAnimation has started the timeline.
     bool isAnimationRunning() const { return animationRunning_; }
+    // Marks a view the view pool keeps for reuse: the listeners a removal from its
+    // parent ends are made again when it is back on stage, so it hears its events again.
+    void keepListening() { keepListening_ = true; }
 
     // Run by close() before the view leaves its parent (the tutorial notices dialogs closing).
     std::function<void()> closeCallback;
@@ -80,6 +84,9 @@ protected:
     virtual void onExitView() {}
     // "ViewBase:" or "LayoutBase:", the start of this base's error texts.
     virtual const char* errorPrefix() const = 0;
+    // Run by the bases before their node's clean-up ends its listeners: a kept view
+    // notes which of its events it was still listening to.
+    void beforeCleanup();
 
 private:
     friend struct ViewAccess;
@@ -93,12 +100,25 @@ private:
     void onCallback(const std::string& layoutFile, const std::string& callback, engine::Node* sender,
                     std::optional<int> kind);
     void onFrameEvent(engine::Node* node, const std::string& event, int frame);
+    // A node-bound listener calling the event method of that name.
+    engine::ListenerPtr listen(const std::string& name);
+    // On entering the stage: listens again to the events a clean-up ended.
+    void listenAgain();
+
+    // An event listened to through addEvent, and whether a clean-up ended it.
+    struct Heard {
+        std::string name;
+        engine::ListenerPtr listener;
+        bool ended = false;
+    };
 
     AppBase* app_ = nullptr;
     std::string name_;
     const MethodTable* methods_ = nullptr;
     std::unique_ptr<LayoutUi> ui_;
     bool animationRunning_ = false;
+    bool keepListening_ = false;
+    std::vector<Heard> heard_;
 };
 
 // Builds a view made by a factory; only the view registry's factories use it.

@@ -38,6 +38,11 @@ public:
     const char* kind() const override { return "View"; }
     // The view is its own node.
     engine::Node& node() override { return *this; }
+    // A kept view notes its listeners before the clean-up ends them.
+    void cleanup() override {
+        beforeCleanup();
+        engine::Node::cleanup();
+    }
 
 protected:
     // Error texts of this base begin so.
@@ -52,6 +57,11 @@ public:
     const char* kind() const override { return "LayoutView"; }
     // The view is its own node.
     engine::Node& node() override { return *this; }
+    // A kept view notes its listeners before the clean-up ends them.
+    void cleanup() override {
+        beforeCleanup();
+        engine::ui::Panel::cleanup();
+    }
 
 protected:
     // Error texts of this base begin so.

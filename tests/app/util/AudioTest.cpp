@@ -220,6 +220,19 @@ TEST_F(AudioTest, StartingANameAgainReusesItsRecordAndCutsItsOldLoop) {
     EXPECT_EQ(log->stops, (std::vector<int>{first, log->last()}));
 }
 
+TEST_F(AudioTest, RestartingACountedSoundStopsThePlayStillSounding) {
+    audio::playInfo(record("day", 3, 0, 2));
+    const int sounding = log->last();
+    audio::playInfo("day");
+    ASSERT_EQ(log->plays.size(), 2u);
+    EXPECT_EQ(log->stops, std::vector<int>{sounding});
+    EXPECT_EQ(audio::getSoundInfo("day")->cnt, 0) << "the count starts again";
+
+    log->finish(log->last());
+    audio::playInfo("day");  // between two plays nothing sounds
+    EXPECT_EQ(log->stops, std::vector<int>{sounding});
+}
+
 TEST_F(AudioTest, SwitchingOffStopsEverythingAndPlaysNothing) {
     audio::playInfo(record("main", 0));
     audio::enable(false);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UtilViewStage.h"
+#include "app/util/event.h"
 #include "app/util/smart.h"
 #include "engine/core/Director.h"
 
@@ -10,9 +11,18 @@ using engine::director;
 
 namespace {
 
+// A cell that listens to one event from its creation, as the game's cells do.
 class BagItem : public mvc::LayoutBase {
 public:
     static constexpr mvc::Resource<BagItem> RESOURCE_FILENAME{"Views.Cell"};
+    static void describe(mvc::Methods<BagItem> m) { m.add(WH_EVENT(onItemChange)); }
+    int heard = 0;
+
+protected:
+    void onCreate() override { addEvent("onItemChange"); }
+
+private:
+    void onItemChange(engine::EventCustom&, const std::any&) { ++heard; }
 };
 
 class SmartTest : public util_test::UtilViewStage {
@@ -56,6 +66,24 @@ TEST_F(SmartTest, ARemovedCellComesBackOnlyAfterTheCleanUp) {
     EXPECT_EQ(pool.freeCount(), 0u);
     EXPECT_EQ(pool.usedCount(), 2u);
     EXPECT_EQ(second->node().parent(), bag.get());
+}
+
+TEST_F(SmartTest, ACellBackOnStageHearsItsEventsOnceAgain) {
+    auto* cell = dynamic_cast<BagItem*>(take());
+    ASSERT_TRUE(cell);
+    event::dispatch("onItemChange");
+    EXPECT_EQ(cell->heard, 1);
+    bag->removeAllChildren();
+    event::dispatch("onItemChange");
+    EXPECT_EQ(cell->heard, 1) << "off stage it hears nothing";
+    aSecond();
+    ASSERT_EQ(take(), cell);
+    event::dispatch("onItemChange");
+    EXPECT_EQ(cell->heard, 2) << "handed out again and back on stage";
+    cell->node().removeFromParent();
+    bag->addChild(cell->nodePtr());
+    event::dispatch("onItemChange");
+    EXPECT_EQ(cell->heard, 3) << "moved from one container to another, heard once";
 }
 
 TEST_F(SmartTest, ACellHeldElsewhereStaysInUse) {

@@ -67,12 +67,10 @@ void getDungeonBattle() {
     fights->tofight(*enemy, std::move(prefixes), [enemy = *enemy](bool won) {
         if (!won) return;
         discoverInc(mdl::current(), 1);
-        // A finished game has had its ending: beating the boss again only brings loot.
-        if (isFinalBoss(enemy) && !isGameFinished(mdl::current())) {
-            player::tofinish();
-        } else {
-            openLootDialog(std::nullopt);
-        }
+        // The loot is offered in every case: left in the register box, the next arrival would
+        // empty it. The first defeat of the final boss also runs the ending, above the loot.
+        openLootDialog(std::nullopt);
+        if (isFinalBoss(enemy) && !isGameFinished(mdl::current())) player::tofinish();
     });
 }
 

@@ -23,7 +23,8 @@ public:
 
     // Starts a fight with an enemy key (none: a random enemy of the current place), elite prefixes
     // (none: a fight without prefixes at all) and a completion. Without a completion the fight costs
-    // its hours first and a win opens the loot dialog itself; with one it costs no time.
+    // its hours first and a win opens the loot dialog itself; with one it costs no time. A fight
+    // that cannot start answers its completion with false at once.
     virtual void tofight(std::optional<std::string> monster, std::optional<mdl::KeySet> prefix,
                          OnWin onWin) = 0;
     // Starts the fight against the thief waiting at home.

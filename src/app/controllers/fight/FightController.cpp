@@ -74,12 +74,18 @@ void bless(mdl::GameSave& save, const FightEnemy& enemy, const char* skill, cons
 void FightController::tofight(std::optional<std::string> monster, std::optional<mdl::KeySet> prefix,
                               OnWin onWin) {
     mdl::GameSave& save = mdl::current();
+    // A caller waiting on a fight that never starts hears it as not won, so its flow goes on
+    // (a journey arrives) instead of waiting for ever.
+    auto refuse = [&onWin](const std::string& why) {
+        engine::log::error("tofight: " + why);
+        if (OnWin done = std::exchange(onWin, nullptr)) done(false);
+    };
     if (monster && !staticData::get().mst.contains(*monster)) {
-        engine::log::error("tofight: no enemy \"" + *monster + "\"");
+        refuse("no enemy \"" + *monster + "\"");
         return;
     }
     if (!monster && !hasEnemies(placePools(save))) {
-        engine::log::error("tofight: no enemy at \"" + save.place.curCity + "\"");
+        refuse("no enemy at \"" + save.place.curCity + "\"");
         return;
     }
     if (!onWin) {
@@ -92,7 +98,7 @@ void FightController::tofight(std::optional<std::string> monster, std::optional<
     std::optional<FightEnemy> enemy =
         monster ? enemyOf(staticData::get(), *monster, std::move(prefix)) : std::nullopt;
     if (!enemy) {
-        engine::log::error("tofight: no enemy drawn at \"" + mdl::current().place.curCity + "\"");
+        refuse("no enemy drawn at \"" + mdl::current().place.curCity + "\"");
         return;
     }
     start(std::move(*enemy), std::move(onWin));
@@ -134,7 +140,7 @@ std::optional<std::string> FightController::getNightRandomMst() {
 void FightController::start(FightEnemy enemy, OnWin onWin) {
     // A fight still on screen gives way; its caller hears nothing more of it.
     if (fight_) {
-        fight_ = nullptr;
+        abandon();
         closeFightScreen();
     }
     mdl::GameSave& save = mdl::current();
@@ -250,7 +256,14 @@ void FightController::runAway() {
 }
 
 void FightController::exit(int64_t fightId) {
-    if (fight_ && fight_->id == fightId) fight_ = nullptr;
+    if (fight_ && fight_->id == fightId) abandon();
+}
+
+void FightController::abandon() {
+    std::shared_ptr<Fight> fight = std::exchange(fight_, nullptr);
+    // A turn still playing holds the fight: dropping the completion now ends the caller's
+    // waiting flow with it, rather than when that turn lets go.
+    fight->onWin = nullptr;
 }
 
 FightController::OnWin FightController::finish() {

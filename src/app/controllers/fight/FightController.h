@@ -28,7 +28,8 @@ public:
     // Without a completion the fight first costs the FIGHT `timeNeed` hours (no fight opens when
     // they kill the player) and a win opens the loot dialog; with one it costs no time and the
     // completion hears the outcome once. An unknown enemy, or none at a place without enemies, is
-    // refused with a console line. A fight still running is closed uncalled.
+    // refused with a console line, and its completion hears false. A fight still running is
+    // closed uncalled: the flow waiting on its completion ends.
     void tofight(std::optional<std::string> monster, std::optional<mdl::KeySet> prefix, OnWin onWin) override;
     // The thief waiting at home, grown with the game day; costs no time, and a win opens the loot
     // dialog and sends the thief away.
@@ -66,7 +67,7 @@ public:
     // One flee attempt: the fight ends, or the enemy strikes as a turn. Refused like attack.
     void runAway();
     // The fight screen left: ends that fight, when it is still the running one, without telling
-    // its caller (nothing more of it happens). A later fight is left alone.
+    // its caller (nothing more of it happens; a flow waiting on it ends). A later fight is left alone.
     void exit(int64_t fightId);
 
 private:
@@ -90,6 +91,8 @@ private:
                                 double enemyDamage);
     // Ends the running fight: forgets it, closes its screen and answers its completion (taken out).
     OnWin finish();
+    // Forgets the running fight (there must be one) and drops its completion unanswered.
+    void abandon();
     // The fight's death check: a dead player loses; answers whether he is dead.
     bool checkDeath();
     // Ends a won fight (unless the turn's cost killed the player): loot, screen, completion.

@@ -95,8 +95,14 @@ void produce(Workshop workshop, const std::string& key, int quantity) {
 void finishCook(const std::string& first, const std::string& second, int servings, const std::string& dish) {
     mdl::GameSave& save = mdl::current();
     staticData::RequireList cost = servingsCost(first, second, servings);
-    // The ingredients leave only now; should they have gone meanwhile, no dish comes of nothing.
-    if (mdl::checkRequireAll(save, cost) == 0) return;
+    // The ingredients leave only now; should they have gone meanwhile, no dish comes of nothing,
+    // but the player hears why and the hours that passed are kept.
+    if (mdl::checkRequireAll(save, cost) == 0) {
+        notice::pushMessageKey("notenough");
+        dispatchChanges();
+        init::checkSave();
+        return;
+    }
     mdl::useRequireAll(save, cost);
     mdl::addItem(save, "bag", dish, servings);
     dispatchChanges();

@@ -32,6 +32,7 @@ void magic(const std::string& key, int quantity);
 // Cooks `servings` of the dish of two ingredients; the ingredients are paid when the hours are
 // over. `dish` is the recipe row the player chose (two rows may share a pair); without it the
 // first row of the pair is taken. A dish whose row is not made of the pair is refused.
+// Ingredients gone by the end of the hours make no dish: a toast says so and the game is saved.
 void cook(const std::string& first, const std::string& second, int servings,
           std::optional<std::string> dish = std::nullopt);
 

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/controllers/guide/Guide.h"
 #include "app/controllers/init/SaveCycle.h"
 #include "app/controllers/memory/Memory.h"
 #include "app/controllers/notice/Notice.h"
+#include "app/controllers/player/Time.h"
 #include "app/controllers/player/Travel.h"
 #include "app/controllers/player/Views.h"
+#include "app/controllers/quest/Talk.h"
 #include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/controllers/screens/DialogHost.h"
@@ -69,6 +72,14 @@ bool applyPreset() {
 
 void showEnd() {
     showTop(screens::kEndDialog);
+}
+
+// What a run leaves behind on its way to the cover: the map's ambience loop, a conversation
+// under way and the tutorial's pointer, none of which the next game may inherit.
+void leaveRun() {
+    resetPlaceSound();
+    quest::resetTalks();
+    guide::reset();
 }
 
 }  // namespace
@@ -208,12 +219,14 @@ void tofinish() {
 
 void finishGame() {
     ++generation();
+    leaveRun();
     init::reset();
     enterScene(screens::kCoverScene);
 }
 
 void exitToCover() {
     ++generation();
+    leaveRun();
     init::exit();
     enterScene(screens::kCoverScene);
 }

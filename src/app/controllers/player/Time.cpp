@@ -168,7 +168,10 @@ bool isPlayDaySound() {
 }
 
 void resetPlaceSound() {
-    ambience() = Ambience{};
+    Ambience& playing = ambience();
+    if (playing.night) audio::stopInfo("night");
+    if (playing.day) audio::stopInfo("day");
+    playing = Ambience{};
 }
 
 }  // namespace ctr::player

@@ -35,7 +35,7 @@ void checkPlaceSound();
 // Whether the night or day ambience loop is playing.
 bool isPlayNightSound();
 bool isPlayDaySound();
-// Forgets the ambience loops (a fresh run; the sounds themselves are stopped by the caller).
+// Stops the ambience loop playing and forgets it (a run left or started afresh).
 void resetPlaceSound();
 
 }  // namespace ctr::player

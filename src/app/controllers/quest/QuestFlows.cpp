@@ -53,11 +53,11 @@ const char* closingScreen(const EventRow& row) {
     return row.get.empty() ? scr::kQuestNormal : scr::kQuestGiveDialog;
 }
 
-// A fight with a result callback: it costs no time and answers once. Without a fight
-// controller no fight can start, which counts as not won.
+// A fight with a result callback and no elite prefixes: it costs no time and answers once.
+// Without a fight controller no fight can start, which counts as not won.
 void startFight(std::string monster, std::function<void(bool)> done) {
     if (fight::FightApi* fights = fight::controller()) {
-        fights->tofight(std::move(monster), std::nullopt, std::move(done));
+        fights->tofight(std::move(monster), mdl::KeySet{}, std::move(done));
         return;
     }
     engine::log::error("quest: no fight controller");

@@ -108,6 +108,8 @@ std::string seasonOf(int day) {
 }
 
 double nightHours(double startHour, double hours) {
+    // A step that passes no time passes no night, whatever its starting hour.
+    if (!(hours > 0)) return 0;
     const double end = startHour + hours;
     double night = 0;
     for (double sample = startHour;; sample += 0.1) {
@@ -135,6 +137,8 @@ void addTime(GameSave& save, double hours) {
     double hour = save.time.hour + hours;
     while (hour >= 24) {
         hour -= 24;
+        // Each ending day's rules see that day's season, however many midnights one step passes.
+        save.time.season = seasonOf(save.time.day);
         handleDayOver(save, save.time.day);
         ++save.time.day;
     }

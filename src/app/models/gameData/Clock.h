@@ -36,7 +36,7 @@ bool isInMorning(double hour);
 std::string seasonOf(int day);
 // The night hours of a span as the morale rule counts them: 0.1 for every sample, from the start
 // hour in steps of 0.1 up to and including the first past the end, that lies in the evening or the
-// night (one hour from 20:00 counts 1.1).
+// night (one hour from 20:00 counts 1.1). A span of no hours counts none.
 double nightHours(double startHour, double hours);
 // The temperature of the surroundings by the yearly curve: 50 x sign(s) x s^4, s = sin(pi x (day +
 // 45) / 60); about +10 on day 1, -50 on day 45, +50 on day 105.

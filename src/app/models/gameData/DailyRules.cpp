@@ -100,21 +100,30 @@ bool catchThief(GameSave& save) {
     return false;
 }
 
-// Takes food, cooked food and materials from one box; answers the loot.
+// Takes food, cooked food and materials from one box; answers the loot. Each stack loses what
+// was drawn for it, so two stacks of one item never lose more than the loot records.
 RequireList stealFrom(GameSave& save, std::string_view boxKey, double share) {
     RequireList loot;
-    const ItemBox* box = findBox(save, boxKey);
+    ItemBox* box = findBox(save, boxKey);
     if (!box) return loot;
     const staticData::Registry& data = staticData::get();
-    for (const ItemStack& stack : box->things) {
+    std::vector<ItemStack> kept;
+    for (ItemStack& stack : box->things) {
         const staticData::ItemRow* row = data.item.find(stack.key);
         const std::string type = row && row->type ? *row->type : "";
-        if (type != "food" && type != "cooked" && type != "met") continue;
-        const double draw = roundHalfUp(share * std::sqrt(stack.amount) * (0.5 + engine::random().real()));
-        const double taken = std::min(draw, stack.amount);
-        if (taken > 0) addTo(loot, {{stack.key, taken}});
+        if (type == "food" || type == "cooked" || type == "met") {
+            const double draw =
+                roundHalfUp(share * std::sqrt(stack.amount) * (0.5 + engine::random().real()));
+            const double taken = std::min(draw, stack.amount);
+            if (taken > 0) {
+                addTo(loot, {{stack.key, taken}});
+                stack.amount -= taken;
+                if (stack.amount <= 0) continue;  // taken whole
+            }
+        }
+        kept.push_back(std::move(stack));
     }
-    useItems(save, boxKey, loot);
+    box->things = std::move(kept);
     return loot;
 }
 

@@ -23,7 +23,9 @@ std::string encodeSave(const GameSave& save);
 // Reads a save's text onto `save`: each field the text names replaces that field as a whole;
 // unknown fields are skipped and null counts as absent. When the text is no JSON or a named
 // field cannot be read, nothing is applied and the answer says where and why
-// ("box.bag.things[2].amount: must be a number", "not JSON at byte 31: ...").
+// ("box.bag.things[2].amount: must be a number", "not JSON at byte 31: ..."). Slots beyond
+// their building's size and floors far beyond the deepest reachable are dropped, with one
+// console line naming them.
 std::optional<std::string> decodeSave(std::string_view text, GameSave& save);
 
 }  // namespace mdl

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "app/models/gameData/JsonCursor.h"
 #include "app/models/gameData/SaveJson.h"
+#include "engine/base/Log.h"
 
 namespace mdl {
 
@@ -481,6 +484,28 @@ bool nested(In& in, const Path& at, std::string_view key, std::string_view name,
     return true;
 }
 
+// Slot and floor numbers the game never reaches. A save writes its numbered maps as arrays up to
+// their highest number, so one tampered number would make every later save huge.
+constexpr int kMostSlots = 100;    // a building has a handful of slots
+constexpr int kMostFloors = 1000;  // ten times the final boss's floor
+
+// Drops the numbered entries past their bounds (a slot beyond its building's size, a floor
+// beyond the floors that can be reached); answers where each one was.
+std::vector<std::string> dropOutOfBounds(GameSave& save) {
+    std::vector<std::string> dropped;
+    auto cut = [&dropped](auto& numbered, int most, const std::string& where) {
+        for (auto it = numbered.upper_bound(most); it != numbered.end(); it = numbered.erase(it))
+            dropped.push_back(where + "[" + std::to_string(it->first) + "]");
+    };
+    for (auto& [key, building] : save.building) {
+        if (!building.list) continue;
+        cut(*building.list, std::min(building.size.value_or(kMostSlots), kMostSlots),
+            "building." + key + ".list");
+    }
+    cut(save.dungeon.stairData, kMostFloors, "dungeon.stairData");
+    return dropped;
+}
+
 }  // namespace
 
 std::optional<std::string> decodeSave(std::string_view text, GameSave& save) {
@@ -516,6 +541,13 @@ std::optional<std::string> decodeSave(std::string_view text, GameSave& save) {
     if (in.ok() && !in.cursor.atEnd()) in.error = "text follows the save";
     if (in.cursor.error()) return "not JSON at " + *in.cursor.error();
     if (in.error) return in.error;
+    if (const std::vector<std::string> dropped = dropOutOfBounds(next); !dropped.empty()) {
+        constexpr std::size_t kNamed = 5;
+        std::string line = "save: numbers beyond their bounds dropped:";
+        for (std::size_t n = 0; n < std::min(dropped.size(), kNamed); ++n) line += " " + dropped[n];
+        if (dropped.size() > kNamed) line += " and " + std::to_string(dropped.size() - kNamed) + " more";
+        engine::log::warn(line);
+    }
     save = std::move(next);
     return std::nullopt;
 }

@@ -63,9 +63,11 @@ bool init(const FileSource& files) {
         LoadResult result = loadAll(files);
         logFindings(result.findings);
         good = result.findings.empty();
-        seam().loaded = result.registry;
+        // Broken tables are neither kept nor put in place: the next call reads the
+        // files again and answers false for as long as they stay broken.
+        if (good) seam().loaded = result.registry;
     }
-    install(seam().loaded);
+    if (good) install(seam().loaded);
     good = initUI(files) && good;
     if (files.exists(".project")) checkData(get(), ui());
     return good;

@@ -23,10 +23,11 @@ void installUi(std::shared_ptr<const UiTable> ui);
 // The interface texts in place; before any are installed, none.
 const UiTable& ui();
 
-// Installs the design tables for a new or loaded game: the files are read the first
-// time only, later calls install the same tables again. Then re-reads the interface
-// texts (initUI), and in a development tree (a ".project" file among the files) logs
-// every fault of the data. Answers false when a file could not be read or parsed.
+// Installs the design tables for a new or loaded game: the files are read until they
+// load whole once, later calls install the same tables again. Then re-reads the
+// interface texts (initUI), and in a development tree (a ".project" file among the
+// files) logs every fault of the data. Answers false, and leaves the tables in place
+// as they were, on every call while a file cannot be read or parsed.
 bool init(const FileSource& files);
 // Reads the interface texts again and installs them. False when the file is unusable
 // (the texts held stay in place).

@@ -55,19 +55,12 @@ bool askGive(const std::string& itemKey) {
 }
 
 void BagItem::onCreate() {
-    listen();
+    addEvent("onItemChange");
+    addEvent("onLanguage");
     if (auto* bar = ui("LayProgress")) bar->setVisible(false);
 }
 
-void BagItem::listen() {
-    for (auto& [name, handle] :
-         {std::pair{"onItemChange", &itemChange_}, std::pair{"onLanguage", &language_}})
-        if (!*handle || (*handle)->isRemoved()) *handle = addEvent(name);
-}
-
 void BagItem::reset() {
-    // A pooled cell that left a tree was cleaned up, and its listeners with it.
-    listen();
     noRefresh_ = false;
     canMove_ = true;
     gift_ = ItemDetailRecord{};

@@ -87,8 +87,6 @@ private:
     void draw(const std::optional<std::string>& key, double amount, std::optional<double> wear);
     // Every node back to a bound cell's look and every mode field cleared.
     void reset();
-    // Listens to the redraw events again when the cell lost its listeners (or never had them).
-    void listen();
     // Whether a tap at this frame is the first on any cell.
     static bool firstTapThisFrame();
     void takeIntoBag(const std::string& key);
@@ -101,7 +99,6 @@ private:
     bool canMove_ = true;
     bool noRefresh_ = false;
     ItemDetailRecord gift_;  // milestone mode only
-    engine::ListenerPtr itemChange_, language_;
 };
 
 }  // namespace views

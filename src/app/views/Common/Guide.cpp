@@ -11,6 +11,13 @@ namespace {
 
 constexpr int kHandZOrder = 100;
 
+// The hand's own draws: how often it clicks must not move the game's random engine,
+// or a seeded game would play out differently with the tutorial on screen.
+engine::Random& pauses() {
+    static engine::Random generator;
+    return generator;
+}
+
 }  // namespace
 
 void Guide::onEnterView() {
@@ -20,7 +27,7 @@ void Guide::onEnterView() {
 }
 
 void Guide::scheduleClick(unsigned visit) {
-    const double pause = kPauseMin + (kPauseMax - kPauseMin) * engine::random().real();
+    const double pause = kPauseMin + (kPauseMax - kPauseMin) * pauses().real();
     // Weak: a pause that ends after the pointer was destroyed does nothing.
     std::weak_ptr<engine::Node> self = nodePtr();
     util::delay(pause, [self, visit] {

@@ -12,7 +12,8 @@ namespace views {
 class Guide : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<Guide> RESOURCE_FILENAME{"Common.Guide"};
-    // The pause before each click is drawn uniformly from this range, in seconds.
+    // The pause before each click is drawn uniformly from this range, in seconds, by the
+    // hand's own generator (the game's draws stay the same however often it clicks).
     static constexpr double kPauseMin = 0.5;
     static constexpr double kPauseMax = 1.0;
 

@@ -7,6 +7,7 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/lang.h"
 #include "support/game/GameDriver.h"
 
 namespace {
@@ -56,6 +57,29 @@ TEST(FirstDishFlow, ANewGameBuildsTheFirePitAndCooksItsFirstDish) {
     EXPECT_EQ(held(save, "mixJuice"), 1);
     game.advance(0.2);
     EXPECT_EQ(game.store.writes("SAVE_DATA"), writes + 1) << "the completion's save request at home";
+}
+
+TEST(FirstDishFlow, IngredientsGoneWhenTheHoursEndAreToldAndTheHoursKept) {
+    GameDriver game;
+    game.startNewGame("Ann", "hunter");
+    game.advance(1);
+    mdl::GameSave& save = game.save();
+    save.building["cooker"].own = true;
+    mdl::addItem(save, "bag", "carrot", 1);
+    mdl::addItem(save, "bag", "fruit", 1);
+    const int writes = game.store.writes("SAVE_DATA");
+    const double hour = save.time.hour;
+    game_support::FakeToast::shown().clear();
+    ctr::player::cook("carrot", "fruit", 1, "mixJuice");
+    mdl::useItem(save, "bag", "carrot", 1);  // gone while the pot was on
+    game.advance(0.5);
+    EXPECT_EQ(held(save, "mixJuice"), 0);
+    EXPECT_EQ(held(save, "fruit"), 1) << "nothing is paid for a dish not made";
+    EXPECT_GT(save.time.hour, hour);
+    ASSERT_EQ(game_support::FakeToast::shown().size(), 1u);
+    EXPECT_EQ(game_support::FakeToast::shown()[0],
+              lang::get(*staticData::get().value.message.find("notenough")));
+    EXPECT_EQ(game.store.writes("SAVE_DATA"), writes + 1) << "the hours spent are saved";
 }
 
 TEST(FirstDishFlow, SleepGainsStandAboveTheMaximumUntilTheOverlayEnds) {

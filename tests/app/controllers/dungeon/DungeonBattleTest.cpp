@@ -167,7 +167,9 @@ TEST_F(DungeonBattle, BeatingTheFinalBossOnFloorOneHundredEndsTheGame) {
     EXPECT_EQ(fight->fights[0].prefix, mdl::KeySet{}) << "no prefix on floor 100";
     EXPECT_DOUBLE_EQ(progress().stairData[100], 1);
     ASSERT_EQ(game.net->rankPosts.size(), 1u) << "the ending posts the score";
-    EXPECT_FALSE(game.scene().findDialog(ctr::screens::kVictoryDialog));
+    EXPECT_TRUE(game.dialog<FakeLoot>(ctr::screens::kVictoryDialog))
+        << "his loot is offered, not left to be wiped";
+    EXPECT_TRUE(mdl::getItem(game.save(), "register", "gold"));
 
     ASSERT_TRUE(game.net->answerRank(engine::json::Json{{"body", {{"id", "9"}}}}));
     EXPECT_EQ(game.save().finishGame, true);

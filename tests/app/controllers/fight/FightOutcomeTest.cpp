@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "app/controllers/screens/LootScreen.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Boxes.h"
+#include "app/util/async.h"
 #include "support/game/ScriptedRandom.h"
 
 namespace {
@@ -142,6 +146,41 @@ TEST_F(FightOutcome, UnknownOrMissingEnemiesStartNothing) {
     fights().tofight(std::nullopt, std::nullopt, {});
     EXPECT_FALSE(fights().isFighting());
     EXPECT_NEAR(game.save().time.hour, 10, 1e-9) << "no hours for a fight that cannot start";
+}
+
+TEST_F(FightOutcome, AFightThatCannotStartAnswersItsCallerNotWon) {
+    game.save().place.curCity = "home";
+    game.save().place.places["home"].mst.reset();
+    for (const std::optional<std::string>& enemy :
+         {std::optional<std::string>("noSuchEnemy"), std::optional<std::string>()}) {
+        SCOPED_TRACE(enemy.value_or("a random enemy where there is none"));
+        heard.clear();
+        fights().tofight(enemy, mdl::KeySet{}, [this](bool won) { heard.push_back(won); });
+        EXPECT_EQ(heard, std::vector<bool>{false});
+        EXPECT_FALSE(fights().isFighting());
+    }
+}
+
+TEST_F(FightOutcome, AFightReplacingARunningOneEndsTheFlowWaitingOnTheOld) {
+    struct Mark {
+        std::shared_ptr<bool> ended;
+        ~Mark() { *ended = true; }
+    };
+    auto ended = std::make_shared<bool>(false);
+    async::create([this, ended]() -> async::Flow {
+        const Mark mark{ended};
+        const bool won = co_await async::call(async::AsyncFunc<bool>([this](std::function<void(bool)> done) {
+            fights().tofight("skeleton", mdl::KeySet{}, std::move(done));
+        }));
+        heard.push_back(won);
+    });
+    ASSERT_TRUE(fights().isFighting());
+    fights().attack();  // the turn under way holds the old fight
+    fightSkeleton();
+    EXPECT_TRUE(*ended) << "the old fight's caller does not wait on a fight that is gone";
+    game.advance(kWholeTurn);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(fights().isFighting()) << "the new fight runs on";
 }
 
 TEST_F(FightOutcome, TheThiefGrowsWithTheDayCannotBeFledAndIsLootedOnce) {

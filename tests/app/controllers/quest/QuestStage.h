@@ -30,7 +30,7 @@ public:
     void tofight(std::optional<std::string> monster, std::optional<mdl::KeySet> prefix,
                  OnWin onWin) override {
         monsters.push_back(monster.value_or(""));
-        prefixed = prefixed || prefix.has_value();
+        prefixes.push_back(std::move(prefix));
         pending_ = std::move(onWin);
     }
     void tofightRobber() override {}
@@ -43,8 +43,8 @@ public:
         if (done) done(won);
     }
 
-    std::vector<std::string> monsters;  // the monsters fought, in order
-    bool prefixed = false;              // a fight was asked with a prefix set
+    std::vector<std::string> monsters;                 // the monsters fought, in order
+    std::vector<std::optional<mdl::KeySet>> prefixes;  // the prefix set of each fight, in order
 
 private:
     OnWin pending_;

@@ -23,7 +23,8 @@ TEST_F(SpecialFlows, TheThiefIsFoughtLootedAndThenTheQuestCompletes) {
     answer(scr::kQuestNormal, "ok");
     answer(scr::kQuestThiefDialog, "fight");
     EXPECT_EQ(fights->monsters, std::vector<std::string>{"thief"});
-    EXPECT_FALSE(fights->prefixed);
+    EXPECT_EQ(fights->prefixes, std::vector<std::optional<mdl::KeySet>>{mdl::KeySet{}})
+        << "no elite prefixes";
     fights->finish(true);
     EXPECT_TRUE(game.save().event.value["thief_2"].killingRobber.value_or(false));
     EXPECT_EQ(count("thief_2"), 0);
@@ -73,6 +74,8 @@ TEST_F(SpecialFlows, TheGraveShowsItsCaptionsThenFightsItsMonster) {
     EXPECT_EQ(captions, (std::vector<std::string>{ui("next"), lang::get(*row->giveDesc), ui("next"),
                                                   lang::get(*row->btn)}));
     EXPECT_EQ(fights->monsters, std::vector<std::string>{*row->mst});
+    EXPECT_EQ(fights->prefixes, std::vector<std::optional<mdl::KeySet>>{mdl::KeySet{}})
+        << "no elite prefixes";
     fights->finish(true);
     // Completed before the loot is taken.
     EXPECT_EQ(count("graveEvent"), 1);

@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "app/controllers/init/SaveCycle.h"
 #include "app/controllers/player/Start.h"
+#include "app/controllers/player/Time.h"
 #include "app/controllers/player/Travel.h"
+#include "app/controllers/player/Views.h"
+#include "app/controllers/quest/Talk.h"
 #include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/controllers/screens/GameFlowDialogs.h"
@@ -13,6 +22,7 @@
 #include "app/models/romData/SettingsSave.h"
 #include "app/models/staticData/FileSource.h"
 #include "app/models/tempData/TempData.h"
+#include "app/util/audio.h"
 #include "support/game/GameDriver.h"
 
 namespace {
@@ -176,6 +186,43 @@ TEST(Start, AFailedPostAsksToRetryOrSkipsToTheEndingUnposted) {
     game.dialog<FakeConfirm>(scr::kContinueDialog)->answer(0);
     EXPECT_EQ(game.scene().getName(), scr::kCoverScene);
     EXPECT_FALSE(mdl::isHasSaveData());
+}
+
+// The audio engine as the ambience drives it: plays by file and the ids stopped.
+class RecordingPlayer final : public audio::Player {
+public:
+    explicit RecordingPlayer(std::shared_ptr<std::vector<int>> stops) : stops_(std::move(stops)) {}
+    int play(const std::string&, bool, std::function<void()>) override { return next_++; }
+    void stop(int id) override { stops_->push_back(id); }
+    void stopAll() override {}
+
+private:
+    std::shared_ptr<std::vector<int>> stops_;
+    int next_ = 1;
+};
+
+TEST(Start, LeavingForTheCoverStopsTheAmbienceAndDropsTheConversation) {
+    for (const bool finished : {false, true}) {
+        SCOPED_TRACE(finished ? "the game finished" : "the game left");
+        GameDriver game;
+        auto stops = std::make_shared<std::vector<int>>();
+        audio::setup(std::make_unique<RecordingPlayer>(stops));
+        game.startNewGame("Ann", "hunter");
+        game.advance(0.5);
+        ctr::player::enterView(ctr::player::kPlaceMap);
+        game.save().time.hour = 1;
+        ctr::player::checkPlaceSound();
+        ASSERT_TRUE(ctr::player::isPlayNightSound());
+        const int night = audio::getSoundInfo("night")->id;
+        const ctr::quest::TalkRef talk = ctr::quest::startTalk();
+
+        finished ? ctr::player::finishGame() : ctr::player::exitToCover();
+        EXPECT_NE(std::find(stops->begin(), stops->end(), night), stops->end())
+            << "the night loop would sound on over the cover";
+        EXPECT_FALSE(ctr::player::isPlayNightSound());
+        EXPECT_FALSE(ctr::quest::isCurrent(talk));
+        audio::shutdown();
+    }
 }
 
 TEST(Start, RevivalRestoresStatesByItsFactorAndAHalfOneEmptiesOnlyTheBag) {

@@ -16,6 +16,7 @@
 #include "app/controllers/player/Views.h"
 #include "app/controllers/screens/LootScreen.h"
 #include "app/models/gameData/Boxes.h"
+#include "app/models/staticData/StaticData.h"
 #include "support/game/GameDriver.h"
 
 namespace {
@@ -90,6 +91,31 @@ TEST(NightJourneyFlow, AnAmbushInTheDarkIsFoughtLootedAndTheJourneyGoesOn) {
                                     [](const auto& post) { return post.first == 8; });
     EXPECT_TRUE(posted) << "the first arrival posts the new place";
     ctr::fight::install(nullptr);
+}
+
+TEST(NightJourneyFlow, AnAmbushByAnEnemyTheDataLacksLetsTheJourneyArrive) {
+    GameDriver game;
+    game.startNewGame("Ann", "hunter");
+    game.advance(0.5);
+    const auto shipped = staticData::shared();
+    auto data = std::make_shared<staticData::Registry>(*shipped);
+    staticData::PlaceRow forest = *data->place.find("forest");
+    staticData::MonsterEntry beast;
+    beast.balancedAmount = 1;
+    forest.nightMst.emplace().add("noSuchBeast", beast);
+    data->place.add("forest", forest);
+    staticData::install(data);
+
+    ctr::player::enterView(ctr::player::kPlaceMap);
+    game.save().time.hour = 1;
+    game_support::ScriptedRandom script;
+    script.realBelow(0.8);  // the ambush of the only hop
+    ASSERT_TRUE(script.arm());
+    ctr::player::gotoCity("forest");
+    game.advance(1);
+    EXPECT_NE(game.scene().findDialog(ctr::player::kCityView), nullptr) << "arrived, not stranded on the way";
+    EXPECT_FALSE(ctr::player::isTravelling());
+    staticData::install(shipped);
 }
 
 TEST(NightJourneyFlow, LootClosedWithEveryDialogLetsTheJourneyGoOn) {

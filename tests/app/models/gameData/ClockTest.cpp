@@ -65,6 +65,7 @@ TEST(DayParts, NightHoursAreCountedInTenths) {
     EXPECT_NEAR(nightHours(22, 4), 4.1, 1e-9);
     EXPECT_NEAR(nightHours(6, 1), 0, 1e-9);
     EXPECT_NEAR(nightHours(2, 1), 1.1, 1e-9) << "the night window counts as the evening does";
+    EXPECT_EQ(nightHours(22, 0), 0) << "no hours, no night";
     staticData::install(nullptr);
 }
 
@@ -107,6 +108,26 @@ TEST_F(ClockTest, FortyEightHoursRunTheDailyRulesTwice) {
     EXPECT_EQ(game.dungeon.stairData.at(1), 3);
     ASSERT_EQ(game.memory.size(), 1u) << "days 20 and 21 ended: entries before day 10, then day 11, went";
     EXPECT_EQ(game.memory[0].time.day, 11);
+}
+
+TEST_F(ClockTest, EachMidnightOfALongStepRegrowsByItsOwnDaysSeason) {
+    struct Case {
+        int day;
+        const char* season;
+        double hours;
+        double amount, count;  // the corn spot (0.2 a day at full speed) afterwards
+    };
+    for (const Case& c : {Case{30, "autumn", 48, 0, 0.1},   // autumn's day 30, then winter's day 31
+                          Case{60, "winter", 48, 1, 0},     // winter's day 60, then spring's day 61
+                          Case{59, "winter", 96, 2, 0}}) {  // two winter days, two spring days
+        SCOPED_TRACE(c.day);
+        ResourcePool& corn = game.place.places.at("town").resource->at("corn");
+        corn = ResourcePool{0, 0};
+        game.time = GameTime{c.day, 10, c.season};
+        addTime(game, c.hours);
+        EXPECT_EQ(corn.amount, c.amount);
+        EXPECT_NEAR(corn.count, c.count, 1e-9);
+    }
 }
 
 TEST_F(ClockTest, TheSeasonTurnsAndIsAnnouncedOnce) {
@@ -192,6 +213,10 @@ TEST_F(ClockTest, NightHoursAwayFromHomeCostMorale) {
     game.time = GameTime{1, 20, "autumn"};
     addTime(game, 4);
     EXPECT_EQ(state("san"), 0) << "stops at 0";
+    setState("san", 50);
+    game.time = GameTime{1, 22, "autumn"};
+    addTime(game, 0);
+    EXPECT_EQ(state("san"), 50) << "a step of no hours at night costs nothing";
 }
 
 TEST_F(ClockTest, TheBandDrainsTheStatesEveryHour) {

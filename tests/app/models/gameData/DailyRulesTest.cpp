@@ -173,6 +173,24 @@ TEST_F(DailyRulesTest, AThiefTakesFoodAndMaterialsWhileThePlayerIsAway) {
     EXPECT_EQ(game.robber.stoled, game.robber.stoledAll);
 }
 
+TEST_F(DailyRulesTest, TwoStacksOfOneItemLoseWhatTheLootRecords) {
+    game.place.curCity = "town";
+    put("bigBox", "meat", 1);
+    put("bigBox", "wood", 5);
+    put("bigBox", "meat", 100);
+    auto total = [this](const char* key) {
+        double sum = 0;
+        for (const ItemStack& stack : game.box.at("bigBox").things)
+            if (stack.key == key) sum += stack.amount;
+        return sum;
+    };
+    handleDayOver(game, 100);
+    const double meat = staticData::amountOf(game.robber.stoled, "meat");
+    EXPECT_GT(meat, 1) << "both stacks were drawn from";
+    EXPECT_EQ(total("meat"), 101 - meat);
+    EXPECT_EQ(total("wood") + staticData::amountOf(game.robber.stoled, "wood"), 5);
+}
+
 TEST_F(DailyRulesTest, ADrawThatRoundsToNothingLeavesNoTrace) {
     auto data = test::editableRegistry();
     data->value.stole.stole = 0.1;

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/models/gameData/SaveJson.h"
+#include "engine/base/Log.h"
 
 namespace mdl {
 namespace {
@@ -39,6 +43,32 @@ TEST(SaveText, KeepsOldAchievementProgressAsWritten) {
     GameSave read;
     ASSERT_FALSE(decodeSave(encodeSave(again), read));
     EXPECT_EQ(read.achievement, again.achievement);
+}
+
+TEST(SaveText, DropsSlotsAndFloorsBeyondTheirBoundsWithOneLine) {
+    std::vector<std::string> lines;
+    engine::log::setSink([&lines](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+    GameSave save;
+    const auto fault = decodeSave(R"({"building": {
+        "farm": {"size": 2, "list": {"1": {"key": "a"}, "3": {"key": "b"}, "200000": {"key": "c"}}},
+        "trap": {"list": {"100": {"key": "d"}, "101": {"key": "e"}}}},
+        "dungeon": {"stairData": {"1": 4, "150": 2, "200000": 1}}})",
+                                  save);
+    engine::log::setSink({});
+    ASSERT_FALSE(fault) << *fault;
+    auto slots = [&save](const char* building) {
+        std::vector<int> numbers;
+        for (const auto& [n, slot] : *save.building.at(building).list) numbers.push_back(n);
+        return numbers;
+    };
+    EXPECT_EQ(slots("farm"), std::vector<int>{1}) << "within the building's size";
+    EXPECT_EQ(slots("trap"), std::vector<int>{100}) << "no size: a building's most slots";
+    EXPECT_EQ(save.dungeon.stairData, (std::map<int, double>{{1, 4}, {150, 2}})) << "past 100 is reachable";
+    ASSERT_EQ(lines.size(), 1u);
+    for (const char* where : {"building.farm.list[3]", "building.farm.list[200000]",
+                              "building.trap.list[101]", "dungeon.stairData[200000]"})
+        EXPECT_NE(lines[0].find(where), std::string::npos) << where;
+    EXPECT_LT(encodeSave(save).size(), 2000u) << "the next save stays small";
 }
 
 TEST(SaveText, RefusesWhatItCannotRead) {

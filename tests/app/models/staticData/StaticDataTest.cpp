@@ -50,6 +50,25 @@ TEST(StaticData, InstallReplacesTheRegistry) {
     install(nullptr);
 }
 
+// Runs before any test that loads the tables whole: once they have loaded, later
+// calls share them and read no file.
+TEST(StaticData, InitAnswersFalseOnEveryCallWhileATableIsBroken) {
+    install(nullptr);
+    FileSource broken = shippedTree(false);
+    FileSource whole = broken;
+    broken.read = [whole](const std::string& relative) -> std::optional<std::string> {
+        if (relative == "data/ITEM.json") return "not json";
+        return whole.read(relative);
+    };
+    LogCapture log;
+    EXPECT_FALSE(init(broken));
+    EXPECT_FALSE(init(broken)) << "a second game does not start on empty tables";
+    EXPECT_TRUE(get().item.empty()) << "broken tables are not put in place";
+    EXPECT_TRUE(log.has("ITEM.json"));
+    ASSERT_TRUE(init(whole)) << "mended files are read again";
+    EXPECT_FALSE(get().item.empty());
+}
+
 TEST(StaticData, InitSharesTablesAndRereadsTheTexts) {
     LogCapture log;
     ASSERT_TRUE(init(shippedTree(false)));

@@ -62,6 +62,15 @@ TEST_F(GuideAndRewardTest, HandClicksAfterPausesOfHalfToOneSecondUntilClosed) {
     director().stepFrames(2 * kFps);
 }
 
+TEST_F(GuideAndRewardTest, TheHandsPausesLeaveTheGamesDrawsAlone) {
+    engine::random().seed(7);
+    engine::Random same(7);
+    auto hand = pointer();
+    director().stepFrames(3 * kFps);
+    ASSERT_GE(hand->clicks(), 2);
+    EXPECT_EQ(engine::random().real(), same.real()) << "the game's next draw is the seed's first";
+}
+
 TEST_F(GuideAndRewardTest, TapsUnderTheHandOrAHiddenRewardIconReachTheControlBeneath) {
     int taps = 0;
     auto control = engine::ui::Button::create();
