@@ -206,6 +206,10 @@ void tofinish() {
     });
 }
 
+unsigned gameGeneration() {
+    return generation();
+}
+
 void finishGame() {
     ++generation();
     init::reset();
