@@ -85,7 +85,7 @@ TEST_F(InfoDialogsTest, TheTimeDialogsTabsRefillTheListOnlyWhenThePageChanges) {
     mdr::setLanguage("en");
     auto* dialog = dynamic_cast<views::TimeDialog*>(main->showStatueDialog("Dialog.TimeDialog").get());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(labelOf(*dialog, "Text_13"), "Time of day");
+    EXPECT_EQ(labelOf(*dialog, "Text_13"), "Time");
     auto shownIcons = [&] {
         std::vector<std::string> icons;
         for (mvc::View* row : rows(*dialog)) {
@@ -122,6 +122,15 @@ TEST_F(InfoDialogsTest, TheStateDialogNamesItsStateAndFollowsTheLanguage) {
     EXPECT_EQ(labelOf(*dialog, "Text_13"), hp.name->en);
     EXPECT_EQ(labelOf(*dialog, "Desc"), hp.desc->en);
     EXPECT_EQ(labelOf(*dialog, "hour"), "h");
+
+    // Keyed with the day part (no gauge does so), it shows the part's hours.
+    mdl::current().time.hour = 21;
+    dialog->setKey("time");
+    const auto& evening = *staticData::get().value.time.find("evening");
+    EXPECT_EQ(labelOf(*dialog, "Text_13"), evening.name->en);
+    EXPECT_TRUE(dialog->ui("time")->isVisible());
+    EXPECT_EQ(labelOf(*dialog, "from"), "20");
+    EXPECT_EQ(labelOf(*dialog, "to"), "24");
 }
 
 TEST_F(InfoDialogsTest, TheWarningClosesAtOnceByEitherButton) {
