@@ -112,13 +112,15 @@ TEST_F(LivingShotsTest, TheBedTheWellTheTrapsAndTheWashroom) {
         {"Well.WellBoxView", "Panel_1", "well", [] {}},
         {"Toilet.ToiletView", "lyContent", "washroom", [] {}},
         {"Trap.TrapView", "Panel_2", "traps", [] {}},
+        {"Toilet.ToiletItem", "Panel_7", "tank", [] {}},
+        {"Well.WellItem", "Panel_7", "shower", [] { mdl::learnScience(mdl::current(), "showerPlace"); }},
     };
     for (const Case& c : cases) {
         for (const char* language : {"cn", "en"}) {
             mdr::setLanguage(language);
             c.prepare();
             auto view = main->showDialog(c.screen);
-            advance(0.1);
+            advance(living_test::kFade);
             ASSERT_TRUE(shoot(std::string(c.file) + "_" + language));
             textsInside(*view, *view->ui(c.frame), std::string(c.screen) + " " + language);
             main->closeDialog(c.screen);
