@@ -2,7 +2,7 @@
 
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
-#include "app/views/Dialog/InfoRows.h"
+#include "app/views/Dialog/TempItem.h"
 #include "engine/ui/ListView.h"
 #include "packages/mvc/AppBase.h"
 

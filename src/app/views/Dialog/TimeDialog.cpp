@@ -4,7 +4,7 @@
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/GroupButton.h"
-#include "app/views/Dialog/InfoRows.h"
+#include "app/views/Dialog/TimeItem.h"
 #include "engine/ui/ListView.h"
 #include "packages/mvc/AppBase.h"
 
