@@ -12,17 +12,6 @@ namespace {
 // whoever builds a screen registers it in Screens.cpp and deletes its line here.
 constexpr const char* kNotBuilt[] = {
     // Living facilities and time.
-    "Sleep.SleepView",
-    "Sleep.SleepView_Need",
-    "Toilet.ToiletView",
-    "Trap.TrapView",
-    "Well.WellBoxView",
-    "Dialog.WaitDialog",
-    "Dialog.TimeDialog",
-    "Dialog.StatueDialog",
-    "Dialog.TempDialog",
-    "Dialog.DaiRuDialog",
-    "Dialog.WarningDialog",
     // World map and places.
     "Place.PlaceMap",
     "Place.CityView",

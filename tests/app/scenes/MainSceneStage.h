@@ -111,9 +111,11 @@ protected:
     }
 
     // The game's screens with the stand-ins in front (the game's own confirmation when
-    // asked); the main scene entered.
-    scenes::MainScene& enter(Confirm confirm = Confirm::StandIn) {
+    // asked, and a stage's own stand-ins, registered as "test.<screen>"); the main scene entered.
+    scenes::MainScene& enter(Confirm confirm = Confirm::StandIn,
+                             const std::function<void(mvc::ViewRegistry&)>& addScreens = {}) {
         mvc::ViewRegistry screens = app::screens();
+        if (addScreens) addScreens(screens);
         if (confirm == Confirm::StandIn) screens.add<TestConfirm>("test.Dialog.ContinueDialog");
         screens.add<TestBag>("test.Bag.BagView");
         screens.add<TestCharge>("test.Dialog.ChargeDialog");

@@ -42,7 +42,7 @@ TEST_F(PlaceholderTest, AScreenBuiltMeanwhileKeepsItsOwnClass) {
     makeApp(std::move(registry));
     customNodes::registerAll(app->customKinds());
     EXPECT_NE(dynamic_cast<views::Message*>(app->createView("Dialog.WaitDialog").get()), nullptr);
-    EXPECT_NE(dynamic_cast<views::Placeholder*>(app->createView("Dialog.TimeDialog").get()), nullptr);
+    EXPECT_NE(dynamic_cast<views::Placeholder*>(app->createView("Success.SuccessView").get()), nullptr);
 }
 
 }  // namespace

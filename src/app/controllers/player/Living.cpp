@@ -30,15 +30,6 @@ bool isReady(const mdl::GameSave& save, const char* box) {
     return !found || found->cd.value_or(0) <= 0;
 }
 
-// The bed's rest multiplier: its level's `effect`, 1 for a level without a row.
-double bedMultiplier(const mdl::GameSave& save) {
-    std::optional<mdl::UpdateKey> levels = mdl::getUpdateKey(save, "sleepPlaceUpdate");
-    const staticData::UpgradeChain* chain = staticData::get().buildingUpdate.find("sleepPlaceUpdate");
-    if (!levels || !chain) return 1;
-    const staticData::UpgradeLevel* level = chain->find(levels->current);
-    return level && level->effect ? *level->effect : 1;
-}
-
 void finishSleep(double hours, bool wood) {
     mdl::GameSave& save = mdl::current();
     const staticData::SleepViewValues& bed = staticData::get().value.sleepView;
@@ -56,6 +47,14 @@ void finishSleep(double hours, bool wood) {
 }
 
 }  // namespace
+
+double bedMultiplier(const mdl::GameSave& save) {
+    std::optional<mdl::UpdateKey> levels = mdl::getUpdateKey(save, "sleepPlaceUpdate");
+    const staticData::UpgradeChain* chain = staticData::get().buildingUpdate.find("sleepPlaceUpdate");
+    if (!levels || !chain) return 1;
+    const staticData::UpgradeLevel* level = chain->find(levels->current);
+    return level && level->effect ? *level->effect : 1;
+}
 
 void shit() {
     mdl::GameSave& save = mdl::current();

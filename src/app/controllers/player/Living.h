@@ -3,6 +3,10 @@
 // Each passes its hours behind the wait overlay and completes afterwards; a
 // refused call (cool-down running, cost not at hand) changes nothing.
 
+namespace mdl {
+struct GameSave;
+}
+
 namespace ctr::player {
 
 // Relieves oneself: 1 hour, then morale and dung (a full bag toasts and gives nothing);
@@ -14,5 +18,7 @@ void shower();
 // sleeping hours' losses come off the gain) and are capped when the sleep ends. With `wood`,
 // a fire by the bed warms the hours: it needs the heating research and the wood for them.
 void sleep(double hours, bool wood);
+// What one hour of sleep is worth in the current bed: its level's multiplier, 1 for the first bed.
+double bedMultiplier(const mdl::GameSave& save);
 
 }  // namespace ctr::player

@@ -217,6 +217,10 @@ void tofinish() {
     });
 }
 
+unsigned gameGeneration() {
+    return generation();
+}
+
 void finishGame() {
     ++generation();
     leaveRun();

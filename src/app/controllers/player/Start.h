@@ -35,6 +35,9 @@ void exitToCover();
 void resurrect(bool isStanding, bool isFullStatus);
 // Closes every dialog of the current scene.
 void closeAllDialog();
+// Which game of this run is being played: it changes whenever a game is begun, loaded
+// or left, so work that outlives its game can tell that it is no longer that game's.
+unsigned gameGeneration();
 // Writes one rich-text line to the message log.
 void print(const std::string& text);
 

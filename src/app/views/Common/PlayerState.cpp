@@ -8,6 +8,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/lang.h"
+#include "app/views/Common/Degrees.h"
 #include "app/views/Common/StateKeyScreen.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
@@ -95,10 +96,9 @@ void PlayerState::redraw() {
 }
 
 void PlayerState::showTemperature(double amount) {
-    const double base = lang::current() == "en" ? 75 : 24;
     auto* label = ui<engine::ui::Label>("value");
     if (!label) return;
-    label->setString(number(std::ceil(amount) + base) + uiText("tempreture"));
+    label->setString(degreesText(std::ceil(amount) + kComfortCelsius));
     label->setColor(amount > 10 ? kHot : amount < -10 ? kCold : kWhite);
 }
 

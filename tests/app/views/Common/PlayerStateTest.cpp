@@ -107,16 +107,18 @@ TEST_F(PlayerStateTest, TheGaugeShowsTheStatesIconAndCaption) {
     EXPECT_FALSE(g->ui("name")->isVisible());
 }
 
-TEST_F(PlayerStateTest, TemperatureShowsDegreesInTheLanguagesBaseColouredByComfort) {
+TEST_F(PlayerStateTest, TemperatureShowsCelsiusOrInEnglishFahrenheitColouredByComfort) {
     struct Case {
         double amount;
         std::string cn, en;
         int r, g, b;
     };
     const std::vector<Case> cases = {
-        {0, "24℃", "75℉", 255, 255, 255},   {10, "34℃", "85℉", 255, 255, 255},
-        {10.2, "35℃", "86℉", 246, 54, 2},   {-10, "14℃", "65℉", 255, 255, 255},
-        {-10.5, "14℃", "65℉", 0, 191, 246},
+        // Fahrenheit is converted from the Celsius reading (C x 9/5 + 32), not offset from 75.
+        {0, "24℃", "75℉", 255, 255, 255},   {10, "34℃", "93℉", 255, 255, 255},
+        {10.2, "35℃", "95℉", 246, 54, 2},   {-10, "14℃", "57℉", 255, 255, 255},
+        {-10.5, "14℃", "57℉", 0, 191, 246}, {30, "54℃", "129℉", 246, 54, 2},
+        {-30, "-6℃", "21℉", 0, 191, 246},
     };
     for (const auto& c : cases) {
         language = "cn";

@@ -54,13 +54,14 @@ protected:
         advance(0.6);
         tapNode(*choice, "btnOK");
 
-        // The opening story's stand-in closes and home is there.
+        // The opening story: a tap uncovers it, a second fades it out over a second; home is there.
         advance(kFade);
         auto* story = dialog<mvc::View>("Dialog.DaiRuDialog");
         EXPECT_NE(story, nullptr);
         if (!story) return {};
-        tapNode(*story, "btnClose");
-        advance(kFade);
+        tapAt({540, 960});
+        tapAt({540, 960});
+        advance(1 + kFade);
         EXPECT_TRUE(viewsIn("DialogTop").empty());
         EXPECT_EQ(mainViews(), std::vector<std::string>{"Home.HomeView"});
         advance(0.2);
