@@ -24,12 +24,6 @@ constexpr const char* kNotBuilt[] = {
     "Dialog.DaiRuDialog",
     "Dialog.WarningDialog",
     // World map and places.
-    "Place.PlaceMap",
-    "Place.CityView",
-    "Dialog.KaiCaiDialog",
-    "Dialog.ShiHuangDialog",
-    "Dialog.PlaceDescDialog",
-    "Dialog.HomeDescDialog",
     // Dungeon and fights.
     "Place.Dungeon",
     "Dialog.JumpDungeonDialog",
