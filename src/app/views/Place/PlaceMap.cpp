@@ -62,13 +62,16 @@ bool isCreated(const std::string& key) {
 // One reveal pass. It works on the map only while the map is shown: a pass whose map went
 // (another main view came) stops at its next step, and the places it had not reached yet are
 // revealed on the map's next visit.
-async::Flow revealPass(std::weak_ptr<engine::Node> alive, PlaceMap* map, std::vector<std::string> order) {
+async::Flow revealPass(std::weak_ptr<engine::Node> alive, PlaceMap* map, std::vector<std::string> order,
+                       std::string home) {
+    bool revealed = false;
     for (const std::string& key : order) {
         if (!alive.lock()) co_return;
         if (!mdl::getPlaceValidList(mdl::current(), staticData::get().place).contains(key) || isCreated(key))
             continue;
         // Flagged before anything is shown, so that no other pass takes the same place.
         mdl::current().place.places[key].created = true;
+        revealed = true;
         map->scrollto(key, false);
         co_await async::delay(kRevealWait);
         if (!alive.lock()) co_return;
@@ -78,6 +81,8 @@ async::Flow revealPass(std::weak_ptr<engine::Node> alive, PlaceMap* map, std::ve
         map->storeMarker(key);
     }
     if (!alive.lock()) co_return;
+    // Back to where the player stands, so that he sees where he is among the new places.
+    if (revealed) map->scrollto(home, false);
     map->setLock(false);
     ctr::guide::onEnterView(PlaceMap::kScreen, *map);
 }
@@ -185,7 +190,7 @@ void PlaceMap::onRefreshPlaceMap() {
     setLock(true);
     std::weak_ptr<engine::Node> alive = nodePtr();
     std::vector<std::string> order = staticData::get().sortOf("PLACE");
-    async::create([alive, this, order]() { return revealPass(alive, this, order); });
+    async::create([alive, this, order, here = city()]() { return revealPass(alive, this, order, here); });
 }
 
 void PlaceMap::setLock(bool locked) {

@@ -1,5 +1,5 @@
 #pragma once
-// The player's marker on the world map: a glowing ring and embers at the place where he stands,
+// The player's marker on the world map: an arrow over the place where he stands and embers rising,
 // moving hop by hop while a journey runs.
 //
 // Layout nodes: `P1` (particle emitter, holding the ring `Ring`).
