@@ -142,7 +142,11 @@ std::shared_ptr<PlacePoint> PlaceMap::makeMarker(const std::string& key) {
     engine::Node* ground = ui("Ground");
     if (!marker || !ground) return nullptr;
     marker->setKey(key);
-    marker->setPosition(positionOf(key));
+    const engine::Vec2 at = positionOf(key);
+    marker->setPosition(at);
+    // Northern markers stand in front: the names hanging below them stay readable over the
+    // pictures of the places to their south.
+    marker->setLocalZOrder(static_cast<int>(std::lround(at.y)));
     ground->addChild(marker);
     return marker;
 }

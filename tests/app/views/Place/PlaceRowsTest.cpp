@@ -8,6 +8,7 @@
 #include "app/models/gameData/QuestProgress.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
+#include "app/views/Common/QuestIcon.h"
 #include "app/views/Place/CityRows.h"
 #include "app/views/Place/CityView.h"
 #include "app/views/Place/SingleItem.h"
@@ -121,6 +122,10 @@ TEST_F(PlaceRowsTest, TheScreenRebuildsOnChangesTheAwayLineIsDeadAndClosingTells
     auto first = shownRows();
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first.front()->type(), "event");
+    auto* mark = first.front()->ui<views::QuestIcon>("questIcon");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->ui("Accept")->isVisible()) << "a quest never opened is to accept";
+    EXPECT_FALSE(mark->ui("NotDone")->isVisible());
 
     save.time.hour = 2;
     event::dispatch("onBuildData");

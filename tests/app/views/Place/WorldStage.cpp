@@ -3,6 +3,7 @@
 #include "CustomNodes/CustomNodes.h"
 #include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Views.h"
+#include "app/controllers/questicon/QuestIcon.h"
 #include "app/controllers/remind/Rules.h"
 #include "app/init/Screens.h"
 #include "app/models/achievement/Progress.h"
@@ -71,6 +72,12 @@ void WorldStage::SetUp() {
     HomeStage::SetUp();
     // As at start-up: the badges follow the reminder rules.
     ctr::remind::installRules<views::Remind>(views::setRemindRule);
+    ctr::questicon::installQuery<views::QuestFlags>(views::setQuestQuery);
+}
+
+void WorldStage::TearDown() {
+    views::setQuestQuery({});
+    HomeStage::TearDown();
 }
 
 views::PlaceMap* WorldStage::map() const {

@@ -1,8 +1,8 @@
 #pragma once
 // A stage for the world map, the place screen and their dialogs: the home stage (the game
 // driver with its fake confirmations, wait overlay, bag panel and barter, the layouts of res/)
-// with the real world screens and the widgets they embed, the badges' rules installed, and the
-// world map placed in the main area beside the home screen.
+// with the real world screens and the widgets they embed, the badges' and quest marks' rules installed, and
+// the world map placed in the main area beside the home screen.
 
 #include <string>
 
@@ -18,6 +18,7 @@ namespace world_test {
 class WorldStage : public home_test::HomeStage {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     // The world map shown now; null when another main view is shown.
     views::PlaceMap* map() const;
