@@ -13,12 +13,6 @@ namespace {
 constexpr const char* kNotBuilt[] = {
     // Living facilities and time.
     // World map and places.
-    "Place.PlaceMap",
-    "Place.CityView",
-    "Dialog.KaiCaiDialog",
-    "Dialog.ShiHuangDialog",
-    "Dialog.PlaceDescDialog",
-    "Dialog.HomeDescDialog",
     // Dungeon and fights.
     "Place.Dungeon",
     "Dialog.JumpDungeonDialog",

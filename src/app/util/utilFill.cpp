@@ -34,6 +34,8 @@ namespace {
 
 void fill(const char* chipScreen, engine::Node* container, const std::string& text, bool clearFirst) {
     if (!container) return;
+    // Old chips go first, also for a text without runs: a list whose goods are gone shows none.
+    if (clearFirst) engine::ui::removeItemsFrom(*container);
     const std::vector<std::string> runs = fontRuns(text);
     if (runs.empty()) return;
     mvc::AppBase* app = getApp();
@@ -41,7 +43,6 @@ void fill(const char* chipScreen, engine::Node* container, const std::string& te
         engine::log::error(std::string("no application to create \"") + chipScreen + "\" chips");
         return;
     }
-    if (clearFirst) engine::ui::removeItemsFrom(*container);
     for (const std::string& run : runs) {
         std::shared_ptr<mvc::View> chip = app->createView(chipScreen);
         auto* rich = dynamic_cast<RichTextChip*>(chip.get());

@@ -21,6 +21,7 @@
 #include "app/controllers/screens/BagPanel.h"
 #include "app/controllers/screens/BusyScreen.h"
 #include "app/controllers/screens/ConfirmScreen.h"
+#include "app/controllers/screens/WaitScreen.h"
 #include "app/init/Screens.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/SaveStore.h"
@@ -84,8 +85,27 @@ public:
     std::optional<double> delay;
 };
 
+// The wait overlay: runs for its seconds on the virtual clock, closes and calls back.
+class TestWait : public views::Placeholder, public ctr::screens::WaitScreen {
+public:
+    static constexpr mvc::Resource<TestWait> RESOURCE_FILENAME{"Common.Placeholder"};
+    WaitScreen& setKey(const std::string& waitKey, double seconds, std::function<void()> done) override {
+        key = waitKey;
+        std::weak_ptr<engine::Node> weak = nodePtr();
+        util::delay(seconds, [this, weak, done = std::move(done)] {
+            if (!weak.lock()) return;
+            playClose();
+            if (done) done();
+        });
+        return *this;
+    }
+    std::string key;
+};
+
 // Which confirmation the scene opens: the recording stand-in or the game's own dialog.
 enum class Confirm { StandIn, Game };
+// Whether the hours pass behind the wait stand-in (the game's overlay may still be a plate).
+enum class Wait { None, StandIn };
 
 class MainSceneStage : public testing_support::ViewStage {
 protected:
@@ -111,12 +131,14 @@ protected:
     }
 
     // The game's screens with the stand-ins in front (the game's own confirmation when
-    // asked, and a stage's own stand-ins, registered as "test.<screen>"); the main scene entered.
-    scenes::MainScene& enter(Confirm confirm = Confirm::StandIn,
+    // asked, the wait stand-in when asked, and a stage's own stand-ins, registered as
+    // "test.<screen>"); the main scene entered.
+    scenes::MainScene& enter(Confirm confirm = Confirm::StandIn, Wait wait = Wait::None,
                              const std::function<void(mvc::ViewRegistry&)>& addScreens = {}) {
         mvc::ViewRegistry screens = app::screens();
         if (addScreens) addScreens(screens);
         if (confirm == Confirm::StandIn) screens.add<TestConfirm>("test.Dialog.ContinueDialog");
+        if (wait == Wait::StandIn) screens.add<TestWait>("test.Dialog.WaitDialog");
         screens.add<TestBag>("test.Bag.BagView");
         screens.add<TestCharge>("test.Dialog.ChargeDialog");
         // Plain dialogs of the tests' own, whatever the game has built meanwhile.

@@ -69,12 +69,15 @@ TEST_F(FillTest, EachFillerMakesItsOwnChipAndKeepsChildrenUnlessAsked) {
     EXPECT_EQ(container->childCount(), 3u);
 }
 
-TEST_F(FillTest, TextWithoutFontRunsLeavesTheContainerAlone) {
+TEST_F(FillTest, TextWithoutFontRunsAddsNoChipButStillClearsWhenAsked) {
     for (const std::string text : {"", "plain words", "<img src='axe.png'/>", "<font color='fff'>open"}) {
-        util::fillTableView(container.get(), text, true);
+        util::fillTableView(container.get(), text, false);
         EXPECT_EQ(container->childCount(), 1u) << text;
         EXPECT_TRUE(container->childByName("old")) << text;
     }
+    // Goods that are gone leave no chip behind: the old chips go even when nothing replaces them.
+    util::fillTableView(container.get(), "", true);
+    EXPECT_EQ(container->childCount(), 0u);
     util::fillTableView(nullptr, kText, true);  // nothing to fill: nothing happens
 }
 

@@ -73,12 +73,6 @@ void finishResource(const staticData::Spot& spot) {
         memory::record(save, "resource", {itemNameArg(thing.key)});
 }
 
-// The scavenging cost of a place: its own, else the default.
-staticData::RequireList scavengeCost(const staticData::PlaceRow& place) {
-    if (place.pickRequire) return *place.pickRequire;
-    return staticData::get().value.player.collectRequire.value_or(staticData::RequireList{});
-}
-
 bool anythingLeftToScavenge(const mdl::GameSave& save) {
     for (const auto& [key, state] : save.place.places) {
         if (!state.things) continue;
@@ -112,13 +106,27 @@ void finishCollect(const std::string& placeKey, const staticData::RequireList& f
 
 }  // namespace
 
+staticData::RequireList resourceCost(const staticData::Spot& spot) {
+    return mdl::getResourceRequire(mdl::current(), spot.require);
+}
+
+double resourceHours(const staticData::Spot& spot) {
+    std::vector<std::string> worn = wornItems(mdl::current());
+    return staticData::getResourceTimeNeed(staticData::get(), spot.timeNeed.value_or(0), worn);
+}
+
+staticData::RequireList scavengeCost(const staticData::PlaceRow& place) {
+    if (place.pickRequire) return *place.pickRequire;
+    return staticData::get().value.player.collectRequire.value_or(staticData::RequireList{});
+}
+
 void resource(const std::string& key) {
     mdl::GameSave& save = mdl::current();
     const staticData::PlaceRow* place = currentPlace(save);
     const staticData::Spot* spot = place ? spotOf(*place, key) : nullptr;
     if (!spot || !mdl::isPlaceOpen(save, spot->available)) return;
     // The cost tested is the one charged: after the reduction, from the bag and the states.
-    staticData::RequireList cost = mdl::getResourceRequire(save, spot->require);
+    staticData::RequireList cost = resourceCost(*spot);
     if (mdl::checkRequire(save, cost) == 0) return;
     std::optional<mdl::Pools>& pools = save.place.places[save.place.curCity].resource;
     if (!pools) return;
@@ -126,9 +134,7 @@ void resource(const std::string& key) {
     if (pool == pools->end() || pool->second.amount <= 0) return;
     pool->second.amount -= 1;
     mdl::useRequire(save, cost, 1, true);
-    std::vector<std::string> worn = wornItems(save);
-    double hours = staticData::getResourceTimeNeed(staticData::get(), spot->timeNeed.value_or(0), worn);
-    addTime(hours, "resource_" + key, [found = *spot] { finishResource(found); });
+    addTime(resourceHours(*spot), "resource_" + key, [found = *spot] { finishResource(found); });
 }
 
 void collect() {
@@ -142,11 +148,18 @@ void collect() {
     if (!first.key || first.total <= 0) return;
     if (mdl::checkRequire(save, scavengeCost(*place)) == 0) return;
     staticData::RequireList finds;
+    // Each draw takes its unit out of what is left, so a find never comes more often than the
+    // place holds it, and a place holding fewer units than draws gives up all it has.
+    staticData::RequireList left = stock;
     int draws = static_cast<int>(std::floor(first.total / 10)) + 3;
     for (int i = 0; i < draws; ++i) {
-        mdl::RandomThing drawn = mdl::getRandomThing(stock);
+        mdl::RandomThing drawn = mdl::getRandomThing(left);
         if (!drawn.key) break;
         mdl::addTo(finds, {{*drawn.key, 1}});
+        for (staticData::Amount& unit : left) {
+            if (unit.key == *drawn.key) unit.amount -= 1;
+        }
+        std::erase_if(left, [](const staticData::Amount& unit) { return unit.amount <= 0; });
     }
     double hours = staticData::get().value.player.collectTimeNeed.value_or(0);
     addTime(hours, "collect",

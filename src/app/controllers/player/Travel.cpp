@@ -69,6 +69,28 @@ double linkHours(const std::string& from, const std::string& to) {
     return 0;
 }
 
+// Where a journey starts: the current place, or home when that is no place.
+std::string journeyOrigin() {
+    const std::string& city = mdl::current().place.curCity;
+    return staticData::get().place.contains(city) ? city : "home";
+}
+
+// The fastest route from the origin through open places.
+std::optional<staticData::Route> routeTo(const std::string& origin, const std::string& key) {
+    const mdl::GameSave& save = mdl::current();
+    const staticData::Registry& data = staticData::get();
+    return staticData::getRoute(data, origin, key, [&save, &data](std::string_view place) {
+        const staticData::PlaceRow* row = data.place.find(place);
+        return row && mdl::isPlaceOpen(save, row->available);
+    });
+}
+
+// Whether the rules travel that route: the place itself, or a route of at least two places.
+bool travels(const std::string& origin, const std::string& key,
+             const std::optional<staticData::Route>& route) {
+    return key == origin || (route && route->list.size() >= 2);
+}
+
 // The ambush chance of the day part now.
 double ambushChance() {
     const mdl::DayPartRef part = mdl::getTimeData(mdl::current());
@@ -141,7 +163,7 @@ void arrive(const std::string& destination) {
 // The journey itself: hop by hop from the origin, then the arrival.
 async::Flow journey(std::string origin, std::string destination, std::optional<staticData::Route> route) {
     if (mdt::data().isGotoCity) co_return;
-    if (destination != origin && (!route || route->list.size() < 2)) co_return;
+    if (!travels(origin, destination, route)) co_return;
     const TravelGuard guard;
 
     const std::vector<std::string> places = route ? route->list : std::vector<std::string>{};
@@ -182,15 +204,16 @@ async::Flow journey(std::string origin, std::string destination, std::optional<s
 
 }  // namespace
 
+std::optional<double> travelHours(const std::string& key) {
+    const std::string origin = journeyOrigin();
+    std::optional<staticData::Route> route = routeTo(origin, key);
+    if (!travels(origin, key, route)) return std::nullopt;
+    return key == origin ? 0 : route->time * travelFactor();
+}
+
 void gotoCity(const std::string& key) {
-    const mdl::GameSave& save = mdl::current();
-    const staticData::Registry& data = staticData::get();
-    const std::string origin = data.place.contains(save.place.curCity) ? save.place.curCity : "home";
-    std::optional<staticData::Route> route =
-        staticData::getRoute(data, origin, key, [&save, &data](std::string_view place) {
-            const staticData::PlaceRow* row = data.place.find(place);
-            return row && mdl::isPlaceOpen(save, row->available);
-        });
+    const std::string origin = journeyOrigin();
+    std::optional<staticData::Route> route = routeTo(origin, key);
     async::create([origin, key, route = std::move(route)]() { return journey(origin, key, route); });
 }
 

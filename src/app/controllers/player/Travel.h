@@ -4,6 +4,7 @@
 // with ambushes in the evening and at night that a torch keeps off, and the
 // arrival at home, at the dungeon's entrance or at a place.
 
+#include <optional>
 #include <string>
 
 namespace ctr::player {
@@ -12,6 +13,11 @@ namespace ctr::player {
 // journey runs or when the place cannot be reached. A journey to the current place runs only
 // its arrival.
 void gotoCity(const std::string& key);
+
+// The hours a journey from where the player stands to the place takes now (the route's link
+// hours times the travel factor): what the travel dialogs show and the rules charge. Nothing
+// when no route through open places joins the two, as gotoCity then refuses.
+std::optional<double> travelHours(const std::string& key);
 
 // The factor on every link's hours by the travel science: MAPUP_PER_LEVEL of its level.
 double travelFactor();

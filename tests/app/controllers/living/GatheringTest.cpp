@@ -128,7 +128,7 @@ TEST_F(GatheringTest, ATorchKeepsTheNightAwayAndWearsByTheScavengingHours) {
     EXPECT_DOUBLE_EQ(torch->stack->durable.value_or(0), 10 * hours);
 }
 
-TEST_F(GatheringTest, ScavengingDrawsATenthOfTheStockPlusThree) {
+TEST_F(GatheringTest, ScavengingDrawsATenthOfTheStockPlusThreeNeverBeyondWhatIsLeft) {
     struct Case {
         staticData::RequireList stock;
         double finds;
@@ -136,7 +136,8 @@ TEST_F(GatheringTest, ScavengingDrawsATenthOfTheStockPlusThree) {
     };
     const Case cases[] = {
         {{{"wood", 15}, {"part", 10}}, 5, true},
-        {{{"bone", 2}}, 3, false},
+        {{{"bone", 2}}, 2, false},
+        {{{"bone", 1}, {"wood", 3}}, 3, true},
     };
     for (const Case& c : cases) {
         useRegistry(editable());
@@ -149,7 +150,7 @@ TEST_F(GatheringTest, ScavengingDrawsATenthOfTheStockPlusThree) {
         EXPECT_EQ(found, c.finds);
         EXPECT_EQ(!game().place.places["forest"].things->empty(), c.keyRemains);
     }
-    EXPECT_EQ(held("register", "bone"), 3) << "finds may exceed what the place held";
+    EXPECT_LE(held("register", "bone"), 1) << "no find comes more often than the place held it";
 }
 
 TEST_F(GatheringTest, ScavengingNeedsAStockAndItsCost) {

@@ -22,37 +22,14 @@
 
 namespace {
 
-// The wait overlay: runs for its seconds on the virtual clock, closes and calls back.
-class TestWait : public views::Placeholder, public ctr::screens::WaitScreen {
-public:
-    static constexpr mvc::Resource<TestWait> RESOURCE_FILENAME{"Common.Placeholder"};
-    WaitScreen& setKey(const std::string& waitKey, double seconds, std::function<void()> done) override {
-        key = waitKey;
-        std::weak_ptr<engine::Node> weak = nodePtr();
-        util::delay(seconds, [this, weak, done = std::move(done)] {
-            if (!weak.lock()) return;
-            playClose();
-            if (done) done();
-        });
-        return *this;
-    }
-    std::string key;
-};
+using main_scene_test::TestWait;
 
 class HomeInMainSceneTest : public main_scene_test::MainSceneStage {
 protected:
     // The game's screens with the wait stand-in in front; the main scene entered.
+    // The game's screens with the wait stand-in in front; the main scene entered.
     scenes::MainScene& enterWithWait() {
-        mvc::ViewRegistry screens = app::screens();
-        screens.add<TestWait>("test.Dialog.WaitDialog");
-        mvc::AppOverrides roots;
-        roots.viewsRoot = std::vector<std::string>{"test", "app.views", "app.scenes"};
-        makeApp(std::move(screens), std::move(roots));
-        customNodes::registerAll(app->customKinds());
-        util::setApp(app.get());
-        main = std::dynamic_pointer_cast<scenes::MainScene>(app->enterScene("MainScene"));
-        if (!main) throw std::logic_error("MainScene is not a scenes::MainScene");
-        return *main;
+        return enter(main_scene_test::Confirm::StandIn, main_scene_test::Wait::StandIn);
     }
     views::HomeView* home() const {
         engine::Node* area = main->ui("Main");

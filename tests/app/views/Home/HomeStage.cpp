@@ -1,5 +1,7 @@
 #include "HomeStage.h"
 
+#include <algorithm>
+
 #include "CustomNodes/CustomNodes.h"
 #include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Views.h"
@@ -34,7 +36,9 @@ void HomeStage::SetUp() {
     fs.setResourceRoot(WH_RESOURCE_ROOT);
     fs.clearSearchRoots();
     fs.addSearchRoot("res/");
-    game = std::make_unique<game_support::GameDriver>(&registerHomeScreens);
+    if (!stageScreens) stageScreens = &registerHomeScreens;
+    if (placedViews.empty()) placedViews = {ctr::player::kHomeView};
+    game = std::make_unique<game_support::GameDriver>(stageScreens);
     customNodes::registerAll(game->app->customKinds());
     // As at start-up: achievement announcements go through the toast queue.
     ctr::notice::setup();
@@ -69,7 +73,7 @@ void HomeStage::placeMainView(const std::string& name) {
     }
     if (main_) main_->node().removeFromParent();
     main_.reset();
-    if (name != ctr::player::kHomeView) return;
+    if (std::find(placedViews.begin(), placedViews.end(), name) == placedViews.end()) return;
     main_ = game->app->createView(name);
     area_->addChild(main_->nodePtr());
 }

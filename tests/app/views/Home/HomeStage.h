@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ protected:
     void newGame();
     // The home screen shown now; null when another main view is shown.
     views::HomeView* home() const;
+    // The main view placed in the main area now; null when none is.
+    mvc::View* mainView() const { return main_.get(); }
     // The tile of a building key; null when the home screen has none.
     views::HomeItem* tile(const std::string& key) const;
     // The tiles in the order the home screen added them.
@@ -50,6 +53,10 @@ protected:
 
     // The height of the main area the home screen is placed in (design units).
     float areaHeight = 1300;
+    // The screens the driver is made with, and the main views placed in the main area (stages of
+    // other features widen both before SetUp).
+    std::function<void(mvc::ViewRegistry&)> stageScreens;
+    std::vector<std::string> placedViews;
     std::unique_ptr<game_support::GameDriver> game;
 
 private:

@@ -53,9 +53,10 @@ protected:
     // The main scene over the game's screens, with a toast that records its texts.
     scenes::MainScene& enter() {
         game_support::RecordedToast::shown().clear();
-        return MainSceneStage::enter(main_scene_test::Confirm::StandIn, [](mvc::ViewRegistry& screens) {
-            screens.add<game_support::RecordedToast>("test.Common.Message");
-        });
+        return MainSceneStage::enter(main_scene_test::Confirm::StandIn, main_scene_test::Wait::None,
+                                     [](mvc::ViewRegistry& screens) {
+                                         screens.add<game_support::RecordedToast>("test.Common.Message");
+                                     });
     }
     // Every toast text since the scene was entered.
     static const std::vector<std::string>& toasts() { return game_support::RecordedToast::shown(); }

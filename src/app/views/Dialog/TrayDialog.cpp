@@ -1,0 +1,84 @@
+#include "app/views/Dialog/TrayDialog.h"
+
+#include "app/controllers/notice/Notice.h"
+#include "app/controllers/player/Items.h"
+#include "app/controllers/screens/ConfirmScreen.h"
+#include "app/controllers/screens/DialogHost.h"
+#include "app/models/gameData/Boxes.h"
+#include "app/models/gameData/Current.h"
+#include "app/util/util.h"
+#include "app/views/Common/ListButton.h"
+#include "app/views/Home/UiText.h"
+
+namespace views {
+
+bool trayHoldsGoods() {
+    const mdl::ItemBox* tray = mdl::findBox(static_cast<const mdl::GameSave&>(mdl::current()), "register");
+    return tray && !tray->things.empty();
+}
+
+void TrayDialog::onCreate() {
+    addEvent("onItemChange");
+    addEvent("onPlayerData");
+    addEvent("onLanguage");
+    // A new tray: goods an earlier dialog left behind are gone.
+    ctr::player::clearRegister();
+}
+
+void TrayDialog::onEnterView() {
+    if (engine::Node* layer = parent()) {
+        setContentSize(layer->contentSize());
+        doLayout();
+    }
+    languagePass();
+    if (auto* host = ctr::screens::host()) host->onBagShowNow(true);
+}
+
+TrayDialog& TrayDialog::setOKListener(std::function<void()> listener) {
+    okListener_ = std::move(listener);
+    return *this;
+}
+
+void TrayDialog::accept() {
+    if (okListener_) okListener_();
+}
+
+void TrayDialog::refreshButtons(const lang::Text& actionTitle) {
+    auto* row = ui<ListButton>("btnList");
+    if (!row) return;
+    row->addButton(actionTitle, [](mvc::View& host) {
+        if (auto* dialog = dynamic_cast<TrayDialog*>(&host)) dialog->onOK();
+    });
+    if (trayHoldsGoods()) {
+        row->addButton(uiText("get"), [](mvc::View& host) {
+            if (auto* dialog = dynamic_cast<TrayDialog*>(&host)) dialog->onGet();
+        });
+    }
+    row->refresh(*this);
+}
+
+void TrayDialog::onGet() {
+    if (ctr::player::collectRegister()) ctr::notice::pushMessageKey("bagfull");
+}
+
+bool TrayDialog::onClose() {
+    auto* host = ctr::screens::host();
+    if (!trayHoldsGoods()) {
+        if (host) host->onBagHide();
+        return false;
+    }
+    auto* ask = host ? ctr::screens::screenAs<ctr::screens::ConfirmScreen>(
+                           host->showTopDialog(ctr::screens::kContinueDialog))
+                     : nullptr;
+    if (!ask) return true;
+    std::weak_ptr<engine::Node> alive = nodePtr();
+    ask->setKey("dropitem_desc").setOKListener([this, alive](int answer) {
+        auto held = alive.lock();
+        if (!held || answer != 1) return;
+        if (auto* scene = ctr::screens::host()) scene->onBagHide();
+        util::playClose(*this);
+    });
+    return true;
+}
+
+}  // namespace views

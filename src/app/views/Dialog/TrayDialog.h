@@ -1,0 +1,60 @@
+#pragma once
+// What the gathering and scavenging dialogs share: a fresh tray of found goods (the register
+// box, emptied when the dialog is made) shown in the embedded loot strip, the bag panel open
+// beside it, an action row of the dialog's own button and, while goods wait, the Get button,
+// and a close that asks before goods left in the tray are lost.
+//
+// Layout nodes: `ly`, `BG` (touch-taking backdrops), `Panel_1` (body), plate `FileNode_1`
+// (`Text_13`, `btnClose` -> "onClose"), `ItemList` (Common.ItemGetList), `btnList`
+// (Common.ListButton). Ranges 'show' and 'close'. Events: "onItemChange", "onPlayerData", "onLanguage".
+
+#include <any>
+#include <functional>
+#include <string>
+
+#include "app/util/lang.h"
+#include "packages/mvc/ViewBase.h"
+
+namespace views {
+
+class TrayDialog : public mvc::ViewBase {
+public:
+    static void describe(mvc::Methods<TrayDialog> m) {
+        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onGet), WH_CALLBACK(onClose), WH_EVENT(onItemChange),
+              WH_EVENT(onPlayerData), WH_EVENT(onLanguage));
+    }
+
+    // What an accepted action calls (it does the gathering or scavenging); returns the dialog.
+    TrayDialog& setOKListener(std::function<void()> listener);
+
+protected:
+    void onCreate() override;
+    void onEnterView() override;
+
+    // The dialog's own action: tests, toasts or calls the listener.
+    virtual void onOK() = 0;
+    // Get: every stack that fits goes into the bag; a toast when some stay.
+    virtual void onGet();
+    // Every text, then the changing parts.
+    virtual void languagePass() = 0;
+    // The parts that follow the boxes and the states, and the button row.
+    virtual void refreshParts() = 0;
+    // Queues the action's button and, while goods wait, the Get button, and rebuilds the row.
+    void refreshButtons(const lang::Text& actionTitle);
+    // Calls the listener of an accepted action.
+    void accept();
+
+private:
+    // Asks before goods left in the tray are lost; otherwise hides the bag panel and closes.
+    bool onClose();
+    void onItemChange(engine::EventCustom&, const std::any&) { refreshParts(); }
+    void onPlayerData(engine::EventCustom&, const std::any&) { refreshParts(); }
+    void onLanguage(engine::EventCustom&, const std::any&) { languagePass(); }
+
+    std::function<void()> okListener_;
+};
+
+// Whether the register box, the tray of found goods, holds anything.
+bool trayHoldsGoods();
+
+}  // namespace views

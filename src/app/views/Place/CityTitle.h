@@ -1,0 +1,38 @@
+#pragma once
+// A section title for a list of place rows, naming one kind of row (resources, scavenging,
+// fight, talk, dungeon, market).
+//
+// Layout nodes: `Image_1` (backdrop), `Name`, `Panel_1` (hidden separator), `Require` (hidden).
+// Events: "onLanguage".
+
+#include <any>
+#include <string>
+
+#include "packages/mvc/ViewBase.h"
+
+namespace views {
+
+class CityTitle : public mvc::LayoutBase {
+public:
+    static constexpr mvc::Resource<CityTitle> RESOURCE_FILENAME{"Place.CityTitle"};
+    static constexpr const char* kScreen = "Place.CityTitle";
+    static void describe(mvc::Methods<CityTitle> m) { m.add(WH_EVENT(onLanguage)); }
+
+    // The kind of section ("resource", "collect", "mst", "event", "dungeon", "market") and the
+    // place it belongs to; drawn when the row enters the screen.
+    void setKey(const std::string& type, const std::string& city);
+
+protected:
+    void onCreate() override;
+    void onEnterView() override { drawTitle(); }
+
+private:
+    void onLanguage(engine::EventCustom&, const std::any&) { drawTitle(); }
+    // The UI text of the kind; any other kind leaves the title as it is.
+    void drawTitle();
+
+    std::string type_;
+    std::string city_;
+};
+
+}  // namespace views

@@ -1,0 +1,115 @@
+#include "app/views/Place/CityView.h"
+
+#include <cmath>
+
+#include "app/controllers/statistics/Funnel.h"
+#include "app/models/achievement/Progress.h"
+#include "app/models/gameData/Clock.h"
+#include "app/models/gameData/Current.h"
+#include "app/models/gameData/QuestProgress.h"
+#include "app/models/gameData/ValidLists.h"
+#include "app/models/staticData/StaticData.h"
+#include "app/util/event.h"
+#include "app/util/lang.h"
+#include "app/views/Place/CityRows.h"
+#include "app/views/Place/SingleItem.h"
+#include "engine/ui/ListView.h"
+#include "packages/mvc/AppBase.h"
+
+namespace views {
+
+namespace {
+
+audio::Seconds secondsOf(const staticData::SoundDelay& delay) {
+    if (delay.min == delay.max) return audio::Seconds(delay.min);
+    return audio::Seconds::between(static_cast<int64_t>(std::lround(delay.min)),
+                                   static_cast<int64_t>(std::lround(delay.max)));
+}
+
+// The sound record of a place's design row, as the audio service plays it.
+audio::SoundInfo soundOf(const staticData::SoundInfo& design) {
+    audio::SoundInfo sound;
+    sound.name = design.name;
+    sound.delay = secondsOf(design.delay);
+    sound.loop = design.loop;
+    sound.loopdelay = secondsOf(design.loopdelay);
+    return sound;
+}
+
+// Achievements that come with a done event, in their display order.
+void completeEventAchievements(mdl::GameSave& save) {
+    const staticData::Registry& data = staticData::get();
+    const auto valid = mdl::getAchievementValidList(save, data.achievement);
+    for (const std::string& key : data.sortOf("ACHIEVEMENT")) {
+        auto found = valid.find(key);
+        if (found == valid.end() || !found->second->event) continue;
+        if (mdl::isEventDone(save, *found->second->event)) achievement::complete(save, key);
+    }
+}
+
+}  // namespace
+
+void CityView::onCreate() {
+    addEvent("onBuildData");
+    addEvent("onLanguage");
+}
+
+void CityView::onEnterView() {
+    // The backdrop covers the layer it opens in, and the body is centred in it.
+    if (engine::Node* layer = parent()) {
+        setContentSize(layer->contentSize());
+        doLayout();
+    }
+    buildRows();
+    const staticData::PlaceRow* place = staticData::get().place.find(mdl::current().place.curCity);
+    if (place && place->sound) {
+        sound_ = audio::SoundRef(soundOf(*place->sound));
+        audio::playInfo(*sound_);
+    }
+    drawTitle();
+    if (auto* list = ui<engine::ui::ListView>("List")) list->setScrollBarEnabled(false);
+}
+
+void CityView::onExitView() {
+    if (sound_) audio::stopInfo(*sound_);
+    sound_.reset();
+}
+
+void CityView::drawTitle() {
+    const staticData::PlaceRow* place = staticData::get().place.find(mdl::current().place.curCity);
+    lang::setText(ui("Text_13"),
+                  place && place->name ? lang::get(*place->name) : mdl::current().place.curCity);
+}
+
+void CityView::buildRows() {
+    auto* list = ui<engine::ui::ListView>("List");
+    if (!list) return;
+    list->removeAllItems();
+    mdl::GameSave& save = mdl::current();
+    const std::string place = save.place.curCity;
+    const std::vector<CityRow> rows = cityRows(save, place);
+    bool peopleListed = false;
+    for (const CityRow& row : rows) {
+        auto item = getApp().createViewAs<SingleItem>(SingleItem::kScreen);
+        if (!item) continue;
+        if (row.type == "away") {
+            item->ShowInfo();
+        } else {
+            item->setKey(row.type, row.key);
+        }
+        peopleListed = peopleListed || row.type == "event" || row.type == "away";
+        list->pushBackCustomItem(item);
+    }
+    // The tribe's elder thanks the player once nobody there needs him any more.
+    const mdl::DayPartRef part = mdl::getTimeData(save);
+    if (place == "town" && !peopleListed && part.part && part.part->showNPC)
+        achievement::complete(save, "help4");
+    completeEventAchievements(save);
+}
+
+void CityView::onClose() {
+    ctr::statistics::onEvent("CityView:onClose_" + mdl::current().place.curCity);
+    event::dispatch("onRefreshPlaceMap");
+}
+
+}  // namespace views
