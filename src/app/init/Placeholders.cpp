@@ -31,12 +31,6 @@ constexpr const char* kNotBuilt[] = {
     "Dialog.PlaceDescDialog",
     "Dialog.HomeDescDialog",
     // Dungeon and fights.
-    "Place.Dungeon",
-    "Dialog.JumpDungeonDialog",
-    "Dialog.FightDialog",
-    "Dialog.VictoryDialog",
-    "Dialog.DeathDialog",
-    "Dialog.RobberDialog",
     // Quests and journal.
     "Dialog.QuestNormal",
     "Dialog.QuestNormalDialog",

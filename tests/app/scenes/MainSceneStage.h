@@ -21,6 +21,7 @@
 #include "app/controllers/screens/BagPanel.h"
 #include "app/controllers/screens/BusyScreen.h"
 #include "app/controllers/screens/ConfirmScreen.h"
+#include "app/controllers/screens/WaitScreen.h"
 #include "app/init/Screens.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/SaveStore.h"
@@ -84,6 +85,23 @@ public:
     std::optional<double> delay;
 };
 
+// The wait overlay: runs for its seconds on the virtual clock, closes and calls back.
+class TestWait : public views::Placeholder, public ctr::screens::WaitScreen {
+public:
+    static constexpr mvc::Resource<TestWait> RESOURCE_FILENAME{"Common.Placeholder"};
+    WaitScreen& setKey(const std::string& waitKey, double seconds, std::function<void()> done) override {
+        key = waitKey;
+        std::weak_ptr<engine::Node> weak = nodePtr();
+        util::delay(seconds, [this, weak, done = std::move(done)] {
+            if (!weak.lock()) return;
+            playClose();
+            if (done) done();
+        });
+        return *this;
+    }
+    std::string key;
+};
+
 // Which confirmation the scene opens: the recording stand-in or the game's own dialog.
 enum class Confirm { StandIn, Game };
 
@@ -115,11 +133,12 @@ protected:
     scenes::MainScene& enter(Confirm confirm = Confirm::StandIn) {
         mvc::ViewRegistry screens = app::screens();
         if (confirm == Confirm::StandIn) screens.add<TestConfirm>("test.Dialog.ContinueDialog");
-        screens.add<TestBag>("test.Bag.BagView");
+        if (bagStandIn) screens.add<TestBag>("test.Bag.BagView");
         screens.add<TestCharge>("test.Dialog.ChargeDialog");
         // Plain dialogs of the tests' own, whatever the game has built meanwhile.
         for (const char* name : {"Test.Lower", "Test.Top", "Test.Status", "Test.Loot"})
             screens.add<views::Placeholder>(std::string("test.") + name);
+        addScreens(screens);
         mvc::AppOverrides roots;
         roots.viewsRoot = std::vector<std::string>{"test", "app.views", "app.scenes"};
         makeApp(std::move(screens), std::move(roots));
@@ -129,6 +148,9 @@ protected:
         if (!main) throw std::logic_error("MainScene is not a scenes::MainScene");
         return *main;
     }
+
+    // A test's own stand-ins, registered under the root "test" (they win over the game's screens).
+    virtual void addScreens(mvc::ViewRegistry&) {}
 
     // Runs the virtual clock for whole frames covering the seconds.
     static void advance(double seconds) {
@@ -146,6 +168,8 @@ protected:
 
     game_support::CountingStore store;
     std::shared_ptr<scenes::MainScene> main;
+    // False before enter(): the game's own bag panel instead of the recording stand-in.
+    bool bagStandIn = true;
 };
 
 }  // namespace main_scene_test

@@ -22,22 +22,7 @@
 
 namespace {
 
-// The wait overlay: runs for its seconds on the virtual clock, closes and calls back.
-class TestWait : public views::Placeholder, public ctr::screens::WaitScreen {
-public:
-    static constexpr mvc::Resource<TestWait> RESOURCE_FILENAME{"Common.Placeholder"};
-    WaitScreen& setKey(const std::string& waitKey, double seconds, std::function<void()> done) override {
-        key = waitKey;
-        std::weak_ptr<engine::Node> weak = nodePtr();
-        util::delay(seconds, [this, weak, done = std::move(done)] {
-            if (!weak.lock()) return;
-            playClose();
-            if (done) done();
-        });
-        return *this;
-    }
-    std::string key;
-};
+using main_scene_test::TestWait;
 
 class HomeInMainSceneTest : public main_scene_test::MainSceneStage {
 protected:
