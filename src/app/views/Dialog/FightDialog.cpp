@@ -134,7 +134,7 @@ void FightDialog::texts() {
     show(ui("Text_26"), uiText("success"));
     show(ui("btnClose"), uiText("run"));
     show(ui("btnAttack"), uiText("attack"));
-    if (enemy) event::dispatch("onBagStatusChange", std::string("statusFight"));
+    event::dispatch("onBagStatusChange", std::string("statusFight"));
     refresh();
 }
 

@@ -69,14 +69,14 @@ void VictoryDialog::onGet() {
 }
 
 bool VictoryDialog::onClose() {
-    if (leaving_ || asking_) return true;
+    if (leaving_) return true;
     if (pileEmpty()) {
         leave();
         util::playClose(*this);
         return true;
     }
-    asking_ = askFirst(*this, "dropitem_desc", [this](bool yes) {
-        asking_ = false;
+    // A question dismissed by the back key answers nothing: the close button asks again.
+    askFirst(*this, "dropitem_desc", [this](bool yes) {
         if (!yes || leaving_) return;
         leave();
         util::playClose(*this);

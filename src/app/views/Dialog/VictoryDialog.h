@@ -54,7 +54,6 @@ private:
     std::optional<lang::LangText> title_;
     std::function<void()> listener_;
     bool leaving_ = false;
-    bool asking_ = false;
 };
 
 }  // namespace views

@@ -65,7 +65,13 @@ TEST_F(DungeonViewTest, EnteringShowsTheFirstFloorWithNoRoomAndSearch) {
     give("bag", "dungeonRope");
     EXPECT_EQ(row(d), (std::vector<std::string>{ui("search"), ui("jump")}));
     EXPECT_TRUE(played("dungeon.wav"));
-    EXPECT_FALSE(main->ui("btnBack") && main->ui("btnBack")->isVisible()) << "no way back from the dungeon";
+    // Sound switched off and on again in the settings: the loop starts again.
+    audio::enable(false);
+    sounds.clear();
+    audio::enable(true);
+    event::dispatch("onSound");
+    EXPECT_TRUE(played("dungeon.wav"));
+    EXPECT_FALSE(main->ui("ImgReturn")->isVisible()) << "no way back from the dungeon";
 }
 
 TEST_F(DungeonViewTest, RoomsFillTheSlotsSearchGoesAtSixAndEmptyRoomsOpenNone) {
