@@ -6,11 +6,13 @@
 #include "app/views/Dialog/VictoryDialog.h"
 #include "app/views/Place/Dungeon.h"
 #include "app/views/Place/DungeonItem.h"
+#include "app/views/Place/Dungeon_old.h"
 
 namespace app {
 
 void addFightScreens(mvc::ViewRegistry& registry) {
     registry.add<views::Dungeon>("app.views.Place.Dungeon")
+        .add<views::Dungeon_old>("app.views.Place.Dungeon_old")
         .add<views::DungeonItem>("app.views.Place.DungeonItem")
         .add<views::JumpDungeonDialog>("app.views.Dialog.JumpDungeonDialog")
         .add<views::FightDialog>("app.views.Dialog.FightDialog")

@@ -15,6 +15,7 @@
 #include "app/models/staticData/TextFormat.h"
 #include "app/util/audio.h"
 #include "app/util/lang.h"
+#include "app/views/Common/ItemGetList.h"
 #include "app/views/Common/ListButton.h"
 #include "app/views/Dialog/DialogSteps.h"
 #include "app/views/Home/UiText.h"
@@ -41,6 +42,9 @@ void Dungeon::onCreate() {
          {"onDungeonData", "onDungeonItem", "onItemChange", "onSound", "onFullDialog", "onLanguage"})
         addEvent(name);
     ctr::player::DungeonRegister();
+    // The loot strip of the one-room form stays hidden here; pointed at the dungeon's own box, its
+    // leaving never empties the register box under a dialog that shows it.
+    if (auto* strip = ui<ItemGetList>("ItemGet")) strip->setBox("dungeon_register");
 }
 
 void Dungeon::onEnterView() {
@@ -61,6 +65,11 @@ DungeonItem* Dungeon::slot(int idx) const {
 }
 
 void Dungeon::counters() {
+    showCounters(*this);
+}
+
+void Dungeon::showCounters(const mvc::View& view) {
+    auto ui = [&view](const char* name) { return view.ui(name); };
     const mdl::DungeonProgress& progress = mdl::current().dungeon;
     const std::vector<staticData::FormatArg> floor{static_cast<double>(progress.stairCount)};
     lang::setText(ui("Text_1"), staticData::formatText(uiText("floor"), floor));

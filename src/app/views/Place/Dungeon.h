@@ -8,7 +8,8 @@
 // Layout nodes: `BG`, `Panel_1`, `Image_1`, `Text_1`, `Text_3`, `txtDeepest`,
 // `txtStair`, `Text_2`, `txtRoom` (hidden), `Image_2`, `txtDesc`, `btnSearch`
 // ("onSearch") and `btnJump` ("onJump"), both hidden, `btnList`
-// (Common.ListButton), `Panel_5` with `Item1` .. `Item6` (Place.DungeonItem).
+// (Common.ListButton), `Panel_5` with `Item1` .. `Item6` (Place.DungeonItem),
+// `ItemGet` (the one-room form's loot strip, hidden).
 // Events: "onDungeonData", "onDungeonItem", "onItemChange", "onSound",
 // "onFullDialog", "onLanguage".
 
@@ -34,6 +35,8 @@ public:
     void onSearch();
     // The rope jump's floor chooser.
     void onJump();
+    // The floor title and the floor, room and deepest counters of a view on this layout.
+    static void showCounters(const mvc::View& view);
     // The slot node of a slot number (1..6); null for any other.
     DungeonItem* slot(int idx) const;
 

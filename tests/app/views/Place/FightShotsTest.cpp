@@ -86,6 +86,23 @@ TEST_F(FightShotsTest, AFloorWithRooms) {
     EXPECT_GT(distance(chest, free), 60);
 }
 
+TEST_F(FightShotsTest, TheOneRoomForm) {
+    start();
+    save().equip.clear();
+    enterDungeon();
+    // In place of the floor view, as no screen opens it.
+    main->ui("Main")->removeAllChildren();
+    auto view = app->createView("Place.Dungeon_old");
+    main->ui("Main")->addChild(view->nodePtr());
+    give("dungeon_register", "wood", 2);
+    uncover(ctr::dungeon::kTrap);
+    const engine::PixelImage picture = shoot("dungeon_one_room");
+    const engine::Node& action = *view->ui("btnAction");
+    ASSERT_TRUE(action.isVisible());
+    EXPECT_GT(distance(at(picture, action), at(picture, action, {0, 90})), 60)
+        << "the action button stands out";
+}
+
 TEST_F(FightShotsTest, AFightInTheMiddleOfATurn) {
     start();
     give("bag", "knife");
