@@ -14,12 +14,6 @@ constexpr const char* kNotBuilt[] = {
     // Living facilities and time.
     // World map and places.
     // Dungeon and fights.
-    "Place.Dungeon",
-    "Dialog.JumpDungeonDialog",
-    "Dialog.FightDialog",
-    "Dialog.VictoryDialog",
-    "Dialog.DeathDialog",
-    "Dialog.RobberDialog",
     // Quests and journal.
     // Production.
     // Achievements, ranking, settings, developer panel.

@@ -139,11 +139,12 @@ protected:
         if (addScreens) addScreens(screens);
         if (confirm == Confirm::StandIn) screens.add<TestConfirm>("test.Dialog.ContinueDialog");
         if (wait == Wait::StandIn) screens.add<TestWait>("test.Dialog.WaitDialog");
-        screens.add<TestBag>("test.Bag.BagView");
+        if (bagStandIn) screens.add<TestBag>("test.Bag.BagView");
         screens.add<TestCharge>("test.Dialog.ChargeDialog");
         // Plain dialogs of the tests' own, whatever the game has built meanwhile.
         for (const char* name : {"Test.Lower", "Test.Top", "Test.Status", "Test.Loot"})
             screens.add<views::Placeholder>(std::string("test.") + name);
+        addScreens(screens);
         mvc::AppOverrides roots;
         roots.viewsRoot = std::vector<std::string>{"test", "app.views", "app.scenes"};
         makeApp(std::move(screens), std::move(roots));
@@ -153,6 +154,9 @@ protected:
         if (!main) throw std::logic_error("MainScene is not a scenes::MainScene");
         return *main;
     }
+
+    // A test's own stand-ins, registered under the root "test" (they win over the game's screens).
+    virtual void addScreens(mvc::ViewRegistry&) {}
 
     // Runs the virtual clock for whole frames covering the seconds.
     static void advance(double seconds) {
@@ -170,6 +174,8 @@ protected:
 
     game_support::CountingStore store;
     std::shared_ptr<scenes::MainScene> main;
+    // False before enter(): the game's own bag panel instead of the recording stand-in.
+    bool bagStandIn = true;
 };
 
 }  // namespace main_scene_test

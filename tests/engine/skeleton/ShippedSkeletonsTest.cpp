@@ -25,11 +25,11 @@ struct Figure {
 
 const Figure kFigures[] = {
     {"images/battle/z7_player.json",
-     {"idle", "attack", "magic", "shoot", "block", "flash", "beating", "health"},
+     {"idle", "attack", "magic", "shoot", "block", "flash", "beating", "health", "die"},
      {"1", "2", "3"},
      {"idle"}},
     {"images/battle/z7_diren.json",
-     {"idle", "attack", "magic", "shoot", "beating", "flash", "feared", "frozon"},
+     {"idle", "attack", "magic", "shoot", "beating", "flash", "feared", "frozon", "die"},
      {"default"},
      {"idle"}},
 };

@@ -197,10 +197,11 @@ TEST_F(ThemeFiles, ShippedThemeCoversTheDialogPiecesAndTheirFamilies) {
         EXPECT_EQ(shipped.resolve(name).source, TextureSource::Exact) << name;
     for (const char* name :
          {"images/home/bed.png", "images/home/bed1.png", "images/home/foot/foot_hei3.png",
-          "images/dungeon/box.png", "images/profession/hunter.png", "images/new/other_di.png",
+          "images/dungeon/door.png", "images/profession/hunter.png", "images/new/other_di.png",
           "images/newnew/something_down.png", "images/battle/new_tiao.png"})
         EXPECT_EQ(shipped.resolve(name).source, TextureSource::Rule) << name;
-    EXPECT_EQ(shipped.resolve("images/place/city/forest1.png").look.text, "forest") << "a family names its picture without its digits";
+    EXPECT_EQ(shipped.resolve("images/place/city/forest1.png").look.text, "forest")
+        << "a family names its picture without its digits";
     EXPECT_TRUE(lines.empty()) << lines.front();
 }
 

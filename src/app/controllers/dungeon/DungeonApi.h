@@ -25,7 +25,8 @@ public:
     // Acts on the room in the slot (1..6); nothing for a free slot or outside the dungeon.
     virtual void doAction(int slot) = 0;
     // The rope jump from floor 1 to a floor reached before (kept within 1..deepest); uses up one
-    // rope. Refused without a rope in the bag, off floor 1 and outside the dungeon.
+    // rope, leaves the first floor's rooms behind and uncovers one room there. Refused without a rope in the
+    // bag, off floor 1 and outside the dungeon.
     virtual void useItemStair(int floor) = 0;
 };
 

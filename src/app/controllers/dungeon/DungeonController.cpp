@@ -76,6 +76,9 @@ void DungeonController::useItemStair(int floor) {
     ::event::dispatch("onItemChange");
     save.dungeon.stairCount = target;
     save.dungeon.roomCount = 0;
+    // The rooms of the first floor stay behind: stairs found there must not lead on from the new one.
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        if (slots_[slot - 1]) leave(slot);
     getNewRoom();
     ::event::dispatch(screens::kOnDungeonData);
 }

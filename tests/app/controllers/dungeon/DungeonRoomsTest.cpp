@@ -10,10 +10,10 @@
 
 #include "app/controllers/dungeon/DungeonStage.h"
 #include "app/controllers/dungeon/Loot.h"
+#include "app/controllers/screens/BarterScreen.h"
 #include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/controllers/screens/LootScreen.h"
-#include "app/controllers/screens/BarterScreen.h"
 #include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "engine/base/Random.h"
@@ -322,21 +322,24 @@ TEST_F(DungeonRooms, TheRopeIsRefusedOffTheFirstFloorAndWithoutARope) {
     EXPECT_EQ(progress().roomCount, 1);
 }
 
-TEST_F(DungeonRooms, TheRopeJumpKeepsTheRoomsWhichThenActOnTheNewFloor) {
+TEST_F(DungeonRooms, TheRopeJumpLeavesTheFirstFloorsRoomsBehind) {
     const int down = ropeWithStairsTo(37);
+    std::vector<int> freed;
+    for (const auto& entry : events.entries()) {
+        const auto* room = std::any_cast<ctr::dungeon::RoomData>(&entry.payload);
+        if (room && !room->desc) freed.push_back(room->idx);
+    }
     EXPECT_EQ(progress().stairCount, 37);
-    EXPECT_EQ(room(down)->room, "down");
-    EXPECT_EQ(room(2)->room, "seller");
+    EXPECT_EQ(freed, std::vector<int>{down}) << "the screen closes the stairs' slot";
+    EXPECT_EQ(room(1)->room, "seller") << "the one room uncovered on the new floor";
+    for (int slot = 2; slot <= ctr::dungeon::kSlotCount; ++slot) EXPECT_FALSE(room(slot)) << slot;
     EXPECT_EQ(held("bag", "dungeonRope"), 0);
-
-    tapAndAnswer(down, "down_desc", 1);
-    EXPECT_EQ(progress().stairCount, 38);
-    EXPECT_EQ(progress().deepest, 38);
 }
 
-TEST_F(DungeonRooms, StairsKeptThroughTheRopeToTheLastFloorDoNotPassTheBoss) {
-    const int down = ropeWithStairsTo(100);
-    ASSERT_EQ(progress().stairCount, 100);
+TEST_F(DungeonRooms, StairsOnTheLastFloorDoNotPassTheBoss) {
+    progress().deepest = 100;
+    const int down = uncover(ctr::dungeon::kDown, 1);
+    progress().stairCount = 100;  // stairs still waiting when the last floor is reached
     ASSERT_EQ(room(down)->room, "down");
 
     dungeon->doAction(down);

@@ -17,27 +17,14 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "support/RecordingAudio.h"
 
 namespace {
 
 using flow_test::kFade;
 constexpr const char* kConfirm = "Dialog.ContinueDialog";
 
-// The audio engine as the cover drives it: what it started and stopped.
-class RecordingPlayer : public audio::Player {
-public:
-    explicit RecordingPlayer(std::vector<std::string>& record) : record_(record) {}
-    int play(const std::string& file, bool loop, std::function<void()>) override {
-        record_.push_back("play " + file + (loop ? " loop" : ""));
-        return ++id_;
-    }
-    void stop(int) override { record_.push_back("stop"); }
-    void stopAll() override { record_.push_back("stop all"); }
-
-private:
-    std::vector<std::string>& record_;
-    int id_ = 0;
-};
+using testing_support::RecordingPlayer;
 
 class CoverSceneTest : public flow_test::FlowStage {
 protected:

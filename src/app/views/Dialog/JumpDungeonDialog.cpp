@@ -1,0 +1,41 @@
+#include "app/views/Dialog/JumpDungeonDialog.h"
+
+#include <algorithm>
+
+#include "app/controllers/dungeon/DungeonApi.h"
+#include "app/models/gameData/Current.h"
+#include "app/util/lang.h"
+#include "app/util/util.h"
+#include "app/views/Common/NumUpDown.h"
+#include "app/views/Dialog/DialogSteps.h"
+#include "app/views/Home/UiText.h"
+
+namespace views {
+
+void JumpDungeonDialog::onEnterView() {
+    const int deepest = std::max(1, mdl::current().dungeon.deepest);
+    if (auto* picker = ui<NumUpDown>("FileNode_1")) picker->setMaxValue(deepest).setValue(deepest);
+    lang::setText(ui("Desc"), uiText("jump_desc"));
+    lang::setText(ui("btnOK"), uiText("jump"));
+}
+
+int JumpDungeonDialog::chosenFloor() const {
+    const auto* picker = ui<NumUpDown>("FileNode_1");
+    return picker ? picker->getValue() : 1;
+}
+
+void JumpDungeonDialog::onOK() {
+    if (done_ || isClosing(*this)) return;
+    done_ = true;
+    if (auto* rules = ctr::dungeon::controller()) rules->useItemStair(chosenFloor());
+    close();
+}
+
+bool JumpDungeonDialog::onClose() {
+    if (done_ || isClosing(*this)) return true;
+    done_ = true;
+    util::playClose(*this);
+    return true;
+}
+
+}  // namespace views
