@@ -134,9 +134,9 @@ protected:
     // asked, the wait stand-in when asked, and a stage's own stand-ins, registered as
     // "test.<screen>"); the main scene entered.
     scenes::MainScene& enter(Confirm confirm = Confirm::StandIn, Wait wait = Wait::None,
-                             const std::function<void(mvc::ViewRegistry&)>& addScreens = {}) {
+                             const std::function<void(mvc::ViewRegistry&)>& extraScreens = {}) {
         mvc::ViewRegistry screens = app::screens();
-        if (addScreens) addScreens(screens);
+        if (extraScreens) extraScreens(screens);
         if (confirm == Confirm::StandIn) screens.add<TestConfirm>("test.Dialog.ContinueDialog");
         if (wait == Wait::StandIn) screens.add<TestWait>("test.Dialog.WaitDialog");
         if (bagStandIn) screens.add<TestBag>("test.Bag.BagView");

@@ -49,7 +49,7 @@ TEST_F(DungeonFlowTest, SearchFightWinTakeTheLootAndGoDownByRope) {
     tap(*rowButton(*d, ui("search")));
     advance(1);
     EXPECT_EQ(save().dungeon.roomCount, roomsBefore + 1) << "the search uncovered a room";
-    if (fightDialog()) fightOut();  // its battle attacked at once
+    // A battle the search met at once is left: its foe is the draw's, not this test's.
     main->closeAllDialog();
     advance(0.5);
     ASSERT_FALSE(save().isDead);

@@ -50,10 +50,11 @@ protected:
         ASSERT_NE(choice, nullptr);
         tapNode(*choice, "btnOK");
         advance(kFade);
-        auto* story = dialog<mvc::View>("Dialog.DaiRuDialog");
-        ASSERT_NE(story, nullptr);
-        tapNode(*story, "btnClose");
-        advance(kFade);
+        // The opening story: a tap uncovers it, a second fades it out over a second.
+        ASSERT_NE(dialog<mvc::View>("Dialog.DaiRuDialog"), nullptr);
+        tapAt({540, 960});
+        tapAt({540, 960});
+        advance(1 + kFade);
     }
     static views::HomeItem* tile(const std::string& key) {
         auto* scene = util::getScene();
