@@ -15,11 +15,30 @@ namespace {
 
 uint64_t g_arrival = 0;
 
-float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+float radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180.0f;
+}
 
-uint8_t mul8(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+uint8_t mul8(uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>((a * b + 127) / 255);
+}
 
-Color3B mulColor(Color3B a, Color3B b) { return {mul8(a.r, b.r), mul8(a.g, b.g), mul8(a.b, b.b)}; }
+Color3B mulColor(Color3B a, Color3B b) {
+    return {mul8(a.r, b.r), mul8(a.g, b.g), mul8(a.b, b.b)};
+}
+
+// A subtree of a global z above 0, met during a drawing pass and drawn at its end.
+struct DeferredVisit {
+    Node* node;
+    Affine parentToWorld;
+    uint8_t opacity;
+    Color3B color;
+};
+
+// The subtrees the running drawing pass put off; null outside a pass.
+std::vector<DeferredVisit>* g_deferred = nullptr;
+// Set while the pass draws what it put off, so those subtrees draw in place.
+bool g_drawingDeferred = false;
 
 }  // namespace
 
@@ -52,7 +71,8 @@ void Node::addChild(Ptr child, int localZ) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const Ptr& p) { return p.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const Ptr& p) { return p.get() == child; });
     if (it == children_.end()) return;
     Ptr keep = *it;  // the child may lose its last owner below
     if (running_) keep->onExit();
@@ -203,11 +223,17 @@ Affine Node::nodeToWorldTransform() const {
     return m;
 }
 
-Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+Vec2 Node::convertToWorldSpace(Vec2 local) const {
+    return nodeToWorldTransform().apply(local);
+}
 
-Vec2 Node::convertToNodeSpace(Vec2 world) const { return nodeToWorldTransform().inverse().apply(world); }
+Vec2 Node::convertToNodeSpace(Vec2 world) const {
+    return nodeToWorldTransform().inverse().apply(world);
+}
 
-bool Node::hitTest(Vec2 world) const { return localBounds().contains(convertToNodeSpace(world)); }
+bool Node::hitTest(Vec2 world) const {
+    return localBounds().contains(convertToNodeSpace(world));
+}
 
 // --- colour and opacity -------------------------------------------------------
 
@@ -245,7 +271,9 @@ Color3B Node::displayedColor() const {
 
 // --- layout -------------------------------------------------------------------
 
-void Node::setLayoutRule(std::optional<LayoutRule> rule) { layout_ = std::move(rule); }
+void Node::setLayoutRule(std::optional<LayoutRule> rule) {
+    layout_ = std::move(rule);
+}
 
 LayoutRule& Node::layoutRuleRef() {
     if (!layout_) layout_.emplace();
@@ -335,11 +363,17 @@ Action* Node::runAction(std::unique_ptr<Action> action) {
     return director().actions().add(std::move(action), this, !running_);
 }
 
-void Node::stopAllActions() { director().actions().removeAll(this); }
+void Node::stopAllActions() {
+    director().actions().removeAll(this);
+}
 
-void Node::stopActionByTag(int tag) { director().actions().removeByTag(this, tag); }
+void Node::stopActionByTag(int tag) {
+    director().actions().removeByTag(this, tag);
+}
 
-size_t Node::runningActionCount() const { return director().actions().count(const_cast<Node*>(this)); }
+size_t Node::runningActionCount() const {
+    return director().actions().count(const_cast<Node*>(this));
+}
 
 uint64_t Node::scheduleOnce(double seconds, std::function<void()> fn) {
     return director().scheduler().scheduleOnce(this, seconds, std::move(fn), !running_);
@@ -349,12 +383,41 @@ uint64_t Node::scheduleUpdate(std::function<void(float)> fn) {
     return director().scheduler().scheduleUpdate(this, std::move(fn), !running_);
 }
 
-void Node::unschedule(uint64_t id) { director().scheduler().unschedule(id); }
+void Node::unschedule(uint64_t id) {
+    director().scheduler().unschedule(id);
+}
 
 // --- drawing and copying ------------------------------------------------------
 
+void Node::setGlobalZOrder(int z) {
+    if (z == globalZ_) return;
+    globalZ_ = z;
+    markDirty();
+}
+
 void Node::visit(Canvas& canvas, const Affine& parentToWorld, uint8_t parentOpacity, Color3B parentColor) {
     if (!visible_) return;
+    if (globalZ_ > 0 && g_deferred && !g_drawingDeferred) {
+        g_deferred->push_back({this, parentToWorld, parentOpacity, parentColor});
+        return;
+    }
+    // The outermost visit of a pass draws the put-off subtrees after everything else.
+    std::vector<DeferredVisit> deferred;
+    const bool outermost = !g_deferred && !g_drawingDeferred;
+    if (outermost) g_deferred = &deferred;
+    visitInPlace(canvas, parentToWorld, parentOpacity, parentColor);
+    if (!outermost) return;
+    g_deferred = nullptr;
+    std::stable_sort(deferred.begin(), deferred.end(), [](const DeferredVisit& a, const DeferredVisit& b) {
+        return a.node->globalZ_ < b.node->globalZ_;
+    });
+    g_drawingDeferred = true;
+    for (const DeferredVisit& d : deferred) d.node->visitInPlace(canvas, d.parentToWorld, d.opacity, d.color);
+    g_drawingDeferred = false;
+}
+
+void Node::visitInPlace(Canvas& canvas, const Affine& parentToWorld, uint8_t parentOpacity,
+                        Color3B parentColor) {
     Affine m = parentToWorld * nodeToParentTransform();
     uint8_t op = mul8(opacity_, parentOpacity);
     Color3B col = mulColor(color_, parentColor);
@@ -391,6 +454,7 @@ void Node::copyPropertiesFrom(const Node& o) {
     skewY_ = o.skewY_;
     flipX_ = o.flipX_;
     flipY_ = o.flipY_;
+    globalZ_ = o.globalZ_;
     visible_ = o.visible_;
     opacity_ = o.opacity_;
     color_ = o.color_;

@@ -120,6 +120,7 @@ protected:
         // Plain dialogs of the tests' own, whatever the game has built meanwhile.
         for (const char* name : {"Test.Lower", "Test.Top", "Test.Status", "Test.Loot"})
             screens.add<views::Placeholder>(std::string("test.") + name);
+        if (addScreens) addScreens(screens);
         mvc::AppOverrides roots;
         roots.viewsRoot = std::vector<std::string>{"test", "app.views", "app.scenes"};
         makeApp(std::move(screens), std::move(roots));
@@ -129,6 +130,9 @@ protected:
         if (!main) throw std::logic_error("MainScene is not a scenes::MainScene");
         return *main;
     }
+
+    // A test's own stand-ins, registered by enter() under the root "test".
+    std::function<void(mvc::ViewRegistry&)> addScreens;
 
     // Runs the virtual clock for whole frames covering the seconds.
     static void advance(double seconds) {

@@ -214,6 +214,7 @@ void finishGame() {
 
 void exitToCover() {
     ++generation();
+    init::saveBeforeLeaving();
     init::exit();
     enterScene(screens::kCoverScene);
 }
