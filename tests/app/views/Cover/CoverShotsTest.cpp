@@ -127,4 +127,18 @@ TEST_F(CoverShotsTest, NothingOfTheHomeShowsThroughTheBagPanel) {
     }
 }
 
+TEST_F(CoverShotsTest, TheNameEntrysSecondLook) {
+    makeGame();
+    startGame();
+    app->enterScene("MainScene");
+    ctr::screens::host()->showTopDialog("Dialog.InputNameDialog_new");
+    advance(0.5);
+    for (const int width : {540, 1080}) {
+        const std::string path =
+            (folder / ("name_entry_second_look_" + std::to_string(width) + ".png")).string();
+        EXPECT_TRUE(engine::renderSceneToPng(width, width * 16 / 9, path)) << path;
+    }
+    EXPECT_GT(shoot("name_entry_second_look.png"), 50u);
+}
+
 }  // namespace
