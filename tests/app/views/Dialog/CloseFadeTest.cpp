@@ -106,6 +106,7 @@ TEST_F(CloseFadeTest, ATapDuringTheCloseFadeActsOnNothing) {
     };
     const Opener build = [](scr::DialogHost& host, Effects& seen) {
         holdOnly("bark", 2);
+        mdl::current().building["sleepPlace"].own = false;  // each row builds the bed afresh
         auto view = host.showDialog("Dialog.BuildInformation");
         dynamic_cast<views::BuildInformation&>(*view).setKey("sleepPlace");
         view->closeCallback = [&seen] { seen.push_back(amount("bag", "bark") == 0 ? 1 : 0); };
@@ -187,7 +188,12 @@ TEST_F(CloseFadeTest, ASecondCloseTapDoesNotStartTheFadeOver) {
         SCOPED_TRACE(c.name);
         Effects seen;
         const auto weak = tapTwice(c.open, seen, "btnClose", "btnClose");
-        engine::director().stepFrames(7);
+        engine::director().stepFrames(1);
+        // Well into the fade out (seven frames), not back at its start.
+        auto* view = dynamic_cast<mvc::View*>(weak.lock().get());
+        ASSERT_NE(view, nullptr);
+        EXPECT_GE(view->getResourceUI()->animation()->currentFrame(), 12 + 5);
+        engine::director().stepFrames(6);
         EXPECT_TRUE(gone(weak)) << "gone 0.2 s after the first tap";
         EXPECT_FALSE(consoleMentions("not find")) << "the close button is wired to the dialog";
         host->closeAllDialog();
