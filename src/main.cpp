@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/MyApp.h"
+#include "app/controllers/init/SaveCycle.h"
 #include "app/init/Modules.h"
 #include "app/util/audio.h"
 #include "engine/base/Log.h"
@@ -30,6 +31,8 @@ int main() {
         game = std::make_unique<app::MyApp>();
         game->run();
         code = window.run();
+        // The window closed or the player quit: what was done at home since the last save stays.
+        ctr::init::saveBeforeLeaving();
     } catch (const std::exception& e) {
         engine::log::error(e.what());
         code = 1;

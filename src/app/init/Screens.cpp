@@ -16,6 +16,7 @@
 #include "app/views/Common/ItemGetList.h"
 #include "app/views/Common/ItemList.h"
 #include "app/views/Common/ItemList_Place.h"
+#include "app/views/Common/ItemNum.h"
 #include "app/views/Common/ItemType.h"
 #include "app/views/Common/ListButton.h"
 #include "app/views/Common/Message.h"
@@ -33,6 +34,7 @@
 #include "app/views/Dialog/EndDialog.h"
 #include "app/views/Dialog/FixedConfirm.h"
 #include "app/views/Dialog/InputNameDialog.h"
+#include "app/views/Dialog/InputNameDialog_new.h"
 #include "app/views/Dialog/ItemInformation.h"
 #include "app/views/Dialog/LoginDialog.h"
 #include "app/views/Dialog/NewGameDialog.h"
@@ -44,6 +46,7 @@
 #include "app/views/Dialog/UpdateDialog.h"
 #include "app/views/Equip/EquipItem.h"
 #include "app/views/Equip/EquipView.h"
+#include "app/views/Equip/EquipView_new.h"
 #include "app/views/Equip/SkillItem.h"
 #include "app/views/Equip/SkillView.h"
 #include "app/views/Home/AD.h"
@@ -70,6 +73,7 @@ mvc::ViewRegistry screens() {
     registry.add<views::ItemList>("app.views.Common.ItemList")
         .add<views::ItemList_Place>("app.views.Common.ItemList_Place")
         .add<views::ItemType>("app.views.Common.ItemType")
+        .add<views::ItemNum>("app.views.Common.ItemNum")
         .add<views::PlayerState>("app.views.Common.PlayerState")
         .add<views::NumUpDown>("app.views.Common.NumUpDown");
     registry.add<views::GroupButton>("app.views.Common.GroupButton");
@@ -88,6 +92,7 @@ mvc::ViewRegistry screens() {
         .add<scenes::LoadingScene>("app.scenes.LoadingScene")
         .add<views::ContinueDialog>("app.views.Dialog.ContinueDialog")
         .add<views::InputNameDialog>("app.views.Dialog.InputNameDialog")
+        .add<views::InputNameDialog_new>("app.views.Dialog.InputNameDialog_new")
         .add<views::SelectProfessionDialog>("app.views.Dialog.SelectProfessionDialog")
         .add<views::ProfessionDialog>("app.views.Dialog.ProfessionDialog")
         .add<views::EndDialog>("app.views.Dialog.EndDialog")
@@ -104,6 +109,7 @@ mvc::ViewRegistry screens() {
         .add<views::ShopDialog>("app.views.Dialog.ShopDialog")
         .add<views::WornItem>("app.views.Bag.EquipItem")
         .add<views::EquipView>("app.views.Equip.EquipView")
+        .add<views::EquipView_new>("app.views.Equip.EquipView_new")
         .add<views::EquipItem>("app.views.Equip.EquipItem")
         .add<views::SkillView>("app.views.Equip.SkillView")
         .add<views::SkillItem>("app.views.Equip.SkillItem")

@@ -37,7 +37,8 @@ public:
     static constexpr mvc::Resource<MainScene> RESOURCE_FILENAME{"MainScene"};
     static void describe(mvc::Methods<MainScene> m) {
         m.add(WH_CALLBACK(onBack), WH_CALLBACK(onTimeStatue), WH_CALLBACK(onSetting), WH_CALLBACK(onMemory),
-              WH_CALLBACK(onEquipShow), WH_CALLBACK(onBagShow), WH_CALLBACK(onAchievement));
+              WH_CALLBACK(onEquipShow), WH_CALLBACK(onBagShow), WH_CALLBACK(onAchievement),
+              WH_CALLBACK(onStatue), WH_CALLBACK(onGetItem));
         m.add(WH_EVENT(onPlayerData), WH_EVENT(onEnterView), WH_EVENT(onEnableGoBack), WH_EVENT(onBagHide),
               WH_EVENT(onConsoleShow), WH_EVENT(onLanguage), WH_EVENT(clearMessage), WH_EVENT(onKeyBack));
     }
@@ -100,6 +101,11 @@ private:
     void onBagShow();
     // Achievement button: the achievements, in the top layer.
     void onAchievement();
+    // Handlers no control of the layout is wired to yet: the state information of the
+    // control's user data (a state key) in the lower layer, and the reward collect dialog in
+    // the top layer.
+    void onStatue(engine::Node* sender, std::optional<int> kind, const std::string* userData);
+    void onGetItem();
 
     // Shows the main view named by the payload in place of the current one.
     void onEnterView(engine::EventCustom&, const std::any& payload);

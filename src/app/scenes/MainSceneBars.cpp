@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/controllers/screens/DialogHost.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Clock.h"
 #include "app/models/gameData/Current.h"
@@ -11,6 +12,7 @@
 #include "app/scenes/MainScene.h"
 #include "app/util/lang.h"
 #include "app/views/Common/Remind.h"
+#include "app/views/Common/StateKeyScreen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -105,6 +107,17 @@ void MainScene::onBagShow() {
 
 void MainScene::onAchievement() {
     showTopDialog("Success.SuccessView");
+}
+
+void MainScene::onStatue(engine::Node*, std::optional<int>, const std::string* userData) {
+    auto dialog = showDialog("Dialog.StatueDialog");
+    // A control without user data names no state: the dialog opens on its own default.
+    if (!userData) return;
+    if (auto* screen = ctr::screens::screenAs<views::StateKeyScreen>(dialog)) screen->setKey(*userData);
+}
+
+void MainScene::onGetItem() {
+    showTopDialog("Dialog.ShopDialog");
 }
 
 }  // namespace scenes

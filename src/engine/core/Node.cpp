@@ -33,6 +33,19 @@ Color3B mulColor(Color3B a, Color3B b) {
     return {mul8(a.r, b.r), mul8(a.g, b.g), mul8(a.b, b.b)};
 }
 
+// A subtree of a global z above 0, met during a drawing pass and drawn at its end.
+struct DeferredVisit {
+    Node* node;
+    Affine parentToWorld;
+    uint8_t opacity;
+    Color3B color;
+};
+
+// The subtrees the running drawing pass put off; null outside a pass.
+std::vector<DeferredVisit>* g_deferred = nullptr;
+// Set while the pass draws what it put off, so those subtrees draw in place.
+bool g_drawingDeferred = false;
+
 }  // namespace
 
 Node::Node() = default;
@@ -391,10 +404,37 @@ void Node::unschedule(uint64_t id) {
 
 // --- drawing and copying ------------------------------------------------------
 
+void Node::setGlobalZOrder(int z) {
+    if (z == globalZ_) return;
+    globalZ_ = z;
+    markDirty();
+}
+
 void Node::visit(Canvas& canvas, const Affine& parentToWorld, uint8_t parentOpacity, Color3B parentColor) {
     if (!visible_) return;
     // Unchanged and away from what is drawn again: its pixels and its box stand.
     if (g_drawArea && drawnBox_ && !overlaps(*g_drawArea, *drawnBox_)) return;
+    if (globalZ_ > 0 && g_deferred && !g_drawingDeferred) {
+        g_deferred->push_back({this, parentToWorld, parentOpacity, parentColor});
+        return;
+    }
+    // The outermost visit of a pass draws the put-off subtrees after everything else.
+    std::vector<DeferredVisit> deferred;
+    const bool outermost = !g_deferred && !g_drawingDeferred;
+    if (outermost) g_deferred = &deferred;
+    visitInPlace(canvas, parentToWorld, parentOpacity, parentColor);
+    if (!outermost) return;
+    g_deferred = nullptr;
+    std::stable_sort(deferred.begin(), deferred.end(), [](const DeferredVisit& a, const DeferredVisit& b) {
+        return a.node->globalZ_ < b.node->globalZ_;
+    });
+    g_drawingDeferred = true;
+    for (const DeferredVisit& d : deferred) d.node->visitInPlace(canvas, d.parentToWorld, d.opacity, d.color);
+    g_drawingDeferred = false;
+}
+
+void Node::visitInPlace(Canvas& canvas, const Affine& parentToWorld, uint8_t parentOpacity,
+                        Color3B parentColor) {
     Affine m = parentToWorld * nodeToParentTransform();
     uint8_t op = mul8(opacity_, parentOpacity);
     Color3B col = mulColor(color_, parentColor);
@@ -472,6 +512,7 @@ void Node::copyPropertiesFrom(const Node& o) {
     skewY_ = o.skewY_;
     flipX_ = o.flipX_;
     flipY_ = o.flipY_;
+    globalZ_ = o.globalZ_;
     visible_ = o.visible_;
     opacity_ = o.opacity_;
     color_ = o.color_;

@@ -70,6 +70,11 @@ public:
     Ptr childByName(const std::string& name) const;
     int localZOrder() const { return localZ_; }
     void setLocalZOrder(int z);
+    // Above 0, the node and its subtree are drawn after the whole tree (in rising order,
+    // tree order among equals) instead of in their place: a pointer kept above every
+    // screen drawn later. 0, the default, draws in tree order.
+    int globalZOrder() const { return globalZ_; }
+    void setGlobalZOrder(int z);
     // The root of the tree this node is in.
     Node* root();
 
@@ -192,6 +197,9 @@ protected:
 
 private:
     void sortChildren() const;
+    // visit without putting the node off for its global z.
+    void visitInPlace(Canvas& canvas, const Affine& parentToWorld, uint8_t parentOpacity,
+                      Color3B parentColor);
 
     std::string name_;
     int tag_ = -1;
@@ -201,6 +209,7 @@ private:
     mutable std::vector<Ptr> children_;
     mutable bool childrenSorted_ = true;
     int localZ_ = 0;
+    int globalZ_ = 0;
     uint64_t arrival_ = 0;
 
     Vec2 position_;

@@ -89,6 +89,9 @@ void View::createResourceNode(const std::string& layoutName) {
 
 void View::onCallback(const std::string& layoutFile, const std::string& callback, engine::Node* sender,
                       std::optional<int> kind) {
+    // A control of a view that is fading out (or lies in one) answers nothing: the
+    // player already left it. Animation completions (no layout file) still arrive.
+    if (!layoutFile.empty() && isClosing()) return;
     bool keepOpen = false;
     if (const MethodTable::Callback* method = methods_->callback(callback)) {
         // Only the first phase of a control sounds: a click, a touch beginning, a check, a
@@ -114,19 +117,34 @@ void View::onFrameEvent(engine::Node* node, const std::string& event, int frame)
     if (event == "onEnd") close();
 }
 
+void View::invoke(const std::string& callback, engine::Node* sender) {
+    engine::Node::Ptr keep = nodePtr();
+    onCallback(name_, callback, sender, std::nullopt);
+}
+
+bool View::isClosing() const {
+    for (const engine::Node* n = &const_cast<View*>(this)->node(); n; n = n->parent()) {
+        const auto* view = dynamic_cast<const View*>(n);
+        if (view && view->closing_) return true;
+    }
+    return false;
+}
+
 void View::close() {
     engine::Node::Ptr keep = nodePtr();
     if (closeCallback) closeCallback();
     keep->removeFromParent();
+    closing_ = false;
 }
 
 void View::playClose() {
-    if (!ui_) return;
+    if (!ui_ || closing_) return;
     const engine::layout::TimelineRange* range = ui_->animation()->range("close");
     if (!range) {
         close();
         return;
     }
+    closing_ = true;
     play("close");
     const double seconds = (range->last - range->first) / engine::layout::Timeline::kFramesPerSecond;
     std::weak_ptr<engine::Node> weak = node().weak_from_this();

@@ -52,10 +52,20 @@ public:
 
     // Runs the close callback when set, then removes the view from its parent; unless
     // something else holds it (the view pool), it is destroyed with its delays and listeners.
+    // A view put back on stage later takes its controls' taps again.
     void close();
     // Plays the "close" animation and closes the view when it ends, or closes at
-    // once without one; nothing for a view without a layout.
+    // once without one; nothing for a view without a layout. From the start of the
+    // fade the view and every view inside it ignore their controls (a tap on OK after
+    // Cancel answers nothing), and a second call leaves the running fade alone.
     void playClose();
+    // Whether the view, or a view it lies in, has started its close fade: its controls
+    // are deaf until it has gone.
+    bool isClosing() const;
+    // Runs the callback method of that name as a control of the view's layout would
+    // (click sound, the close rule of "onClose", deaf while closing), for handlers no
+    // control is wired to; the sender's first user data is handed on. Unknown names are logged.
+    void invoke(const std::string& callback, engine::Node* sender = nullptr);
     // Listens to the named broadcast event for the view's life, calling the event
     // method of that name; the listener is served only while the view is on stage.
     // A view without such a method is refused with a ViewError.
@@ -119,6 +129,8 @@ private:
     bool animationRunning_ = false;
     bool keepListening_ = false;
     std::vector<Heard> heard_;
+    // Set when the close fade starts, cleared once the view has left its parent.
+    bool closing_ = false;
 };
 
 // Builds a view made by a factory; only the view registry's factories use it.

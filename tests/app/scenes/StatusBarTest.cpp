@@ -12,6 +12,7 @@
 #include "app/models/gameData/Science.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/views/Common/Remind.h"
+#include "app/views/Common/StateKeyScreen.h"
 #include "app/views/Common/WidgetSeams.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -120,6 +121,32 @@ TEST_F(StatusBarTest, EachControlOpensItsScreenInItsLayer) {
         scene.closeAllDialog();
         advance(0.3);
     }
+}
+
+// The state information screen: notes the key it was given.
+class StateKeyStandIn : public views::Placeholder, public views::StateKeyScreen {
+public:
+    static constexpr mvc::Resource<StateKeyStandIn> RESOURCE_FILENAME{"Common.Placeholder"};
+    void setKey(const std::string& key) override { keys.push_back(key); }
+    std::vector<std::string> keys;
+};
+
+TEST_F(StatusBarTest, TheUnwiredHandlersOpenTheStateInformationAndTheRewardDialog) {
+    auto& scene =
+        enter(main_scene_test::Confirm::StandIn, main_scene_test::Wait::None,
+              [](mvc::ViewRegistry& screens) { screens.add<StateKeyStandIn>("test.Dialog.StatueDialog"); });
+    auto control = engine::Node::create();
+    control->setUserData({"moist"});
+    scene.invoke("onStatue", control.get());
+    auto* info = dynamic_cast<StateKeyStandIn*>(scene.findDialog("Dialog.StatueDialog"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->node().parent(), scene.ui("DialogBottom")) << "the lower layer";
+    EXPECT_EQ(info->keys, std::vector<std::string>{"moist"});
+
+    scene.invoke("onGetItem");
+    mvc::View* shop = scene.findDialog("Dialog.ShopDialog");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->node().parent(), scene.ui("DialogTop"));
 }
 
 TEST_F(StatusBarTest, TheSkillsAndJournalBadgesFollowTheirRulesOnEveryRefresh) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/core/Director.h"
+#include "engine/render/Canvas.h"
 #include "support/StageFixture.h"
 
 using namespace engine;
@@ -133,4 +134,70 @@ TEST_F(NodeTest, RemovingAChildInsideItsExitHandlerIsSafe) {
     EXPECT_EQ(b->parent(), nullptr);
     EXPECT_FALSE(b->isRunning());
     EXPECT_FALSE(a->isRunning());
+}
+
+namespace {
+
+// A node that notes its name, the opacity it is drawn with and its world position when drawn.
+class NotingNode : public Node {
+public:
+    explicit NotingNode(std::vector<std::string>& log) : log_(log) {}
+    void draw(Canvas&, const Affine& toWorld, uint8_t opacity, Color3B) override {
+        const Vec2 at = toWorld.apply({0, 0});
+        log_.push_back(name() + " " + std::to_string(opacity) + " " + std::to_string(int(at.x)));
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class NullCanvas : public Canvas {
+public:
+    Size designSize() const override { return {1080, 1920}; }
+    void fillRect(const Affine&, const Rect&, Color4B) override {}
+    void strokeRect(const Affine&, const Rect&, Color4B, float) override {}
+    void fillRoundedRect(const Affine&, const Rect&, float, Color4B) override {}
+    void strokeRoundedRect(const Affine&, const Rect&, float, Color4B, float) override {}
+    void fillEllipse(const Affine&, const Rect&, Color4B) override {}
+    void drawLine(const Affine&, Vec2, Vec2, Color4B, float) override {}
+    void drawImage(const Affine&, const std::string&, const Rect&, const ImageStyle&) override {}
+    void drawText(const Affine&, const std::string&, const Rect&, const TextStyle&) override {}
+    Size measureText(const std::string&, const TextStyle&) override { return {}; }
+    void pushClip(const Affine&, const Rect&) override {}
+    void popClip() override {}
+};
+
+}  // namespace
+
+TEST_F(NodeTest, AGlobalZAboveZeroDrawsTheSubtreeAfterTheWholeTreeWhereItStands) {
+    std::vector<std::string> log;
+    auto make = [&](const Node::Ptr& parent, const std::string& name) {
+        auto n = std::make_shared<NotingNode>(log);
+        n->setName(name);
+        parent->addChild(n);
+        return n;
+    };
+    auto root = make(scene, "root");
+    auto dialog = make(root, "dialog");
+    dialog->setPosition(100, 0);
+    dialog->setCascadeOpacityEnabled(true);
+    dialog->setOpacity(128);
+    auto hand = make(dialog, "hand");
+    auto finger = make(hand, "finger");
+    auto cover = make(root, "cover");
+    auto high = make(root, "high");
+    NullCanvas canvas;
+
+    root->visit(canvas, Affine{}, 255, {255, 255, 255});
+    EXPECT_EQ(log, (std::vector<std::string>{"root 255 0", "dialog 128 100", "hand 128 100", "finger 255 100",
+                                             "cover 255 0", "high 255 0"}));
+
+    // Raised: drawn last, in its place and with what its parents give it (the dialog's fade, not
+    // the hand's own, which does not cascade); higher values later still.
+    log.clear();
+    high->setGlobalZOrder(2);
+    hand->setGlobalZOrder(1);
+    root->visit(canvas, Affine{}, 255, {255, 255, 255});
+    EXPECT_EQ(log, (std::vector<std::string>{"root 255 0", "dialog 128 100", "cover 255 0", "hand 128 100",
+                                             "finger 255 100", "high 255 0"}));
 }

@@ -169,6 +169,59 @@ TEST_F(CallbackTest, AMissingOnCloseStillClosesTheView) {
     EXPECT_TRUE(weak.expired());
 }
 
+TEST_F(CallbackTest, AClosingDialogAndTheViewsInsideItIgnoreTheirControls) {
+    std::weak_ptr<DialogView> weak = open<DialogView>("Test.Dialog");
+    auto outer = weak.lock();
+    // A widget view inside the dialog, as a list row or a button strip lies in one.
+    auto inner = app->createViewAs<DialogView>("Test.Dialog");
+    inner->setPosition(0, 800);  // its buttons clear of the outer ones
+    outer->addChild(inner);
+    tap(*outer->ui("btnClose"));
+    director().stepFrames(6);
+    // Mid-fade: OK, the inner widget's OK and a second close answer nothing, and sound nothing.
+    tap(*outer->ui("btnOk"));
+    tap(*inner->ui("btnOk"));
+    tap(*outer->ui("btnClose"));
+    outer->playClose();
+    EXPECT_TRUE(outer->isClosing());
+    EXPECT_TRUE(inner->isClosing());
+    EXPECT_EQ(outer->calls.size(), 1u);
+    EXPECT_TRUE(inner->calls.empty());
+    EXPECT_EQ(app->clicks, (Clicks{{"Test.Dialog", "onClose"}}));
+    // The fade was not started over: gone 12 frames after the first tap.
+    director().stepFrames(6);
+    outer.reset();
+    inner.reset();
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(CallbackTest, AViewPutBackAfterClosingTakesTapsAgain) {
+    // A view kept by someone else (the view pool does so) is fresh on its next stage.
+    auto dialog = open<DialogView>("Test.Dialog");
+    dialog->playClose();
+    director().stepFrames(12);
+    ASSERT_EQ(dialog->parent(), nullptr);
+    EXPECT_FALSE(dialog->isClosing());
+    scene->addChild(dialog);
+    tap(*dialog->ui("btnOk"));
+    EXPECT_EQ(dialog->calls.size(), 1u);
+}
+
+TEST_F(CallbackTest, InvokeRunsAnUnwiredHandlerAsAControlWould) {
+    std::weak_ptr<DialogView> weak = open<DialogView>("Test.Dialog");
+    engine::Node* home = weak.lock()->ui("btnHome");
+    weak.lock()->invoke("onOK", home);
+    EXPECT_EQ(weak.lock()->calls, (std::vector<Call>{{"onOK", home, std::nullopt, "Home.HomeView"}}));
+    weak.lock()->invoke("onNothing");
+    EXPECT_TRUE(printed("Test.Dialog Event onNothingnot find!"));
+    weak.lock()->invoke("onClose");
+    weak.lock()->invoke("onOK");
+    EXPECT_EQ(weak.lock()->calls.size(), 2u);
+    EXPECT_EQ(app->clicks, (Clicks{{"Test.Dialog", "onOK"}, {"Test.Dialog", "onClose"}}));
+    director().stepFrames(12);
+    EXPECT_TRUE(weak.expired());
+}
+
 TEST_F(CallbackTest, ANestedPlateCallsTheHostsMethods) {
     std::weak_ptr<PlatedView> weak = open<PlatedView>("Test.Plated");
     engine::Node* button = weak.lock()->ui("btnPlateClose");

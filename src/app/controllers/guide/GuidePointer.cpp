@@ -17,6 +17,9 @@ namespace {
 constexpr const char* kGuideScreen = "Common.Guide";
 // The hand stays above the controls it points at.
 constexpr int kPointerZOrder = 1000;
+// In a layer of the scene it lies above the layers beneath but under the screens opened in that
+// layer later (the bag panel over the home's way out).
+constexpr int kLayerPointerZOrder = -1;
 
 // The hand shown now, what it points at, and the step's child number.
 struct Pointer {
@@ -40,6 +43,7 @@ engine::Vec2 offsetOf(const staticData::GuideStep& step) {
 struct Placement {
     engine::Node* parent = nullptr;
     engine::Vec2 at;
+    int z = kPointerZOrder;
 };
 
 std::optional<Placement> placementFor(engine::Node& target, const staticData::GuideStep& step) {
@@ -48,7 +52,8 @@ std::optional<Placement> placementFor(engine::Node& target, const staticData::Gu
         mvc::View* scene = util::getScene();
         engine::Node* host = scene ? findNamed(*scene, *step.top) : nullptr;
         if (!host) return std::nullopt;
-        return Placement{host, host->convertToNodeSpace(target.convertToWorldSpace(offset))};
+        return Placement{host, host->convertToNodeSpace(target.convertToWorldSpace(offset)),
+                         kLayerPointerZOrder};
     }
     engine::Node* parent = target.parent();
     if (!parent) return std::nullopt;
@@ -104,7 +109,7 @@ bool showPointer(engine::Node& target, const staticData::GuideStep& step) {
         return false;
     }
     engine::Node& node = guide->node();
-    placement->parent->addChild(guide->nodePtr(), kPointerZOrder);
+    placement->parent->addChild(guide->nodePtr(), placement->z);
     node.setPosition(placement->at);
     node.setScale(static_cast<float>(step.scale.value_or(1)));
     shown = Pointer{guide->nodePtr(), guide.get(), target.weak_from_this(), step.index};

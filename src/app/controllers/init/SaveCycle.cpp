@@ -98,11 +98,24 @@ void exit() {
     resetRunTime();
 }
 
+namespace {
+
+// Where the general save request may write: alive, at home, no robber waiting.
+bool savesHere(const mdl::GameSave& save) {
+    return !save.isDead && save.place.curCity == "home" && !save.robber.waiting;
+}
+
+}  // namespace
+
 void checkSave() {
     auto& save = mdl::current();
-    if (save.isDead || save.place.curCity != "home" || save.robber.waiting) return;
+    if (!savesHere(save)) return;
     save.robber.waiting = false;
     autoSave();
+}
+
+void saveBeforeLeaving() {
+    if (state().gameStarted && savesHere(mdl::current())) saveGame();
 }
 
 void autoSave() {

@@ -30,6 +30,10 @@ void reset();
 void exit();
 // Requests a save when the player is alive, at home and no robber waits.
 void checkSave();
+// Leaving the running game (for the cover, or closing the window): writes the save now under
+// checkSave's conditions, so nothing done at home since the last save is lost; away from home
+// the last save stands. Nothing without a running game.
+void saveBeforeLeaving();
 // Requests a save wherever the player is: one write 0.1 s later on the current
 // scene, while a game still runs. Requests are not merged.
 void autoSave();

@@ -230,6 +230,7 @@ void finishGame() {
 
 void exitToCover() {
     ++generation();
+    init::saveBeforeLeaving();
     leaveRun();
     init::exit();
     enterScene(screens::kCoverScene);

@@ -28,7 +28,7 @@ void continueGame();
 void tofinish();
 // Ends the game: the stored save is cleared and the cover shown.
 void finishGame();
-// Leaves to the cover with the stored save kept.
+// Leaves to the cover with the stored save kept, written first when at home.
 void exitToCover();
 // Revives the hero: at home unless standing, with full or half states (half
 // empties the bag); closes every dialog and saves wherever he stands.

@@ -144,28 +144,37 @@ std::string getReceiveTypeStr(const RequireList& list, std::optional<std::string
     return out;
 }
 
-std::string getEffectStrNew(const RequireList& list, const staticData::ItemRow& item, double durable,
-                            double maxDurable) {
+std::vector<EffectEntry> getEffectEntries(const RequireList& list, const staticData::ItemRow& item,
+                                          double durable, double maxDurable) {
     const std::string lang = services().language();
     const std::string type = item.type.value_or("");
     const std::string wear = numberText(durable) + "/" + numberText(maxDurable);
-    std::vector<std::string> words;
+    std::vector<EffectEntry> entries;
     if (type == "weapon") {
-        words = {uiText("itemattack", lang), numberText(item.damage.value_or(0)),
-                 uiText("durable", lang),    wear,
-                 uiText("range", lang),      numberText(item.range.value_or(0))};
+        entries = {{uiText("itemattack", lang), numberText(item.damage.value_or(0))},
+                   {uiText("durable", lang), wear},
+                   {uiText("range", lang), numberText(item.range.value_or(0))}};
     } else if (type == "tool") {
-        words = {uiText("durable", lang), wear};
+        entries = {{uiText("durable", lang), wear}};
     } else if (type == "equip") {
-        words = {uiText("position", lang), uiText(item.equipType.value_or(""), lang)};
+        entries = {{uiText("position", lang), uiText(item.equipType.value_or(""), lang)}};
     } else if (type == "art" || type == "bullet" || type == "met" || type == "quest" || type == "?" ||
                type == "special") {
-        words = {uiText("none", lang)};
+        entries = {{uiText("none", lang), ""}};
     }
-    std::string out;
-    for (const std::string& word : words) out += word + " ";
     for (const auto& entry : list) {
-        out += nameOf(entry.key, lang) + " " + (entry.amount > 0 ? "+" : "") + numberText(entry.amount) + " ";
+        entries.push_back(
+            {nameOf(entry.key, lang), (entry.amount > 0 ? "+" : "") + numberText(entry.amount)});
+    }
+    return entries;
+}
+
+std::string getEffectStrNew(const RequireList& list, const staticData::ItemRow& item, double durable,
+                            double maxDurable) {
+    std::string out;
+    for (const EffectEntry& entry : getEffectEntries(list, item, durable, maxDurable)) {
+        out += entry.name + " ";
+        if (!entry.value.empty()) out += entry.value + " ";
     }
     return out;
 }

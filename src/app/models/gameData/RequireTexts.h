@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/models/gameData/GameSave.h"
 #include "app/models/staticData/ItemRows.h"
@@ -44,8 +45,17 @@ std::string getReceiveStr(const RequireList& list, double num = 1,
 // A stock summed by goods type, one run per type in TYPE order: its name and the amount label in
 // brackets. Keys without an ITEM row are skipped.
 std::string getReceiveTypeStr(const RequireList& list, std::optional<std::string_view> spStr = std::nullopt);
-// The stat line of an item: a head by its type (attack, wear, reach, slot ...), then every effect
-// entry with "+" before gains; each word followed by a blank.
+// One property of an item: its name (a caption, a state or an item) and its value ("+5", "83/120";
+// empty for the lone "none").
+struct EffectEntry {
+    std::string name;
+    std::string value;
+};
+// The properties of an item in order: a head by its type (attack, wear, reach, slot ...), then
+// every effect entry with "+" before gains.
+std::vector<EffectEntry> getEffectEntries(const RequireList& list, const staticData::ItemRow& item,
+                                          double durable, double maxDurable);
+// The stat line of an item: its properties' names and values, each word followed by a blank.
 std::string getEffectStrNew(const RequireList& list, const staticData::ItemRow& item, double durable,
                             double maxDurable);
 

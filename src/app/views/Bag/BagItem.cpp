@@ -97,6 +97,10 @@ void BagItem::setItemKey(const std::string& key) {
     refresh();
 }
 
+void BagItem::setSelect(const std::string& text) {
+    lang::setText(ui("Name"), text);
+}
+
 void BagItem::setCookItem(const ShowInfo& info) {
     reset();
     box_ = info.box;

@@ -54,6 +54,9 @@ public:
     void setItemKey(const std::string& key);
     // The key shown.
     const std::optional<std::string>& getItemKey() const { return key_; }
+    // Writes the text on the cell's name line, whatever the cell shows (no screen asks yet);
+    // the next redraw puts the item's name back.
+    void setSelect(const std::string& text);
     // A display-only item with its amount (cooking dialog).
     void setCookItem(const ShowInfo& info);
     // A display-only item whose amount is unknown: "??" (place description).

@@ -1,5 +1,7 @@
 #include "app/views/Bag/BigBoxView.h"
 
+#include <algorithm>
+
 #include "CustomNodes/TableView.h"
 #include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Build.h"
@@ -109,6 +111,19 @@ void BigBoxView::onDown() {
     for (int pos = static_cast<int>(bag->things.size()); pos >= 1; --pos)
         if (!ctr::player::moveItem("bag", kBin, pos)) refused = true;
     if (refused) ctr::notice::pushMessageKey("bagfull");
+}
+
+void BigBoxView::onUp() {
+    const mdl::GameSave& save = mdl::current();
+    const mdl::ItemBox* bag = mdl::findBox(save, "bag");
+    const mdl::ItemBox* bin = mdl::findBox(save, kBin);
+    if (!bag || !bin) return;
+    for (int pos = static_cast<int>(bag->things.size()); pos >= 1; --pos) {
+        const std::string& key = bag->things[pos - 1].key;
+        const bool held = std::any_of(bin->things.begin(), bin->things.end(),
+                                      [&](const mdl::ItemStack& stack) { return stack.key == key; });
+        if (held) ctr::player::moveItem("bag", kBin, pos);
+    }
 }
 
 void BigBoxView::onUpgrade() {

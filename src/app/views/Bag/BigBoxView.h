@@ -28,6 +28,9 @@ public:
 
     // Moves every bag stack into the bin, last first; one `bagfull` toast when some stay.
     void onDown();
+    // Moves into the bin every bag stack of an item the bin already holds, last first, saying
+    // nothing of what does not fit (no button offers it yet).
+    void onUp();
     // Opens the level-up confirmation of the chain `bigBoxUpdate`.
     void onUpgrade();
     // Cells made so far (cell i shows bin slot i).

@@ -26,6 +26,10 @@ void Guide::onEnterView() {
     if (auto* hand = ui("sp")) hand->setLocalZOrder(kHandZOrder);
 }
 
+void Guide::setTop() {
+    if (auto* hand = ui("sp")) hand->setGlobalZOrder(1);
+}
+
 void Guide::scheduleClick(unsigned visit) {
     const double pause = kPauseMin + (kPauseMax - kPauseMin) * pauses().real();
     // Weak: a pause that ends after the pointer was destroyed does nothing.

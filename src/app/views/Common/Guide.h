@@ -17,6 +17,9 @@ public:
     static constexpr double kPauseMin = 0.5;
     static constexpr double kPauseMax = 1.0;
 
+    // Draws the hand after every screen of the scene, whatever lies above the pointer in
+    // the tree (the tutorial does not ask for it today).
+    void setTop();
     // Clicks played since the pointer was built.
     int clicks() const { return clicks_; }
 

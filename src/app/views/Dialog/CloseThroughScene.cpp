@@ -6,8 +6,7 @@
 namespace views {
 
 void closeThroughScene(mvc::View& dialog) {
-    const auto* layout = dialog.getResourceUI();
-    if (!dialog.node().parent() || (layout && layout->animation()->currentRange() == "close")) return;
+    if (!dialog.node().parent() || dialog.isClosing()) return;
     auto* host = ctr::screens::host();
     if (host && host->findDialog(dialog.getName()) == &dialog) {
         host->closeDialog(dialog.getName());

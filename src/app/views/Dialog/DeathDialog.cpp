@@ -67,7 +67,7 @@ void DeathDialog::disableFenxiang() {
 }
 
 void DeathDialog::ask(const std::string& key, std::function<void()> yes, std::function<void()> no) {
-    if (leaving_ || isClosing(*this)) return;
+    if (leaving_ || isClosing()) return;
     auto* confirm =
         ctr::screens::screenAs<ctr::screens::ConfirmScreen>(showTopDialog(ctr::screens::kContinueDialog));
     if (!confirm) return;
@@ -82,7 +82,7 @@ void DeathDialog::ask(const std::string& key, std::function<void()> yes, std::fu
 void DeathDialog::leave() {
     if (leaving_) return;
     leaving_ = true;
-    if (node().parent() && !isClosing(*this)) util::playClose(*this);
+    if (node().parent() && !isClosing()) util::playClose(*this);
 }
 
 void DeathDialog::onLoad() {

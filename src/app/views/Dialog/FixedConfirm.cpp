@@ -18,8 +18,6 @@ void FixedConfirm::setTexts() {
 }
 
 void FixedConfirm::onOK() {
-    if (closing_) return;
-    closing_ = true;
     util::playClose(*this);
     if (auto listener = std::move(listener_)) listener();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Yes/no dialogs that each ask one fixed question and report only a yes:
 // OK starts the close and then calls the listener (no value); Cancel and the
-// close button only close. `Dialog.TradeDialog` asks `trade_desc`,
-// `Dialog.DropItemDialog` `dropitem_desc`.
+// close button only close. Once closing, the view base keeps both deaf. `Dialog.TradeDialog` asks
+// `trade_desc`, `Dialog.DropItemDialog` `dropitem_desc`.
 //
 // Layout nodes: `BG`, `Panel_1`, `Image_1`, `Desc`, `btnClose` and `btnCancel`
 // ("onClose"), `btnOK` ("onOK"). Ranges "show", "close". Events: "onLanguage".
@@ -31,12 +31,12 @@ protected:
 
 private:
     void onOK();
-    bool onClose() { return closing_; }
+    // Cancel and the close button: nothing to answer; the view base closes the dialog.
+    void onClose() {}
     void onLanguage(engine::EventCustom&, const std::any&) { setTexts(); }
     void setTexts();
 
     std::function<void()> listener_;
-    bool closing_ = false;
 };
 
 // Asks whether to leave the barter with goods on offer.

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "CustomNodes/TableView.h"
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/lang.h"
@@ -30,6 +31,22 @@ const char* chipColour(const std::string& word, bool bySign) {
     return kWhite;
 }
 
+// The English chips: twice the width, two a row, the text centred again.
+constexpr float kWideChip = 300;
+
+void widenChips(engine::Node* grid) {
+    auto* table = dynamic_cast<customNodes::TableGrid*>(grid);
+    if (!table) return;
+    for (const auto& chip : table->items()) {
+        const engine::Size size = chip->contentSize();
+        chip->setContentSize({kWideChip, size.height});
+        if (auto* view = dynamic_cast<mvc::View*>(chip.get())) {
+            if (auto* text = view->ui("richText")) text->setPosition(kWideChip / 2, text->position().y);
+        }
+    }
+    table->layoutGrid();
+}
+
 }  // namespace
 
 void showItemTitle(mvc::View& dialog, const std::string& key) {
@@ -54,13 +71,24 @@ void fillItemProperties(engine::Node* grid, const std::string& key, double remai
     const staticData::RequireList none;
     const staticData::RequireList& amounts =
         pack ? (item->require ? *item->require : none) : (item->effect ? *item->effect : none);
-    const std::string line = mdl::getEffectStrNew(amounts, *item, remaining, maximum);
     const bool bySign = !(pack || type == "weapon" || type == "tool");
+    auto run = [bySign](const std::string& text, const std::string& colourBy) {
+        return std::string("<font color='") + chipColour(colourBy, bySign) + "' size='40'>" + text +
+               "</font>";
+    };
     std::string markup;
-    std::istringstream words(line);
-    for (std::string word; words >> word;)
-        markup += std::string("<font color='") + chipColour(word, bySign) + "' size='40'>" + word + "</font>";
+    const bool english = lang::current() == "en";
+    if (english) {
+        // English names run long: a name keeps its value on its own, wider chip, a blank between.
+        for (const mdl::EffectEntry& entry : mdl::getEffectEntries(amounts, *item, remaining, maximum))
+            markup += entry.value.empty() ? run(entry.name, entry.name)
+                                          : run(entry.name + " " + entry.value, entry.value);
+    } else {
+        std::istringstream words(mdl::getEffectStrNew(amounts, *item, remaining, maximum));
+        for (std::string word; words >> word;) markup += run(word, word);
+    }
     util::fillTableViewNew(grid, markup, true);
+    if (english) widenChips(grid);
 }
 
 }  // namespace views

@@ -25,14 +25,14 @@ int JumpDungeonDialog::chosenFloor() const {
 }
 
 void JumpDungeonDialog::onOK() {
-    if (done_ || isClosing(*this)) return;
+    if (done_ || isClosing()) return;
     done_ = true;
     if (auto* rules = ctr::dungeon::controller()) rules->useItemStair(chosenFloor());
     close();
 }
 
 bool JumpDungeonDialog::onClose() {
-    if (done_ || isClosing(*this)) return true;
+    if (done_ || isClosing()) return true;
     done_ = true;
     util::playClose(*this);
     return true;

@@ -37,7 +37,7 @@ ctr::screens::RobberDialog& RobberDialog::setFight(bool fight) {
 }
 
 bool RobberDialog::leave() {
-    if (leaving_ || isClosing(*this)) return false;
+    if (leaving_ || isClosing()) return false;
     leaving_ = true;
     mdl::current().robber.waiting = false;
     util::playClose(*this);

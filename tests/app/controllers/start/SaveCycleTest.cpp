@@ -120,6 +120,43 @@ TEST(SaveCycle, EndingClearsTheStoredGameLeavingKeepsIt) {
     }
 }
 
+TEST(SaveCycle, LeavingForTheCoverOrClosingTheWindowKeepsWhatWasDoneAtHomeOnly) {
+    struct Case {
+        const char* name;
+        bool dead;
+        const char* city;
+        bool robber;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"at home", false, "home", false, true},
+        {"away", false, "forest", false, false},
+        {"dead", true, "home", false, false},
+        {"thief waiting", false, "home", true, false},
+    };
+    for (const bool toCover : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (toCover ? ", to the cover" : ", window closed"));
+            Running run;
+            // Done since the last save and asking for none (a bin move, a claim, a level-up do so).
+            run.game.save().playerName = "Bea";
+            run.game.save().isDead = c.dead;
+            run.game.save().place.curCity = c.city;
+            run.game.save().robber.waiting = c.robber;
+            if (toCover) {
+                ctr::player::exitToCover();
+            } else {
+                ctr::init::saveBeforeLeaving();
+            }
+            const bool kept = run.game.store.get(kSave).find("\"Bea\"") != std::string::npos;
+            EXPECT_EQ(kept, c.kept);
+        }
+    }
+    GameDriver cover;
+    ctr::init::saveBeforeLeaving();
+    EXPECT_EQ(cover.store.writes(kSave), 0) << "no game runs on the cover";
+}
+
 TEST(SaveCycle, AStoredGameThatCannotBeReadIsNotStartedAndIsKept) {
     GameDriver game;
     game.store.store()->set(kSave, "{not json");

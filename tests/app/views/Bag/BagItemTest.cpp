@@ -225,6 +225,49 @@ TEST_F(BagItemTest, AnotherBoxsCellTakesItsStackIntoTheBagOrToasts) {
     EXPECT_EQ(toasts().size(), 1u) << "bagfull";
 }
 
+TEST_F(BagItemTest, ATapOnAToolsWearBarActsAsATapOnItsCell) {
+    // The bag selects; the bin and a strip's box hand the stack to the bag.
+    struct Case {
+        const char* box;
+        std::vector<std::string> selected, bag;
+    };
+    const Case cases[] = {
+        {"bag", {"knife"}, {"knife"}},
+        {"bigBox", {}, {"knife"}},
+        {"register", {}, {"knife"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        for (const char* key : {"bag", "bigBox", "register"}) box(key).things.clear();
+        put(c.box, "knife", 1, 15);
+        std::vector<std::string> selected;
+        auto selects = event::addEvent("onItemSelect", [&](engine::EventCustom& e) {
+            selected.push_back(std::any_cast<views::ItemDetailRecord>(e.userData).key);
+        });
+        auto knife = cell();
+        knife->setPos(c.box, 1);
+        ASSERT_TRUE(shown(*knife, "LayProgress"));
+        frames();
+        tap(*knife->ui("LayProgress"));
+        EXPECT_EQ(selected, c.selected);
+        EXPECT_EQ(keys("bag"), c.bag);
+        event::remove(selects);
+        knife->removeFromParent();
+    }
+}
+
+TEST_F(BagItemTest, SetSelectWritesTheNameLineUntilTheNextRedraw) {
+    box("bag").things.clear();
+    put("bag", "iron", 5);
+    auto iron = cell();
+    iron->setPos("bag", 1);
+    iron->setSelect("chosen");
+    EXPECT_EQ(text(*iron, "Name"), "chosen");
+    EXPECT_EQ(text(*iron, "Num"), "5") << "only the name line changes";
+    event::dispatch("onItemChange");
+    EXPECT_EQ(text(*iron, "Name"), lang::get(*staticData::get().item.find("iron")->name));
+}
+
 TEST_F(BagItemTest, OneTapAFrameOverAllCells) {
     box("bag").things.clear();
     put("bag", "iron", 5);

@@ -92,6 +92,33 @@ TEST_F(BigBoxTest, PutAllMovesWhatFitsFromTheEndWithOneToast) {
     EXPECT_EQ(toasts().size(), 1u);
 }
 
+TEST_F(BigBoxTest, TopUpMovesOnlyStacksOfItemsTheBinHoldsAndSaysNothing) {
+    box("bag").things.clear();
+    box("bigBox").things.clear();
+    put("bigBox", "iron", 2);
+    put("bigBox", "knife");
+    put("bag", "wood", 3);
+    put("bag", "iron", 4);
+    put("bag", "knife", 1, 5);
+    put("bag", "herb", 1);
+    put("bag", "iron", 1);
+    auto* bin = open();
+    bin->onUp();
+    EXPECT_EQ(keys("bag"), (std::vector<std::string>{"wood", "herb"}));
+    EXPECT_EQ(keys("bigBox"), (std::vector<std::string>{"iron", "knife", "knife"}));
+    EXPECT_EQ(box("bigBox").things[0].amount, 7) << "iron joins its stack";
+
+    // A full bin takes what joins a stack; a tool that does not stack stays, without a word.
+    fillUp("bigBox");
+    put("bag", "knife");
+    put("bag", "iron", 2);
+    bin->onUp();
+    EXPECT_EQ(keys("bag"), (std::vector<std::string>{"wood", "herb", "knife"}));
+    EXPECT_EQ(box("bigBox").things[0].amount, 9);
+    frames(2);
+    EXPECT_TRUE(toasts().empty());
+}
+
 TEST_F(BigBoxTest, LevelsAddCellsAndTheLastLevelDropsTheUpgradeButton) {
     auto* bin = open();
     frames(4);

@@ -8,6 +8,7 @@
 #include "CustomNodes/TableView.h"
 #include "app/views/Common/ItemList.h"
 #include "app/views/Common/ItemList_Place.h"
+#include "app/views/Common/ItemNum.h"
 #include "app/views/Common/ItemType.h"
 
 namespace {
@@ -116,6 +117,20 @@ TEST_F(ChipsTest, EffectWordsAreNarrowChipsFourARowAndTextBetweenRunsIsDropped) 
     EXPECT_EQ(made[3]->node().position().y, made[0]->node().position().y);
     EXPECT_LT(made[4]->node().position().y, made[0]->node().position().y);
     EXPECT_EQ(made[4]->node().position().x - made[0]->node().position().x, 225);  // the last row centred
+}
+
+TEST_F(ChipsTest, TheNumberChipIsANarrowChipShowingItsZero) {
+    auto chip = app->createViewAs<views::ItemNum>("Common.ItemNum");
+    sceneView->addChild(chip);
+    EXPECT_EQ(chip->contentSize(), (engine::Size{100, 42}));
+    auto* text = chip->ui<customNodes::RichText>("richText");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->parsingString(), "0");
+    EXPECT_EQ(text->position(), (engine::Vec2{53, 21}));
+    EXPECT_EQ(runColours(*chip).size(), 1u);
+    EXPECT_TRUE(same(runColours(*chip).front(), {255, 255, 255}));
+    EXPECT_EQ(dynamic_cast<util::RichTextChip*>(chip.get()), nullptr)
+        << "no fill operation can hand it a run";
 }
 
 }  // namespace

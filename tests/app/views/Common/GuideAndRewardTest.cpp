@@ -9,7 +9,9 @@
 #include "app/views/Common/Guide.h"
 #include "app/views/Common/ShopButton.h"
 #include "engine/base/Random.h"
+#include "engine/sdl/Offscreen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
 
 using engine::director;
 
@@ -99,6 +101,33 @@ TEST_F(GuideAndRewardTest, HandRemovedWithItsParentStopsClicking) {
     parent->removeFromParent();
     director().stepFrames(3 * kFps);
     EXPECT_EQ(hand->clicks(), before);
+}
+
+TEST_F(GuideAndRewardTest, SetTopDrawsTheHandAboveAScreenOpenedLaterOverIt) {
+    auto parent = engine::Node::create();
+    sceneView->addChild(parent);
+    auto hand = app->createViewAs<views::Guide>("Common.Guide");
+    hand->setPosition(200, 1500);
+    parent->addChild(hand->nodePtr());
+    // A plain blue screen over the whole stage, added after the pointer's parent.
+    auto cover = engine::ui::Panel::create();
+    cover->setContentSize({1080, 1920});
+    cover->setBackgroundColorType(engine::ui::Panel::BackgroundType::Solid);
+    cover->setBackgroundColor({0, 0, 255});
+    sceneView->addChild(cover);
+    director().stepFrames(kFps);  // faded in
+    // A point inside the hand picture, which hangs from (220, 1500) down to the right.
+    auto handPixel = [&] {
+        auto image = engine::renderToPixels(*sceneView, {1080, 1920}, 540, 960);
+        EXPECT_TRUE(image);
+        return image ? image->at(int(296 / 2), int((1920 - 1422) / 2)) : engine::Color4B{};
+    };
+    const engine::Color4B covered = handPixel();
+    EXPECT_EQ(std::make_tuple(covered.r, covered.g, covered.b), std::make_tuple(0, 0, 255));
+    hand->setTop();
+    EXPECT_EQ(hand->ui("sp")->globalZOrder(), 1);
+    const engine::Color4B shown = handPixel();
+    EXPECT_NE(std::make_tuple(shown.r, shown.g, shown.b), std::make_tuple(0, 0, 255));
 }
 
 TEST_F(GuideAndRewardTest, RewardIconShowsWhileEitherBoxHoldsAStackAndOpensTheShop) {

@@ -76,4 +76,69 @@ TEST_F(CoverShotsTest, CoverNameEntryAndProfessionRing) {
     EXPECT_GT(shoot("cover_with_save.png"), 50u);
 }
 
+TEST_F(CoverShotsTest, NothingOfTheHomeShowsThroughTheBagPanel) {
+    makeGame();
+    startGame();
+    app->enterScene("MainScene");
+    auto* host = ctr::screens::host();
+    ASSERT_NE(host, nullptr);
+    advance(0.5);  // the tutorial's hand points at the way out, hanging over the log
+    auto* scene = engine::director().runningScene();
+    // The bag's band at the foot of the screen, drawn with and without everything beneath it.
+    auto band = [&] {
+        auto image = engine::renderToPixels(*scene, {1080, 1920}, kWidth, kHeight);
+        std::vector<uint32_t> out;
+        if (!image) return out;
+        for (int y = kHeight - 640 * kHeight / 1920; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const auto p = image->at(x, y);
+                out.push_back(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+            }
+        return out;
+    };
+    auto beneath = [&](bool shown) {
+        auto* view = util::getScene();
+        for (const char* layer : {"Main", "Panel_bottom"}) view->ui(layer)->setVisible(shown);
+        for (const auto& child : view->ui("Bottom")->children())
+            if (child.get() != &host->findDialog("Bag.BagView")->node()) child->setVisible(shown);
+    };
+    struct Case {
+        const char* name;
+        const char* above;  // a screen opened with the bag beside it, or none
+    };
+    for (const Case c :
+         {Case{"home_with_bag.png", nullptr}, Case{"home_with_equipment.png", "Equip.EquipView"}}) {
+        SCOPED_TRACE(c.name);
+        if (c.above) {
+            host->showTopDialog(c.above);
+        } else {
+            host->onBagShowNow(false);
+        }
+        advance(0.5);
+        EXPECT_GT(shoot(c.name), 50u);
+        const auto seen = band();
+        beneath(false);
+        const auto alone = band();
+        beneath(true);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_TRUE(seen == alone) << "the home, the log's buttons and badges or the hand show through";
+        host->closeAllDialog();
+        advance(0.5);
+    }
+}
+
+TEST_F(CoverShotsTest, TheNameEntrysSecondLook) {
+    makeGame();
+    startGame();
+    app->enterScene("MainScene");
+    ctr::screens::host()->showTopDialog("Dialog.InputNameDialog_new");
+    advance(0.5);
+    for (const int width : {540, 1080}) {
+        const std::string path =
+            (folder / ("name_entry_second_look_" + std::to_string(width) + ".png")).string();
+        EXPECT_TRUE(engine::renderSceneToPng(width, width * 16 / 9, path)) << path;
+    }
+    EXPECT_GT(shoot("name_entry_second_look.png"), 50u);
+}
+
 }  // namespace

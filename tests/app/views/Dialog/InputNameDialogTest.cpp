@@ -11,8 +11,11 @@
 #include "app/models/staticData/StaticData.h"
 #include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/InputNameDialog.h"
+#include "app/views/Dialog/InputNameDialog_new.h"
 #include "app/views/Dialog/NameRules.h"
 #include "engine/base/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 
 namespace {
@@ -182,6 +185,34 @@ TEST_F(InputNameDialogTest, AnAcceptedNameIsTrimmedHandedOnOnceAndOpensTheProfes
     advance(flow_test::kFade);
     EXPECT_TRUE(weak.expired() || !weak.lock()->parent());
     EXPECT_EQ(viewsIn("DialogTop"), std::vector<std::string>{"Dialog.SelectProfessionDialog"});
+}
+
+TEST_F(InputNameDialogTest, TheSecondLookShowsItsLayoutsTextsAndItsButtonsOnlySound) {
+    auto* host = ctr::screens::host();
+    ASSERT_TRUE(host);
+    auto* look =
+        dynamic_cast<views::InputNameDialog_new*>(host->showTopDialog("Dialog.InputNameDialog_new").get());
+    ASSERT_NE(look, nullptr);
+    advance(flow_test::kFade);
+    auto* board = look->ui<engine::ui::Image>("Image_board");
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->texture(), "images/version/new/input.png");
+    EXPECT_GT(look->ui("Text_1")->position().x, look->ui("newuser")->position().x)
+        << "the banner stands right";
+    auto* own = look->ui<engine::ui::TextField>("txtName");
+    EXPECT_EQ(own->string(), "");
+    EXPECT_EQ(own->placeholder(), "0");
+    EXPECT_EQ(look->ui<engine::ui::Label>("newuser")->string(), "0") << "no texts are set";
+    app->clicks.clear();
+    tap(*look->ui("btnRandom"));
+    tap(*look->ui("btnOK"));
+    advance(flow_test::kFade);
+    EXPECT_EQ(own->string(), "");
+    EXPECT_FALSE(mdl::current().playerName.has_value());
+    EXPECT_EQ(dialog<views::InputNameDialog_new>("Dialog.InputNameDialog_new"), look) << "still open";
+    EXPECT_EQ(app->clicks,
+              (std::vector<std::pair<std::string, std::string>>{{"Dialog.InputNameDialog_new", "onRandom"},
+                                                                {"Dialog.InputNameDialog_new", "onOK"}}));
 }
 
 TEST_F(InputNameDialogTest, TheBoardRisesWithTheFocusAndComesBack) {

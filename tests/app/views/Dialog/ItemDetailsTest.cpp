@@ -142,15 +142,32 @@ TEST_F(ItemDetailsTest, ButtonsByPlaceTypeTakerAndFight) {
     }
 }
 
-TEST_F(ItemDetailsTest, FoodChipsAreColouredBySign) {
+TEST_F(ItemDetailsTest, FoodChipsAreColouredBySignAndEnglishKeepsANameWithItsValue) {
     box("bag").things.clear();
     put("bag", "carrot");  // hunger +10, morale -2
     auto* popup = openBag(1);
-    EXPECT_EQ(chips(*popup), (std::vector<std::string>{run("#FFFFFF", "Hunger"), run("#33FF0A", "+10"),
-                                                       run("#FFFFFF", "Morale"), run("#ff0202", "-2")}));
+    // English: one wide chip a property, two a row, a blank between the name and the value.
+    EXPECT_EQ(chips(*popup),
+              (std::vector<std::string>{run("#33FF0A", "Hunger +10"), run("#ff0202", "Morale -2")}));
+    const auto& wide = dynamic_cast<customNodes::TableView*>(popup->ui("TableView"))->items();
+    ASSERT_EQ(wide.size(), 2u);
+    EXPECT_EQ(wide[0]->contentSize().width, 300);
+    EXPECT_EQ(wide[0]->position().y, wide[1]->position().y);
+    EXPECT_GE(wide[1]->position().x - wide[0]->position().x, 300) << "side by side, not overlapping";
     tap(*popup->ui("ly"));
     frames(15);
     EXPECT_TRUE(isOpen()) << "a tap outside the panel does nothing";
+    scene->closeAllDialog();
+    frames(15);
+
+    // Chinese names are short: a chip a word, the name white.
+    mdr::data().settings.lang = "cn";
+    dynamic_cast<mdl::MemoryServices&>(mdl::services()).lang = "cn";
+    popup = openBag(1);
+    const auto words = chips(*popup);
+    ASSERT_EQ(words.size(), 4u);
+    EXPECT_EQ(words[1], run("#33FF0A", "+10"));
+    EXPECT_NE(words[0].find("#FFFFFF"), std::string::npos) << words[0];
 }
 
 TEST_F(ItemDetailsTest, WeaponShowsItsTypeAndWhiteChipsWithWearLeft) {
@@ -159,10 +176,10 @@ TEST_F(ItemDetailsTest, WeaponShowsItsTypeAndWhiteChipsWithWearLeft) {
     auto* popup = openBag(1);
     EXPECT_EQ(popup->ui<engine::ui::Label>("Type")->string(), views::uiText("melee"));
     EXPECT_EQ(popup->ui<engine::ui::Label>("Text_13")->string(), views::itemName("knife"));
-    // attack, damage, durability, 57/60, range, reach: words split at blanks, all white
+    // attack, durability and range, each with its value, all white
     const auto words = chips(*popup);
-    EXPECT_GE(words.size(), 6u);
-    EXPECT_NE(std::find(words.begin(), words.end(), run("#FFFFFF", "57/60")), words.end())
+    EXPECT_GE(words.size(), 3u);
+    EXPECT_NE(std::find(words.begin(), words.end(), run("#FFFFFF", "Durability 57/60")), words.end())
         << "wear 3.7 of 60 leaves 57";
     for (const auto& word : words) EXPECT_NE(word.find("#FFFFFF"), std::string::npos) << word;
 }

@@ -177,4 +177,25 @@ TEST_F(EquipScreenTest, ClosingClosesTheBagPanelToo) {
     EXPECT_FALSE(scene->findDialog("Equip.EquipView"));
 }
 
+TEST_F(EquipScreenTest, TheSecondLookShowsItsLayoutAsItStandsAndItsCloseButtonClosesIt) {
+    game().equip["meleeHat"] = "meleeHat";
+    auto view = scene->showTopDialog("Equip.EquipView_new");
+    std::weak_ptr<engine::Node> weak = view->nodePtr();
+    frames();
+    EXPECT_EQ(view->ui("profession"), nullptr) << "no portrait";
+    EXPECT_EQ(view->ui("Image_18"), nullptr);
+    EXPECT_EQ(view->ui("Image_7")->contentSize(), (engine::Size{472.6f, 147}));
+    EXPECT_EQ(view->ui("BG")->contentSize().height, 1300);
+    EXPECT_TRUE(view->ui("equip1")->children().empty()) << "no worn item is shown";
+    EXPECT_TRUE(view->ui<engine::ui::ListView>("List")->items().empty());
+    EXPECT_FALSE(view->ui("skill")->isVisible());
+    EXPECT_EQ(scene->findDialog("Bag.BagView"), nullptr) << "it brings no bag panel";
+    console.clear();
+    tap(*view->ui("btnClose"));
+    view.reset();
+    frames(15);
+    EXPECT_TRUE(weak.expired() || !weak.lock()->parent());
+    EXPECT_TRUE(console.empty()) << console.front();
+}
+
 }  // namespace

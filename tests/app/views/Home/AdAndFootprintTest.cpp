@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "HomeStage.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
 #include "app/util/lang.h"
 #include "app/util/sdkManager.h"
 #include "app/views/Home/AD.h"
+#include "app/views/Home/HomeItem.h"
 #include "app/views/Home/HomeView.h"
 #include "engine/layout/Timeline.h"
 #include "support/native/FakeNativeBridge.h"
@@ -53,6 +57,25 @@ TEST_F(AdAndFootprintTest, TheButtonShowsTheReadyStateAndPlaysOrTellsThatNoVideo
     EXPECT_EQ(toasts().size(), before + 2);
     EXPECT_EQ(toasts().back(), readyAds());
     EXPECT_EQ(game->ads->shows, 1);
+}
+
+TEST_F(AdAndFootprintTest, TheButtonSitsClearOfEveryBuildingTile) {
+    newGame();
+    ASSERT_NE(home(), nullptr);
+    // A node's rectangle on the screen (design units); the layers only move and scale.
+    auto onScreen = [](const engine::Node& n) {
+        const engine::Vec2 a = n.convertToWorldSpace({0, 0});
+        const engine::Vec2 b = n.convertToWorldSpace({n.contentSize().width, n.contentSize().height});
+        return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    const engine::Rect advert = onScreen(*ad().ui("btnAD"));
+    ASSERT_FALSE(tiles().empty());
+    for (views::HomeItem* tile : tiles()) {
+        const engine::Rect r = onScreen(button(*tile));
+        const bool apart = advert.maxX() <= r.minX() || r.maxX() <= advert.minX() ||
+                           advert.maxY() <= r.minY() || r.maxY() <= advert.minY();
+        EXPECT_TRUE(apart) << tile->key();
+    }
 }
 
 TEST_F(AdAndFootprintTest, OnTheDesktopNoBridgeReportsAVideoAndTheButtonStaysOff) {

@@ -10,6 +10,7 @@
 #include "HomeStage.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/util/event.h"
+#include "app/views/Home/HomeItem.h"
 #include "app/views/Home/HomeView.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Theme.h"
@@ -44,6 +45,21 @@ protected:
                         static_cast<int>((kDesign.height - y) * kHeight / kDesign.height));
     }
 
+    // Whether the picture shows a badge's red dot where each tile's badge sits, against whether its
+    // rule shows the badge: a dot where no rule puts one, or a hidden dot, fails.
+    void expectBadgesAsTheRulesSay(const engine::PixelImage& image) {
+        ASSERT_FALSE(tiles().empty());
+        for (views::HomeItem* tile : tiles()) {
+            engine::Node* badge = tile->ui("Info");
+            ASSERT_NE(badge, nullptr);
+            const engine::Vec2 dot = home()->convertToNodeSpace(badge->convertToWorldSpace({2, -4}));
+            const engine::Color4B p = at(image, dot.x, dot.y);
+            const bool red = p.r > 140 && p.g < 90 && p.b < 90;
+            EXPECT_EQ(red, badgeShown(*tile))
+                << tile->key() << " " << int(p.r) << "," << int(p.g) << "," << int(p.b);
+        }
+    }
+
     testing_support::TempDir temp;
     std::filesystem::path folder;
 };
@@ -53,6 +69,7 @@ TEST_F(HomeShotsTest, ANewGameAndALateGame) {
     game->advance(0.5);
     auto fresh = shoot("home_new_game.png");
     ASSERT_TRUE(fresh);
+    expectBadgesAsTheRulesSay(*fresh);
 
     mdl::GameSave& save = game->save();
     for (auto& [key, state] : save.building) {
@@ -70,6 +87,8 @@ TEST_F(HomeShotsTest, ANewGameAndALateGame) {
     game->advance(0.3);
     auto late = shoot("home_late_game.png");
     ASSERT_TRUE(late);
+    expectBadgesAsTheRulesSay(*late);
+    EXPECT_TRUE(badgeShown(*tile("farm"))) << "a ripe crop waits";
 
     // The bed's picture, dimmed at first, bright once built.
     const engine::Color4B before = at(*fresh, 226.5f, 870.5f - 100);
