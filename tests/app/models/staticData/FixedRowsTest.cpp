@@ -131,6 +131,8 @@ std::vector<std::string> check(const std::string& file, const Json& pin, const J
     const std::size_t parts = form == "places" ? 3 : form == "ordered" ? 2 : 0;
     if (parts && !(data.is_array() && data.size() == parts)) return {file + ": not a " + form + " table"};
     Json table = parts ? data[0] : data;
+    if (!table.is_object() && !(table.is_array() && field(pin, "keyBy")))
+        return {file + ": not a table of rows"};
     if (const Json* sort = field(pin, "sort")) checker.value(*sort, data[1], file + ": the sort list");
     if (const Json* links = field(pin, "links")) checker.value(*links, data[2], file + ": the links");
     if (const Json* keyBy = field(pin, "keyBy")) {
@@ -193,6 +195,8 @@ TEST(FixedRows, ShippedTablesHoldTheRowsAsGiven) {
         for (const std::string& finding : check(it.key(), it.value(), data))
             ADD_FAILURE() << "res/" << finding;
     }
+    // The preset save ships empty, so a new game is built from the tables above.
+    EXPECT_EQ(test::shippedFiles().read("data/init/USER_INIT.json"), std::optional<std::string>(""));
 }
 
 // Each edit to a fixed row is named; edits to what the design leaves open pass.
