@@ -62,6 +62,8 @@ constexpr double kTripPotions = 2;
 constexpr double kTripWater = 4;
 // The ice a summer takes, laid in every spring while the iceberg's cliff grows back fast.
 constexpr double kSummerIce = 200;
+// The share of fullness and moisture an errand's hero needs to set out for the ice.
+constexpr double kIceFed = 0.3;
 
 class Guard {
 public:
@@ -372,7 +374,18 @@ void Upkeep::dress() {
 }
 
 void Upkeep::tend(bool errands) {
-    if (busy_) return;
+    // The summer's ice is laid in on a spring morning even in the middle of another errand (the
+    // dragon kit's iron is gathered for weeks): a summer without it is lost. Not on an empty
+    // stomach: the iceberg's day gives nothing to eat.
+    if (busy_) {
+        const bool fed = pilot_.state("full") >= kIceFed * pilot_.stateMax("full") &&
+                         pilot_.state("moist") >= kIceFed * pilot_.stateMax("moist");
+        if (!icing_ && fed) {
+            Guard guard(icing_);
+            layInIce();
+        }
+        return;
+    }
     Guard guard(busy_);
     dress();
     cool(kCoolByDay);

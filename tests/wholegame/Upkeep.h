@@ -82,7 +82,8 @@ private:
 
     Pilot& pilot_;
     Resolver& resolver_;
-    bool busy_ = false;  // tending: what the resolver does for it is not tended again
+    bool busy_ = false;   // tending: what the resolver does for it is not tended again
+    bool icing_ = false;  // laying in the summer's ice from within another errand
 };
 
 }  // namespace wholegame
