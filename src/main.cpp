@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "app/MyApp.h"
+#include "app/controllers/screens/Platform.h"
 #include "app/init/Modules.h"
+#include "app/init/Network.h"
 #include "app/util/audio.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -27,6 +29,7 @@ int main() {
     std::unique_ptr<app::MyApp> game;
     try {
         app::loadModules();
+        app::startNetwork();
         game = std::make_unique<app::MyApp>();
         game->run();
         code = window.run();
@@ -34,6 +37,7 @@ int main() {
         engine::log::error(e.what());
         code = 1;
     }
+    ctr::screens::installNet(nullptr);
     engine::director().reset();
     game.reset();
     audio::shutdown();
