@@ -8,7 +8,7 @@
 #include "app/MyApp.h"
 #include "app/controllers/screens/Platform.h"
 #include "app/init/Modules.h"
-#include "app/init/Network.h"
+#include "app/init/PlatformServices.h"
 #include "app/util/audio.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -29,7 +29,7 @@ int main() {
     std::unique_ptr<app::MyApp> game;
     try {
         app::loadModules();
-        app::startNetwork();
+        app::startPlatformServices();
         game = std::make_unique<app::MyApp>();
         game->run();
         code = window.run();

@@ -11,7 +11,7 @@
 #include "app/controllers/player/Start.h"
 #include "app/controllers/screens/Platform.h"
 #include "app/init/Modules.h"
-#include "app/init/Network.h"
+#include "app/init/PlatformServices.h"
 #include "app/scenes/MainScene.h"
 #include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/ContinueDialog.h"
@@ -31,7 +31,7 @@ protected:
         ::setenv("NO_PROXY", "127.0.0.1", 1);
         ::setenv("no_proxy", "127.0.0.1", 1);
         app::loadModules();
-        app::startNetwork();
+        app::startPlatformServices();
         makeGame();
     }
     void TearDown() override {
