@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/controllers/player/Start.h"
 #include "app/controllers/screens/Platform.h"
 #include "app/init/Modules.h"
 #include "app/init/PlatformServices.h"
 #include "app/models/gameData/Boxes.h"
+#include "app/net/sdks/SDKOrlen.h"
 #include "app/net/sdks/SDKTalkingdata.h"
 #include "app/net/sdks/SDKUnityAds.h"
 #include "app/views/Cover/FlowStage.h"
@@ -161,6 +163,86 @@ TEST_F(BridgesTest, BridgesLogOnlyTheirIdAndCommand) {
         EXPECT_EQ(line.find("Zed_the_player"), std::string::npos) << line;
         EXPECT_EQ(line.find("device-secret-42"), std::string::npos) << line;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BridgesTest, TheRatingPromptComesAtThe31stHomeEntryOnIosOnlyUntilRated) {
+    for (auto platform : {engine::Platform::IOS, engine::Platform::Android}) {
+        SCOPED_TRACE(std::string(engine::platformName(platform)));
+        startOn(platform);
+        startGame();
+        const std::size_t before = native->sent().size();
+        auto rated = [&] {
+            std::size_t prompts = 0;
+            for (std::size_t i = before; i < native->sent().size(); ++i) prompts += sent(i).at("cmd") == 1003;
+            return prompts;
+        };
+        for (int i = 0; i < 30; ++i) ctr::player::checkEvaluate();
+        EXPECT_EQ(rated(), 0u);
+        ctr::player::checkEvaluate();
+        const bool ios = platform == engine::Platform::IOS;
+        EXPECT_EQ(rated(), ios ? 1u : 0u);
+        EXPECT_EQ(mdl::current().checkTimes, -1);
+        for (int i = 0; i < 31; ++i) ctr::player::checkEvaluate();
+        EXPECT_EQ(rated(), ios ? 2u : 0u);
+        if (ios) {
+            const Json alert = sent(native->sent().size() - 1).at("param");
+            EXPECT_EQ(alert.at("actions").size(), 3u);
+            EXPECT_EQ(alert.at("actions")[0].at("result").at("appleID"), sdks::SDKOrlen::kAppleId);
+        }
+        scoped.reset();
+    }
+    // The player chose to rate: remembered at once, and nothing counts any more.
+    startOn(engine::Platform::IOS);
+    startGame();
+    native->deliver(Json{{"id", "orlen"}, {"cmd", 2005}});
+    EXPECT_EQ(mdr::data().evaluate.isEvaluate, true);
+    EXPECT_NE(store.get(mdr::kStorageKey).find("isEvaluate"), std::string::npos);
+    for (int i = 0; i < 40; ++i) ctr::player::checkEvaluate();
+    EXPECT_EQ(mdl::current().checkTimes, -1);
+}
+
+TEST_F(BridgesTest, TheConnectionCheckAndTheShareShare1005AndDifferByParam) {
+    const std::pair<std::optional<std::string>, bool> answers[] = {
+        {"true", true},
+        {R"({"isInternetConnected":"true"})", true},
+        {"false", false},
+        {R"({"isInternetConnected":"false"})", false},
+        {R"({"isInternetConnected":true})", false},
+        {std::nullopt, false},
+    };
+    for (const auto& [answer, online] : answers) {
+        startOn(engine::Platform::IOS);
+        if (answer) native->answer(1005, *answer);
+        auto* orlen = dynamic_cast<sdks::SDKOrlen*>(ctr::screens::helper());
+        ASSERT_NE(orlen, nullptr);
+        EXPECT_EQ(orlen->checkNetWork(), online) << answer.value_or("no answer");
+        EXPECT_FALSE(sent(native->sent().size() - 1).contains("param")) << "the check carries no param";
+        orlen->share();
+        EXPECT_EQ(sent(native->sent().size() - 1),
+                  (Json{{"id", "orlen"}, {"cmd", 1005}, {"param", {{"tips", "share"}}}}));
+        scoped.reset();
+    }
+}
+
+TEST(PageCallTest, OnlyClosingAndDigitStoreLinksAreFollowed) {
+    using sdks::PageCall;
+    const std::pair<std::string, std::optional<PageCall>> cases[] = {
+        {"quarn://close()", PageCall{true, std::nullopt}},
+        {"quarn://go2AppStore(1183479120)", PageCall{true, "1183479120"}},
+        {"anything://go2AppStore(42)://later", PageCall{true, "42"}},
+        {"quarn://go2AppStore()", std::nullopt},
+        {"quarn://go2AppStore(12a)", std::nullopt},
+        {"quarn://go2AppStore(1);evil(2)", std::nullopt},
+        {"quarn://go2AppStore(../x)", std::nullopt},
+        {"quarn://close() ", std::nullopt},
+        {"close()", std::nullopt},
+        {"quarn://open(https://x)", std::nullopt},
+    };
+    for (const auto& [content, expected] : cases) EXPECT_EQ(sdks::readPageCall(content), expected) << content;
 }
 
 }  // namespace
