@@ -10,6 +10,7 @@
 #include "app/init/PlatformServices.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/net/sdks/SDKOrlen.h"
+#include "app/net/sdks/SDKShare.h"
 #include "app/net/sdks/SDKTalkingdata.h"
 #include "app/net/sdks/SDKUnityAds.h"
 #include "app/views/Cover/FlowStage.h"
@@ -97,6 +98,8 @@ TEST_F(BridgesTest, TheAdvertBecomesReadyPlaysAndRewardsOnlyAWatchedVideo) {
     EXPECT_TRUE(ads->getAdsStatus()) << "a view leaves the flag as it was";
     native->deliver(Json{{"id", "unityads"}, {"cmd", 2005}});
     EXPECT_FALSE(ads->getAdsStatus());
+    event::remove(onReady);
+    event::remove(onItems);
 }
 
 TEST_F(BridgesTest, CallbacksGoOnlyToTheBridgeTheirIdNames) {
@@ -243,6 +246,40 @@ TEST(PageCallTest, OnlyClosingAndDigitStoreLinksAreFollowed) {
         {"quarn://open(https://x)", std::nullopt},
     };
     for (const auto& [content, expected] : cases) EXPECT_EQ(sdks::readPageCall(content), expected) << content;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BridgesTest, TheOfferedShareBridgeSharesAndItsSuccessReachesTheDeathScreen) {
+    for (auto platform : {engine::Platform::Android, engine::Platform::IOS}) {
+        SCOPED_TRACE(std::string(engine::platformName(platform)));
+        startOn(platform);
+        sdkManager::registerBridge(sdks::SDKShare::kId, std::make_shared<sdks::SDKShare>());
+        const std::size_t before = native->sent().size();
+        ctr::player::shareCheck();
+        ctr::player::shareCheck();
+        const bool android = platform == engine::Platform::Android;
+        ASSERT_EQ(native->sent().size(), before + (android ? 1 : 0))
+            << "pictures are asked for once, on Android";
+        if (android) {
+            EXPECT_EQ(sent(before), (Json{{"id", "share"},
+                                          {"cmd", 1002},
+                                          {"param", {{"imagePath", "res/share%d.jpg"}, {"imageCount", 5}}}}));
+        }
+        ctr::player::share();
+        const Json shared = sent(native->sent().size() - 1);
+        EXPECT_EQ(shared.at("cmd"), 1001);
+        EXPECT_EQ(shared.at("param").at("title"), "Vennokai");
+        int rewards = 0;
+        auto onShared = event::addEvent("onDeathShareSuccess", [&](engine::EventCustom&) { ++rewards; });
+        native->deliver(Json{{"id", "share"}, {"cmd", 2001}});
+        native->deliver(Json{{"id", "share"}, {"cmd", 2002}});
+        EXPECT_EQ(rewards, 1);
+        event::remove(onShared);
+        scoped.reset();
+    }
 }
 
 }  // namespace
