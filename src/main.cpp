@@ -7,7 +7,9 @@
 
 #include "app/MyApp.h"
 #include "app/controllers/init/SaveCycle.h"
+#include "app/controllers/screens/Platform.h"
 #include "app/init/Modules.h"
+#include "app/init/PlatformServices.h"
 #include "app/util/audio.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -28,6 +30,7 @@ int main() {
     std::unique_ptr<app::MyApp> game;
     try {
         app::loadModules();
+        app::startPlatformServices();
         game = std::make_unique<app::MyApp>();
         game->run();
         code = window.run();
@@ -37,6 +40,7 @@ int main() {
         engine::log::error(e.what());
         code = 1;
     }
+    ctr::screens::installNet(nullptr);
     engine::director().reset();
     game.reset();
     audio::shutdown();

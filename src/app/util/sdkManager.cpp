@@ -17,6 +17,12 @@ State& state() {
     return s;
 }
 
+// Part of the build, not of the run's state: setup() keeps it.
+std::function<void()>& liveBridges() {
+    static std::function<void()> registerLive;
+    return registerLive;
+}
+
 }  // namespace
 
 void setup() {
@@ -49,6 +55,11 @@ void init() {
     if (state().initialised) return;
     state().initialised = true;
     util::registerBridgeCallBack();
+    if (liveBridges()) liveBridges()();
+}
+
+void setLiveBridges(std::function<void()> registerLive) {
+    liveBridges() = std::move(registerLive);
 }
 
 }  // namespace sdkManager

@@ -3,6 +3,7 @@
 // each bridge is kept under its id, and every native event is handed to the
 // bridge its record names.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,12 @@ Bridge* getBridge(const std::string& id);
 // that id; anything else is ignored.
 void callBack(const engine::NativePayload& payload);
 
-// Once per process (later calls do nothing): registers callBack with the native side.
+// What init() runs after registering the callback: the build's live bridges and their
+// first commands. The game's start-up sets it; without one no bridge is registered.
+void setLiveBridges(std::function<void()> registerLive);
+
+// Once per process (later calls do nothing): registers callBack with the native side,
+// then runs the live bridges' registration.
 void init();
 
 }  // namespace sdkManager

@@ -5,7 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "app/controllers/memory/Markup.h"
 #include "app/controllers/notice/ProcessWait.h"
 #include "app/controllers/screens/Platform.h"
 #include "app/controllers/screens/Toast.h"
@@ -104,8 +103,8 @@ async::Flow poll() {
                 co_await async::call(async::bind(&screens::NetClient::notice, client, name, async::callback));
         }
         const std::vector<std::string> texts = noticeTexts(reply);
-        // Server texts reach the marquee's rich text as words only.
-        for (const std::string& text : texts) event::dispatch("onPushMessage", markupSafe(text));
+        // The marquee shows each text as a plain label, exactly as the board sent it.
+        for (const std::string& text : texts) event::dispatch("onPushMessage", text);
         if (texts.empty()) {
             co_await detail::processDelay(kEmptyPollWait);
         } else {

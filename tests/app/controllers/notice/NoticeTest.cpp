@@ -131,7 +131,8 @@ TEST_F(NoticeTest, PollHandsEachTextToTheMarqueeAndWaitsForItsEnd) {
     net->answer(Texts{"Bo reached the lake", "Cy <font color='#ff0202'>died</font>", "Di"});
     ASSERT_EQ(onMarquee.size(), 3u);
     EXPECT_EQ(onMarquee[0], "Bo reached the lake");
-    EXPECT_EQ(onMarquee[1].find('<'), std::string::npos) << "a server text cannot open markup";
+    EXPECT_EQ(onMarquee[1], "Cy <font color='#ff0202'>died</font>")
+        << "a server text arrives exactly as sent: the marquee shows it as a plain label";
     EXPECT_NE(onMarquee[1].find("died"), std::string::npos);
     stage.run(10);
     EXPECT_EQ(net->asked.size(), 1u) << "no new request while the marquee runs";
