@@ -25,12 +25,15 @@ const Json* member(const Json& object, std::string_view key) {
     return it == object.end() ? nullptr : &*it;
 }
 
-// The library's message without its "[json.exception...] " tag.
-std::string parserMessage(const nlohmann::detail::parse_error& e) {
+// The library's message without its "[json.exception...] " tag, and without the
+// text it last read: that may be any part of the document (a name, a password).
+std::string libraryMessage(const nlohmann::json::exception& e) {
     std::string what = e.what();
     auto tagEnd = what.find("] ");
     if (tagEnd != std::string::npos) what.erase(0, tagEnd + 2);
-    return what + " (byte " + std::to_string(e.byte) + ")";
+    auto lastRead = what.find("; last read: ");
+    if (lastRead != std::string::npos) what.erase(lastRead);
+    return what;
 }
 
 }  // namespace
@@ -48,8 +51,11 @@ std::optional<Json> parse(std::string_view text, std::string* error) {
             return std::nullopt;
         }
         return value;
-    } catch (const nlohmann::detail::parse_error& e) {
-        if (error) *error = parserMessage(e);
+    } catch (const nlohmann::json::parse_error& e) {
+        if (error) *error = libraryMessage(e) + " (byte " + std::to_string(e.byte) + ")";
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double, and whatever else the library refuses.
+        if (error) *error = libraryMessage(e);
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/storage/Json.h"
 #include "engine/updater/AssetWriter.h"
+#include "engine/updater/Version.h"
 
 namespace engine {
 
@@ -102,6 +103,10 @@ std::optional<std::string> parseVersionFile(std::string_view text, std::string* 
     if (!root) return std::nullopt;
     std::string version;
     if (!readText(*root, "version", version, error)) return std::nullopt;
+    if (!isVersion(version)) {
+        fail(error, "version: must be numbers joined by dots, with an optional -pre-release");
+        return std::nullopt;
+    }
     return version;
 }
 

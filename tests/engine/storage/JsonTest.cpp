@@ -19,6 +19,27 @@ TEST(JsonParse, BadTextAnswersNothingWithAMessage) {
     }
 }
 
+// Numbers too large for a double are bad text like any other, not an escaping
+// library error that ends the game.
+TEST(JsonParse, NumbersBeyondADoubleAnswerNothing) {
+    for (const char* text : {"1e309", "[1e999]", "{\"sound\":-1e400}", "{\"a\":[0,1e1000000]}"}) {
+        SCOPED_TRACE(text);
+        std::string error;
+        EXPECT_FALSE(engine::json::parse(text, &error).has_value());
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_TRUE(engine::json::parse("1e308").has_value());
+}
+
+// The message never quotes the document: a text cut inside a string would show it.
+TEST(JsonParse, TheMessageQuotesNothingOfTheText) {
+    std::string error;
+    EXPECT_FALSE(engine::json::parse(R"({"mail":"someone@example.org","pass":"hunter2)", &error).has_value());
+    EXPECT_EQ(error.find("hunter2"), std::string::npos) << error;
+    EXPECT_EQ(error.find("someone"), std::string::npos) << error;
+    EXPECT_NE(error.find("byte"), std::string::npos) << error;
+}
+
 TEST(JsonParse, KeepsKeyOrderAndUtf8) {
     auto value = engine::json::parse(R"({"z":1,"a":"\u8349\u5730","m":[true,null]})");
     ASSERT_TRUE(value.has_value());

@@ -98,7 +98,9 @@ TEST_F(SettingsSaveTest, FieldsOfTheWrongKindAreSkippedAndTheRestIsRead) {
 }
 
 TEST_F(SettingsSaveTest, AnUnreadableSaveGivesTheDefaultsWithTheLanguageSetAndIsKept) {
-    for (const std::string bad : {"{\"settings\":", "[1,2]", "42", "\"text\"", "null"}) {
+    for (const std::string bad :
+         {"{\"settings\":", "[1,2]", "42", "\"text\"", "{\"settings\":{\"sound\":1e999}}",
+          "{\"settings\":{\"lang\":\"cn\"},\"mail\":\"hidden@example.org", "null"}) {
         SCOPED_TRACE(bad);
         mdr::data().settings = {false, "tn"};  // what an earlier load left in memory
         mdr::data().achievement = {};
@@ -112,6 +114,7 @@ TEST_F(SettingsSaveTest, AnUnreadableSaveGivesTheDefaultsWithTheLanguageSetAndIs
         EXPECT_EQ(stored(mdr::kUnreadableKey), bad);
         EXPECT_EQ(stored(), bad) << "nothing is written until the next change";
     }
+    for (const std::string& line : console) EXPECT_EQ(line.find("hidden"), std::string::npos) << line;
     mdr::setSound(true);
     EXPECT_EQ(storedJson()["settings"]["sound"], true);
     EXPECT_EQ(stored(mdr::kUnreadableKey), "null") << "the copy outlives the next save";
