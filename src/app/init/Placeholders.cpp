@@ -58,8 +58,6 @@ constexpr const char* kNotBuilt[] = {
     "Alco.AlcoView",
     // Achievements, ranking, settings, developer panel.
     "Success.SuccessView",
-    "Setting.SettingView",
-    "Setting.Language",
     "Ranking.RankingView",
     "Debug.DebugView",
 };

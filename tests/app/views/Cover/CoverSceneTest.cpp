@@ -23,22 +23,6 @@ namespace {
 using flow_test::kFade;
 constexpr const char* kConfirm = "Dialog.ContinueDialog";
 
-// The audio engine as the cover drives it: what it started and stopped.
-class RecordingPlayer : public audio::Player {
-public:
-    explicit RecordingPlayer(std::vector<std::string>& record) : record_(record) {}
-    int play(const std::string& file, bool loop, std::function<void()>) override {
-        record_.push_back("play " + file + (loop ? " loop" : ""));
-        return ++id_;
-    }
-    void stop(int) override { record_.push_back("stop"); }
-    void stopAll() override { record_.push_back("stop all"); }
-
-private:
-    std::vector<std::string>& record_;
-    int id_ = 0;
-};
-
 class CoverSceneTest : public flow_test::FlowStage {
 protected:
     scenes::CoverScene& enterCover() {
@@ -217,7 +201,7 @@ TEST_F(CoverSceneTest, ALanguageChangeSwapsTheTitlePicture) {
 
 TEST_F(CoverSceneTest, TheCoverMusicFollowsTheSoundSwitchAndStopsWhenTheCoverIsLeft) {
     std::vector<std::string> sounds;
-    audio::setup(std::make_unique<RecordingPlayer>(sounds));
+    audio::setup(std::make_unique<flow_test::RecordingPlayer>(sounds));
     struct Silence {
         ~Silence() { audio::shutdown(); }
     } silence;

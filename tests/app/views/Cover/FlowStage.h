@@ -28,6 +28,7 @@
 #include "app/models/staticData/FileSource.h"
 #include "app/models/tempData/TempData.h"
 #include "app/util/async.h"
+#include "app/util/audio.h"
 #include "app/util/event.h"
 #include "app/util/lang.h"
 #include "app/util/sdkManager.h"
@@ -42,6 +43,22 @@ namespace flow_test {
 
 // Seconds of a dialog's 12-frame fade, and one frame more.
 inline constexpr double kFade = 0.2 + 1.0 / 60;
+
+// The audio engine as the screens drive it: what they started and stopped.
+class RecordingPlayer : public audio::Player {
+public:
+    explicit RecordingPlayer(std::vector<std::string>& record) : record_(record) {}
+    int play(const std::string& file, bool loop, std::function<void()>) override {
+        record_.push_back("play " + file + (loop ? " loop" : ""));
+        return ++id_;
+    }
+    void stop(int) override { record_.push_back("stop"); }
+    void stopAll() override { record_.push_back("stop all"); }
+
+private:
+    std::vector<std::string>& record_;
+    int id_ = 0;
+};
 
 class FlowStage : public testing_support::ViewStage {
 protected:
