@@ -100,6 +100,19 @@ protected:
     // The design tables loaded and a fresh game running, as the dialogs of a new game meet it.
     static void startGame() { ASSERT_TRUE(ctr::init::newGame()); }
 
+    // A stored game of a named hunter continued from the cover: the main screen at home.
+    void continueStoredGame(const std::string& name = "Ann") {
+        startGame();
+        mdl::current().playerName = name;
+        mdl::current().profession = "hunter";
+        ctr::init::saveGame();
+        ctr::init::exit();
+        makeGame();
+        app->enterScene("CoverScene");
+        tap(*util::getScene()->ui("btnContinue"));
+        advance(kFade);
+    }
+
     // The current scene as V (null when it is another).
     template <class V>
     static V* sceneAs() {

@@ -38,15 +38,8 @@ protected:
     }
     // A stored game continued from the cover: the main screen at home.
     void enterMainScene() {
-        startGame();
-        mdl::current().playerName = "Ann";
-        mdl::current().profession = "hunter";
-        ctr::init::saveGame();
-        ctr::init::exit();
-        enterCover();
-        tap(*util::getScene()->ui("btnContinue"));
+        continueStoredGame();
         ASSERT_NE(sceneAs<scenes::MainScene>(), nullptr);
-        advance(kFade);
     }
     views::SettingView* openSettings() {
         tap(*util::getScene()->ui("Setting"));
