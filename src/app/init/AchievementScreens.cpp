@@ -1,4 +1,6 @@
 #include "app/init/Screens.h"
+#include "app/views/Ranking/RankingItem.h"
+#include "app/views/Ranking/RankingView.h"
 #include "app/views/Setting/Language.h"
 #include "app/views/Setting/LanguageItem.h"
 #include "app/views/Setting/SettingView.h"
@@ -16,7 +18,9 @@ void addAchievementScreens(mvc::ViewRegistry& registry) {
         .add<views::SuccessView>("app.views.Success.SuccessView")
         .add<views::SuccessItem>("app.views.Success.SuccessItem")
         .add<views::LoadingBar>("app.views.Success.LoadingBar")
-        .add<views::GetEffect>("app.views.Success.GetEffect");
+        .add<views::GetEffect>("app.views.Success.GetEffect")
+        .add<views::RankingView>("app.views.Ranking.RankingView")
+        .add<views::RankingItem>("app.views.Ranking.RankingItem");
 }
 
 }  // namespace app

@@ -13,15 +13,15 @@ class PlaceholderTest : public main_scene_test::MainSceneStage {};
 
 TEST_F(PlaceholderTest, NamesItsScreenAndClosesByNameThroughTheScene) {
     auto& scene = enter();
-    auto view = scene.showTopDialog("Success.SuccessView");
+    auto view = scene.showTopDialog("Memory.MemoryView");
     ASSERT_NE(dynamic_cast<views::Placeholder*>(view.get()), nullptr);
-    EXPECT_EQ(view->ui<engine::ui::Label>("Text_13")->string(), "Success");
-    EXPECT_EQ(view->ui<engine::ui::Label>("ScreenName")->string(), "Success.SuccessView");
+    EXPECT_EQ(view->ui<engine::ui::Label>("Text_13")->string(), "Memory");
+    EXPECT_EQ(view->ui<engine::ui::Label>("ScreenName")->string(), "Memory.MemoryView");
     EXPECT_EQ(view->node().contentSize(), scene.ui("DialogTop")->contentSize()) << "it fills its layer";
 
     advance(0.3);  // past its show fade
     tap(*view->ui("btnClose"));
-    EXPECT_EQ(scene.findDialog("Success.SuccessView"), nullptr);
+    EXPECT_EQ(scene.findDialog("Memory.MemoryView"), nullptr);
     advance(0.3);
     EXPECT_TRUE(viewsIn("DialogTop").empty());
 }
