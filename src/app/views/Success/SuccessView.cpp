@@ -14,6 +14,7 @@
 #include "app/views/Home/UiText.h"
 #include "app/views/Success/LoadingBar.h"
 #include "app/views/Success/SuccessItem.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "packages/mvc/AppBase.h"
 
@@ -72,6 +73,9 @@ void SuccessView::languagePass() {
     lang::setText(ui("complete"), uiText("complete"));
     if (auto* tabs = ui<GroupButton>("TabList")) tabs->setList(tabCaptions());
     lang::setText(ui("Text_13"), uiText("achievement"));
+    // The plate's title box fits a short title at its full size; a long one is set smaller.
+    if (auto* title = ui<engine::ui::Label>("Text_13"))
+        title->setFontSize(title->string().size() > 10 ? 46 : 60);
     lang::setText(ui("Text_14"), uiText("reward"));
 }
 
