@@ -1,4 +1,6 @@
 #include "app/init/Screens.h"
+#include "app/views/Debug/DebugItem.h"
+#include "app/views/Debug/DebugView.h"
 #include "app/views/Ranking/RankingItem.h"
 #include "app/views/Ranking/RankingView.h"
 #include "app/views/Setting/Language.h"
@@ -20,7 +22,9 @@ void addAchievementScreens(mvc::ViewRegistry& registry) {
         .add<views::LoadingBar>("app.views.Success.LoadingBar")
         .add<views::GetEffect>("app.views.Success.GetEffect")
         .add<views::RankingView>("app.views.Ranking.RankingView")
-        .add<views::RankingItem>("app.views.Ranking.RankingItem");
+        .add<views::RankingItem>("app.views.Ranking.RankingItem")
+        .add<views::DebugView>("app.views.Debug.DebugView")
+        .add<views::DebugItem>("app.views.Debug.DebugItem");
 }
 
 }  // namespace app

@@ -57,7 +57,6 @@ constexpr const char* kNotBuilt[] = {
     "Crop.CropView",
     "Alco.AlcoView",
     // Achievements, ranking, settings, developer panel.
-    "Debug.DebugView",
 };
 
 }  // namespace

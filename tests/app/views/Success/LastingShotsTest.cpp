@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <set>
 
+#include "app/controllers/remind/Rules.h"
 #include "app/controllers/screens/RankingClient.h"
 #include "app/models/achievement/Claims.h"
 #include "app/models/achievement/Progress.h"
+#include "app/views/Common/Remind.h"
+#include "app/views/Common/WidgetSeams.h"
 #include "app/views/Cover/FlowStage.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Theme.h"
@@ -40,6 +43,7 @@ protected:
     void SetUp() override {
         FlowStage::SetUp();
         engine::ui::setTheme(nullptr);
+        ctr::remind::installRules<views::Remind>(views::setRemindRule);  // the badges count as in the game
         const char* dir = std::getenv("WH_SHOT_DIR");
         folder = dir && *dir ? std::filesystem::path(dir) : temp.path();
     }

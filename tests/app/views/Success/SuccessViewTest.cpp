@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "app/controllers/remind/Rules.h"
 #include "app/models/achievement/Claims.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Boxes.h"
@@ -13,6 +16,9 @@
 #include "app/scenes/MainScene.h"
 #include "app/util/event.h"
 #include "app/views/Bag/BagItem.h"
+#include "app/views/Common/GroupButton.h"
+#include "app/views/Common/Remind.h"
+#include "app/views/Common/WidgetSeams.h"
 #include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/ItemInformation.h"
 #include "app/views/Success/LoadingBar.h"
@@ -206,9 +212,21 @@ TEST_F(SuccessViewTest, AReadyGiftIsTakenIntoTheBagAndTheSlotShowsItTaken) {
 }
 
 TEST_F(SuccessViewTest, TabsShowTheirPagesBadgesCountAndQuickSwitchesLeaveEachRowOnce) {
+    ctr::remind::installRules<views::Remind>(views::setRemindRule);
     achievement::complete(mdl::current(), "kill1");
     achievement::complete(mdl::current(), "building1");
+    achievement::complete(mdl::current(), "weapon1");
     auto& view = open();
+    const auto& badges = view.ui<views::GroupButton>("TabList")->badges();
+    ASSERT_EQ(badges.size(), 4u);
+    auto badgeText = [&](int tab) {
+        return badges[tab]->isVisible() ? badges[tab]->ui<engine::ui::Label>("Text_1")->string() : "";
+    };
+    EXPECT_EQ(badgeText(0), "1");
+    EXPECT_EQ(badgeText(1), "2");
+    EXPECT_EQ(badgeText(2), "");
+    tap(*row(view, "kill1")->ui("GetBtn"));
+    EXPECT_EQ(badgeText(0), "") << "a claim counts at once";
     for (int tab : {2, 3, 4, 1, 2}) view.onTabListIndex(tab);
     event::dispatch("onBuildData");
     advance(2);
