@@ -8,6 +8,7 @@
 #include "app/MyApp.h"
 #include "app/controllers/init/SaveCycle.h"
 #include "app/controllers/screens/Platform.h"
+#include "app/controllers/screens/RankingClient.h"
 #include "app/init/Modules.h"
 #include "app/init/PlatformServices.h"
 #include "app/util/audio.h"
@@ -41,6 +42,7 @@ int main() {
         code = 1;
     }
     ctr::screens::installNet(nullptr);
+    ctr::screens::installRanking(nullptr);
     engine::director().reset();
     game.reset();
     audio::shutdown();

@@ -1,13 +1,14 @@
 #include "app/init/Modules.h"
 
 #include "app/controllers/ModelServices.h"
+#include "app/controllers/dungeon/DungeonController.h"
 #include "app/controllers/effect/Effect.h"
+#include "app/controllers/fight/Fight.h"
+#include "app/controllers/guide/Guide.h"
+#include "app/controllers/notice/Notice.h"
 #include "app/controllers/questicon/QuestIcon.h"
 #include "app/controllers/remind/Rules.h"
 #include "app/controllers/updator/Updator.h"
-#include "app/controllers/guide/Guide.h"
-#include "app/controllers/fight/Fight.h"
-#include "app/controllers/dungeon/DungeonController.h"
 #include "app/models/romData/SettingsSave.h"
 #include "app/util/async.h"
 #include "app/util/audio.h"
@@ -46,6 +47,8 @@ void loadModules() {
     ctr::remind::installRules<views::Remind>(views::setRemindRule);
     ctr::questicon::installQuery<views::QuestFlags>(views::setQuestQuery);
     ctr::effect::setup();
+    // Completed achievements are announced through the toast queue, not only the console.
+    ctr::notice::setup();
     // The design registry starts empty until a game loads its tables.
     mdr::setup();
     // The game save's rules answer through the settings save and the controllers.

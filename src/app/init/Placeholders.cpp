@@ -6,28 +6,16 @@
 
 namespace app {
 
-namespace {
+std::span<const char* const> notBuilt() {
+    // Screens opened in play whose real view is still to come, one name a line: whoever
+    // builds a screen registers it in its family's file and deletes its line here. Every
+    // screen the game opens is built today.
+    static constexpr std::array<const char*, 0> kNotBuilt{};
+    return kNotBuilt;
+}
 
-// Screens opened in play whose real view is still to come. One name per line:
-// whoever builds a screen registers it in Screens.cpp and deletes its line here.
-constexpr const char* kNotBuilt[] = {
-    // Living facilities and time.
-    // World map and places.
-    // Dungeon and fights.
-    // Quests and journal.
-    // Production.
-    // Achievements, ranking, settings, developer panel.
-    "Success.SuccessView",
-    "Setting.SettingView",
-    "Setting.Language",
-    "Ranking.RankingView",
-    "Debug.DebugView",
-};
-
-}  // namespace
-
-void addPlaceholders(mvc::ViewRegistry& registry) {
-    for (const char* screen : kNotBuilt) {
+void addPlaceholders(mvc::ViewRegistry& registry, std::span<const char* const> screens) {
+    for (const char* screen : screens) {
         const std::string module = std::string("app.views.") + screen;
         // A screen built meanwhile wins over a line left behind.
         if (!registry.find(module)) registry.addFactory(module, &mvc::constructView<views::Placeholder>);

@@ -4,6 +4,7 @@
 
 #include "app/controllers/player/Start.h"
 #include "app/controllers/screens/Platform.h"
+#include "app/controllers/screens/RankingClient.h"
 #include "app/net/GameNetClient.h"
 #include "app/net/sdks/SDKOrlen.h"
 #include "app/net/sdks/SDKTalkingdata.h"
@@ -13,7 +14,10 @@
 namespace app {
 
 void startPlatformServices() {
-    ctr::screens::installNet(std::make_shared<net::GameNetClient>(netcfg::endpoints()));
+    // One client speaks to both servers: the rules' notices and score, the ranking screen's pages.
+    auto client = std::make_shared<net::GameNetClient>(netcfg::endpoints());
+    ctr::screens::installNet(client);
+    ctr::screens::installRanking(client);
     sdkManager::setLiveBridges([] {
         sdkManager::registerBridge(sdks::SDKUnityAds::kId, std::make_shared<sdks::SDKUnityAds>());
         sdkManager::registerBridge(sdks::SDKTalkingdata::kId, std::make_shared<sdks::SDKTalkingdata>());

@@ -11,13 +11,17 @@
 #include <vector>
 
 #include "app/controllers/screens/Platform.h"
+#include "app/controllers/screens/RankingClient.h"
 #include "app/net/NetSettings.h"
 #include "engine/net/HttpClient.h"
 
 namespace net {
 
-class GameNetClient : public ctr::screens::NetClient {
+class GameNetClient : public ctr::screens::NetClient, public ctr::screens::RankingClient {
 public:
+    // Both contracts answer with the same decoded record, or nothing.
+    using Reply = ctr::screens::NetClient::Reply;
+
     // Replies larger than this are cut off and count as failed.
     static constexpr std::size_t kMaxReplyBytes = 64 * 1024;
 
@@ -28,7 +32,7 @@ public:
     void addnotice(int templateId, const std::vector<std::string>& args) override;
     void addrank(const std::string& playerName, double score, Reply reply) override;
     // Asks for the ranks from..to inclusive; the reply's body holds `id`, `ownRank` and `data`.
-    void getrank(int from, int to, Reply reply);
+    void getrank(int from, int to, Reply reply) override;
 
     // Requests still out.
     std::size_t pending() const { return http_.pending(); }

@@ -10,12 +10,15 @@
 #include "NetFixture.h"
 #include "app/controllers/player/Start.h"
 #include "app/controllers/screens/Platform.h"
+#include "app/controllers/screens/RankingClient.h"
 #include "app/init/Modules.h"
 #include "app/init/PlatformServices.h"
 #include "app/scenes/MainScene.h"
 #include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/ContinueDialog.h"
+#include "app/views/Ranking/RankingView.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
 
 namespace {
 
@@ -36,6 +39,7 @@ protected:
     }
     void TearDown() override {
         ctr::screens::installNet(nullptr);
+        ctr::screens::installRanking(nullptr);
         for (const char* name : {"WH_NET_HOST", "WH_NET_NOTICE_PORT", "WH_NET_RANK_PORT"}) ::unsetenv(name);
         FlowStage::TearDown();
     }
@@ -98,6 +102,26 @@ TEST_F(StartUpNetworkTest, ANewGamesNoticeComesBackAcrossTheMarquee) {
     const float startX = shown->position().x;
     advance(1);
     EXPECT_LT(shown->position().x, startX) << "the notice runs across";
+}
+
+// The ranking screen asks the game's own client, and the server's rows are listed.
+TEST_F(StartUpNetworkTest, TheRankingScreenListsTheServersRows) {
+    testing_support::FakeHttpServer ranks;
+    startAt(testing_support::closedLoopbackPort(), ranks.port());
+    engine::json::Json data = engine::json::Json::array();
+    for (int rank = 1; rank <= 3; ++rank)
+        data.push_back(
+            {{"name", "p" + std::to_string(rank)}, {"rank", rank}, {"time", 30 * rank}, {"area", "CN"}});
+    ranks.script("/Z7RankServer/getrank",
+                 {.body = net_test::encoded(engine::json::Json{{"id", "p_9"}, {"data", data}})});
+    app->enterScene("CoverScene");
+    auto* view =
+        dynamic_cast<views::RankingView*>(ctr::screens::host()->showTopDialog("Ranking.RankingView").get());
+    ASSERT_NE(view, nullptr);
+    auto* list = view->ui<engine::ui::ListView>("List");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(net_test::runUntil([&] { return list->items().size() >= 3; }));
+    EXPECT_NE(labelShowing(view->node(), "p2"), nullptr) << "a row's name is shown";
 }
 
 }  // namespace

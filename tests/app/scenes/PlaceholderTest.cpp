@@ -12,16 +12,22 @@ namespace {
 class PlaceholderTest : public main_scene_test::MainSceneStage {};
 
 TEST_F(PlaceholderTest, NamesItsScreenAndClosesByNameThroughTheScene) {
-    auto& scene = enter();
-    auto view = scene.showTopDialog("Success.SuccessView");
+    auto& scene =
+        enter(main_scene_test::Confirm::StandIn, main_scene_test::Wait::None, [](mvc::ViewRegistry& screens) {
+            const char* const standIn[] = {"Memory.MemoryView"};
+            mvc::ViewRegistry own;
+            app::addPlaceholders(own, standIn);
+            screens.addFactory("test.Memory.MemoryView", *own.find("app.views.Memory.MemoryView"));
+        });
+    auto view = scene.showTopDialog("Memory.MemoryView");
     ASSERT_NE(dynamic_cast<views::Placeholder*>(view.get()), nullptr);
-    EXPECT_EQ(view->ui<engine::ui::Label>("Text_13")->string(), "Success");
-    EXPECT_EQ(view->ui<engine::ui::Label>("ScreenName")->string(), "Success.SuccessView");
+    EXPECT_EQ(view->ui<engine::ui::Label>("Text_13")->string(), "Memory");
+    EXPECT_EQ(view->ui<engine::ui::Label>("ScreenName")->string(), "Memory.MemoryView");
     EXPECT_EQ(view->node().contentSize(), scene.ui("DialogTop")->contentSize()) << "it fills its layer";
 
     advance(0.3);  // past its show fade
     tap(*view->ui("btnClose"));
-    EXPECT_EQ(scene.findDialog("Success.SuccessView"), nullptr);
+    EXPECT_EQ(scene.findDialog("Memory.MemoryView"), nullptr);
     advance(0.3);
     EXPECT_TRUE(viewsIn("DialogTop").empty());
 }
@@ -35,10 +41,15 @@ TEST_F(PlaceholderTest, EveryScreenOpenedFromTheBarsAndButtonsExists) {
         EXPECT_NO_THROW(scene.showTopDialog(name)) << name;
 }
 
+TEST_F(PlaceholderTest, NoScreenTheGameOpensStandsIn) {
+    EXPECT_TRUE(app::notBuilt().empty());
+}
+
 TEST_F(PlaceholderTest, AScreenBuiltMeanwhileKeepsItsOwnClass) {
     mvc::ViewRegistry registry;
     registry.add<views::Message>("app.views.Dialog.WaitDialog");
-    app::addPlaceholders(registry);
+    const char* const leftOver[] = {"Dialog.WaitDialog", "Success.SuccessView"};
+    app::addPlaceholders(registry, leftOver);
     makeApp(std::move(registry));
     customNodes::registerAll(app->customKinds());
     EXPECT_NE(dynamic_cast<views::Message*>(app->createView("Dialog.WaitDialog").get()), nullptr);

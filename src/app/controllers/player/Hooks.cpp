@@ -90,8 +90,19 @@ void checkEvaluate() {
     if (auto* helper = screens::helper()) helper->checkEvaluate();
 }
 
+namespace {
+bool& debugMode() {
+    static bool on = config::IS_INNER_DEBUG;
+    return on;
+}
+}  // namespace
+
 bool isDebugMode() {
-    return config::IS_INNER_DEBUG;
+    return debugMode();
+}
+
+void setDebugMode(bool on) {
+    debugMode() = on;
 }
 
 bool isMultiLanguage() {

@@ -63,8 +63,9 @@ void adsShow();
 void adsSuccess();
 // One more count towards the store-rating prompt (iOS).
 void checkEvaluate();
-// The in-game debug switch of the configuration.
+// The in-game debug switch: the configuration's unless set otherwise (tests set it).
 bool isDebugMode();
+void setDebugMode(bool on);
 // The multi-language switch of the configuration.
 bool isMultiLanguage();
 // The resource update finished; nothing more is needed.

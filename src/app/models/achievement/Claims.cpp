@@ -92,8 +92,10 @@ GiftResult takeGift(mdl::GameSave& save, std::string_view giftRow) {
     if (isClaimed(save, sign)) return GiftResult::AlreadyTaken;
     if (pagePoints(save, row->page.value_or(0)) < row->percent.value_or(0))
         return GiftResult::NotEnoughPoints;
-    if (!mdl::checkAddItem(save, "bag", *row->key)) return GiftResult::BagFull;
-    mdl::addItem(save, "bag", *row->key, row->count.value_or(1));
+    const double count = row->count.value_or(1);
+    // Every piece must fit: a gift of several pieces that do not stack needs a slot each.
+    if (!mdl::checkAddItemList(save, "bag", {{*row->key, count}})) return GiftResult::BagFull;
+    mdl::addItem(save, "bag", *row->key, count);
     save.achievement.click.insert(sign);
     return GiftResult::Taken;
 }

@@ -102,6 +102,11 @@ double counter(std::string_view name) {
     return it == value->end() ? 0 : it->second;
 }
 
+bool hasCounter(std::string_view name) {
+    const auto& value = mdr::data().achievement.value;
+    return value && value->find(name) != value->end();
+}
+
 void prepareLasting() {
     marks();
     counters();

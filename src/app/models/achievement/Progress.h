@@ -23,6 +23,8 @@ void bindToast(Toast toast);
 bool isCompleted(std::string_view key);
 // A counter's value; 0 when it was never raised.
 double counter(std::string_view name);
+// Whether a counter was ever raised (a row counts the first of its counters that was).
+bool hasCounter(std::string_view name);
 
 // A new game: gives the settings save its completion and counter maps when they are missing.
 void prepareLasting();

@@ -109,4 +109,20 @@ TEST_F(ClaimsTest, AGiftWaitsWhileTheBagHasNoRoom) {
     EXPECT_EQ(achievement::takeGift(save, "g1_75"), GiftResult::Taken);
 }
 
+TEST_F(ClaimsTest, AGiftOfSeveralPiecesThatDoNotStackNeedsASlotForEach) {
+    // Torches wear, so the two of the gift take a slot each.
+    auto tables = models_test::registry();
+    staticData::ItemRow torch;
+    torch.durable = 100;
+    tables->item.add("torch", torch);
+    staticData::install(tables);
+    claimAll({"kill1", "kill100", "kill1000", "melee1", "kill_robberHead"});
+    mdl::addItem(save, "bag", "stone", 1);
+    EXPECT_EQ(achievement::takeGift(save, "g1_75"), GiftResult::BagFull) << "one slot free for two pieces";
+    EXPECT_EQ(save.box["bag"].things.size(), 1u);
+    save.box["bag"].things.clear();
+    EXPECT_EQ(achievement::takeGift(save, "g1_75"), GiftResult::Taken);
+    EXPECT_EQ(save.box["bag"].things.size(), 2u);
+}
+
 }  // namespace

@@ -24,8 +24,6 @@ namespace {
 using flow_test::kFade;
 constexpr const char* kConfirm = "Dialog.ContinueDialog";
 
-using testing_support::RecordingPlayer;
-
 class CoverSceneTest : public flow_test::FlowStage {
 protected:
     scenes::CoverScene& enterCover() {
@@ -204,7 +202,7 @@ TEST_F(CoverSceneTest, ALanguageChangeSwapsTheTitlePicture) {
 
 TEST_F(CoverSceneTest, TheCoverMusicFollowsTheSoundSwitchAndStopsWhenTheCoverIsLeft) {
     std::vector<std::string> sounds;
-    audio::setup(std::make_unique<RecordingPlayer>(sounds));
+    audio::setup(std::make_unique<flow_test::RecordingPlayer>(sounds));
     struct Silence {
         ~Silence() { audio::shutdown(); }
     } silence;

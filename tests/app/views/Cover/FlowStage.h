@@ -28,12 +28,14 @@
 #include "app/models/staticData/FileSource.h"
 #include "app/models/tempData/TempData.h"
 #include "app/util/async.h"
+#include "app/util/audio.h"
 #include "app/util/event.h"
 #include "app/util/lang.h"
 #include "app/util/sdkManager.h"
 #include "app/util/util.h"
 #include "engine/core/Director.h"
 #include "engine/events/Input.h"
+#include "support/RecordingAudio.h"
 #include "support/ViewStage.h"
 #include "support/game/FakeServices.h"
 #include "support/game/FreshState.h"
@@ -42,6 +44,9 @@ namespace flow_test {
 
 // Seconds of a dialog's 12-frame fade, and one frame more.
 inline constexpr double kFade = 0.2 + 1.0 / 60;
+
+// The audio engine as the screens drive it: what they started and stopped.
+using testing_support::RecordingPlayer;
 
 class FlowStage : public testing_support::ViewStage {
 protected:
@@ -82,6 +87,19 @@ protected:
 
     // The design tables loaded and a fresh game running, as the dialogs of a new game meet it.
     static void startGame() { ASSERT_TRUE(ctr::init::newGame()); }
+
+    // A stored game of a named hunter continued from the cover: the main screen at home.
+    void continueStoredGame(const std::string& name = "Ann") {
+        startGame();
+        mdl::current().playerName = name;
+        mdl::current().profession = "hunter";
+        ctr::init::saveGame();
+        ctr::init::exit();
+        makeGame();
+        app->enterScene("CoverScene");
+        tap(*util::getScene()->ui("btnContinue"));
+        advance(kFade);
+    }
 
     // The current scene as V (null when it is another).
     template <class V>

@@ -1,0 +1,38 @@
+#pragma once
+// One ranking row: flag, rank, name and survival time in days and hours; the
+// time words follow a change of language.
+//
+// Layout nodes: `Layout` (root, 690 x 134), `Image_1`, `Area`, `Num`, `Name`, `Time`.
+// Events: "onLanguage".
+
+#include <any>
+
+#include "app/views/Ranking/RankReply.h"
+#include "packages/mvc/Methods.h"
+#include "packages/mvc/ViewBase.h"
+
+namespace views {
+
+class RankingItem : public mvc::LayoutBase {
+public:
+    static constexpr mvc::Resource<RankingItem> RESOURCE_FILENAME{"Ranking.RankingItem"};
+    // The screen name rows are created under.
+    static constexpr const char* kScreen = "Ranking.RankingItem";
+    static void describe(mvc::Methods<RankingItem> m) { m.add(WH_EVENT(onLanguage)); }
+
+    // Shows a checked ranking row.
+    void setData(const RankRow& row);
+    // The row shown.
+    const RankRow& data() const { return row_; }
+
+protected:
+    void onCreate() override;
+
+private:
+    void onLanguage(engine::EventCustom&, const std::any&) { show(); }
+    void show();
+
+    RankRow row_;
+};
+
+}  // namespace views
