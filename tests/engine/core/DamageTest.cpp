@@ -7,27 +7,12 @@
 
 #include "engine/core/Dirty.h"
 #include "engine/core/Node.h"
-#include "engine/render/Canvas.h"
+#include "support/NullCanvas.h"
 
 namespace engine {
 namespace {
 
-// Paints nothing: visiting the tree only records where each subtree was drawn.
-class NullCanvas : public Canvas {
-public:
-    Size designSize() const override { return {1080, 1920}; }
-    void fillRect(const Affine&, const Rect&, Color4B) override {}
-    void strokeRect(const Affine&, const Rect&, Color4B, float) override {}
-    void fillRoundedRect(const Affine&, const Rect&, float, Color4B) override {}
-    void strokeRoundedRect(const Affine&, const Rect&, float, Color4B, float) override {}
-    void fillEllipse(const Affine&, const Rect&, Color4B) override {}
-    void drawLine(const Affine&, Vec2, Vec2, Color4B, float) override {}
-    void drawImage(const Affine&, const std::string&, const Rect&, const ImageStyle&) override {}
-    void drawText(const Affine&, const std::string&, const Rect&, const TextStyle&) override {}
-    Size measureText(const std::string&, const TextStyle&) override { return {}; }
-    void pushClip(const Affine&, const Rect&) override {}
-    void popClip() override {}
-};
+using testing_support::NullCanvas;
 
 // A kind that paints beyond its rectangle (as text and particles may).
 class Spill : public Node {};
