@@ -157,7 +157,8 @@ TEST_F(InfoDialogsTest, TheStoryUncoversByItselfWaitsForATapAndFollowsTheLanguag
     ASSERT_NE(story, nullptr);
     auto line = [&] { return story->ui<customNodes::RichText>("story1")->parsingString(); };
     EXPECT_NE(line().find(staticData::ui().text("story1")->cn), std::string::npos);
-    const auto& timeline = story->getResourceUI()->animation();
+    // A copy: the story's own handle goes with it when it has faded out.
+    const auto timeline = story->getResourceUI()->animation();
     engine::Node& curtain = *story->ui("Panel_11");
     EXPECT_FLOAT_EQ(curtain.scaleY(), 0.95f);
     advance(7.5);

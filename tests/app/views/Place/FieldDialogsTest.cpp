@@ -126,9 +126,12 @@ TEST_F(FieldDialogsTest, ClosingWithGoodsAsksAndCancellingKeepsEverything) {
     tap(*dialog->ui("btnClose"));
     ask = game->dialog<game_support::FakeConfirm>("Dialog.ContinueDialog");
     ASSERT_NE(ask, nullptr);
+    // Held weakly: the dialog is released once it has faded out.
+    const std::weak_ptr<engine::Node> held = dialog->shared_from_this();
     EXPECT_TRUE(ask->answer(1));
     game->advance(0.5);
-    EXPECT_EQ(dialog->parent(), nullptr) << "closed";
+    const auto left = held.lock();
+    EXPECT_TRUE(!left || !left->parent()) << "closed";
     EXPECT_TRUE(mdl::findBox(game->save(), "register")->things.empty()) << "the goods are lost";
 }
 

@@ -98,10 +98,13 @@ TEST_F(TravelDialogsTest, GoTravelsAndOnlyALongJourneyThatSetsOutCompletesTheAch
     ASSERT_NE(refused, nullptr);
     ASSERT_TRUE(refused->routetime());
     EXPECT_GE(*refused->routetime(), 8);
+    // Held weakly: the dialog is released once it has faded out.
+    const std::weak_ptr<engine::Node> held = refused->shared_from_this();
     tap(*refused->ui("btnOK"));
     EXPECT_FALSE(achievement::isCompleted("journey")) << "a refused journey is no long journey";
     game->advance(0.5);
-    EXPECT_EQ(refused->parent(), nullptr) << "closed with its fade";
+    const auto left = held.lock();
+    EXPECT_TRUE(!left || !left->parent()) << "closed with its fade";
     game->advance(2);
     ASSERT_FALSE(ctr::player::isTravelling());
 
