@@ -33,8 +33,11 @@
 #include "app/util/lang.h"
 #include "app/util/sdkManager.h"
 #include "app/util/util.h"
+#include "app/views/Dialog/InputNameDialog.h"
+#include "app/views/Dialog/SelectProfessionDialog.h"
 #include "engine/core/Director.h"
 #include "engine/events/Input.h"
+#include "engine/ui/TextField.h"
 #include "support/RecordingAudio.h"
 #include "support/ViewStage.h"
 #include "support/game/FakeServices.h"
@@ -129,6 +132,30 @@ protected:
     static engine::Vec2 centreOf(const engine::Node& node) {
         const auto size = node.contentSize();
         return node.convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+
+    // A new game's name entry typed and confirmed, then the profession offered first chosen,
+    // by touches; the opening story is left for the caller.
+    void nameAndChooseProfession(const std::string& name) {
+        auto tapNamed = [](mvc::View& view, const char* node) {
+            auto* found = view.ui(node);
+            ASSERT_NE(found, nullptr) << node;
+            tapAt(centreOf(*found));
+        };
+        auto* entry = dialog<views::InputNameDialog>("Dialog.InputNameDialog");
+        ASSERT_NE(entry, nullptr);
+        advance(kFade);
+        auto* field = entry->ui<engine::ui::TextField>("txtName");
+        ASSERT_NE(field, nullptr);
+        tapAt(centreOf(*field));
+        while (!field->string().empty()) engine::director().input().key(engine::Key::Backspace);
+        engine::director().input().textInput(name);
+        advance(0.6);
+        tapNamed(*entry, "btnOK");
+        advance(kFade);
+        auto* choice = dialog<views::SelectProfessionDialog>("Dialog.SelectProfessionDialog");
+        ASSERT_NE(choice, nullptr);
+        tapNamed(*choice, "btnOK");
     }
 
     // The screen names of the views directly in a node of the current scene.

@@ -73,19 +73,8 @@ TEST_F(LivingFlowTest, ANewGameOpensWithTheStoryAndTheHoursOfHomeLifePassBehindT
     makeGame();
     app->enterScene("CoverScene");
     tapNode(*util::getScene(), "btnContinue");
-    auto* entry = dialog<views::InputNameDialog>("Dialog.InputNameDialog");
-    ASSERT_NE(entry, nullptr);
-    advance(kFade);
-    auto* field = entry->ui<engine::ui::TextField>("txtName");
-    tapAt(centreOf(*field));
-    while (!field->string().empty()) engine::director().input().key(engine::Key::Backspace);
-    engine::director().input().textInput("Ann");
-    advance(0.6);
-    tapNode(*entry, "btnOK");
-    advance(kFade);
-    auto* choice = dialog<views::SelectProfessionDialog>("Dialog.SelectProfessionDialog");
-    ASSERT_NE(choice, nullptr);
-    tapNode(*choice, "btnOK");
+    nameAndChooseProfession("Ann");
+    if (HasFatalFailure()) return;
 
     // The opening story: a first tap uncovers the page, a second fades it out over a second.
     advance(kFade);

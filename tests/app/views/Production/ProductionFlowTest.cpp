@@ -36,19 +36,8 @@ protected:
     }
     // A new hero from the name entry to home.
     void newHero() {
-        auto* entry = dialog<views::InputNameDialog>("Dialog.InputNameDialog");
-        ASSERT_NE(entry, nullptr);
-        advance(kFade);
-        auto* field = entry->ui<engine::ui::TextField>("txtName");
-        tapAt(centreOf(*field));
-        while (!field->string().empty()) engine::director().input().key(engine::Key::Backspace);
-        engine::director().input().textInput("Ann");
-        advance(0.6);
-        tapNode(*entry, "btnOK");
-        advance(kFade);
-        auto* choice = dialog<views::SelectProfessionDialog>("Dialog.SelectProfessionDialog");
-        ASSERT_NE(choice, nullptr);
-        tapNode(*choice, "btnOK");
+        nameAndChooseProfession("Ann");
+        if (HasFatalFailure()) return;
         advance(kFade);
         // The opening story: a tap uncovers it, a second fades it out over a second.
         ASSERT_NE(dialog<mvc::View>("Dialog.DaiRuDialog"), nullptr);
