@@ -1,9 +1,10 @@
 # Two entry points for a fresh machine: `make run` plays, `make test` tests.
 BUILD_RELEASE := build/release
 BUILD_TEST    := build/test
+BUILD_CLANG   := build/clang
 CMAKE_FLAGS   := -G Ninja -Wno-dev
 
-.PHONY: run test bench setup release clean
+.PHONY: run test bench setup release clang clean
 
 setup:
 	@tools/setup
@@ -19,6 +20,11 @@ test: setup
 	@cmake -S . -B $(BUILD_TEST) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DWH_SANITIZE=ON -DWH_WERROR=ON >/dev/null
 	@cmake --build $(BUILD_TEST)
 	@cd $(BUILD_TEST) && ctest --output-on-failure --no-label-summary -j$$(nproc)
+
+# The phones' toolchains are clang: the game must build warning-free with it too.
+clang: setup
+	@CC=clang-14 CXX=clang++-14 cmake -S . -B $(BUILD_CLANG) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DWH_TESTS=OFF -DWH_WERROR=ON >/dev/null
+	@cmake --build $(BUILD_CLANG)
 
 bench: release
 	@for b in $(BUILD_RELEASE)/bench/bench_*; do echo "== $$(basename $$b)"; $$b --benchmark_min_time=0.05; done

@@ -78,6 +78,13 @@ struct FrameEntry {
     const char* name;
     Call call;
 };
+// Aggregate deduction written out: not every compiler deduces aggregates by itself yet.
+template <class Call>
+CallbackEntry(const char*, Call) -> CallbackEntry<Call>;
+template <class Call>
+EventEntry(const char*, Call) -> EventEntry<Call>;
+template <class Call>
+FrameEntry(const char*, Call) -> FrameEntry<Call>;
 
 // The typed face of a class's table, handed to the class's describe(). It
 // converts to the face of a base view class, so a derived class may call its

@@ -25,8 +25,8 @@ const std::map<std::string, Rule, std::less<>>& rules();
 // the widget as a Badge for each call.
 template <class Widget, class Install>
 void installRules(Install&& install) {
-    for (const auto& [name, rule] : rules()) {
-        install(name, [rule](const Key& key, Widget& widget) {
+    for (const auto& entry : rules()) {
+        install(entry.first, [rule = entry.second](const Key& key, Widget& widget) {
             BadgeOf<Widget> badge(widget);
             rule(key, badge);
         });

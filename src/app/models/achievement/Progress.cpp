@@ -150,8 +150,11 @@ void updateFightProgress(mdl::GameSave& save, const std::optional<std::string>& 
 void checkComplete(mdl::GameSave& save) {
     const mdr::Counters& value = counters();
     mdr::Marks& things = marks();
-    for (const auto& [key, row] : mdl::getAchievementValidList(save, staticData::get().achievement)) {
-        for (const auto& [name, count] : value) {
+    for (const auto& entry : mdl::getAchievementValidList(save, staticData::get().achievement)) {
+        const auto& key = entry.first;
+        const auto& row = entry.second;
+        for (const auto& [counterName, count] : value) {
+            const auto& name = counterName;
             // Each counter that names the row decides it while it is still open.
             const auto test = [&](const std::optional<std::string>& column, bool reached) {
                 if (!column || *column != name || isCompleted(key)) return;

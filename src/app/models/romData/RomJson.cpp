@@ -179,7 +179,7 @@ Json toJson(const RomData& data) {
     if (data.achievement.things) {
         Json things = Json::object();
         for (const auto& [key, mark] : *data.achievement.things) {
-            std::visit([&](const auto& v) { things[key] = v; }, mark);
+            std::visit([&things, &key = key](const auto& v) { things[key] = v; }, mark);
         }
         achievement["things"] = std::move(things);
     }

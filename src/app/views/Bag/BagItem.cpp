@@ -85,7 +85,7 @@ void BagItem::setNull() {
     pos_ = -1;
     key_.reset();
     seq_ = 0;
-    draw(std::nullopt, 0, std::nullopt);
+    showSlot(std::nullopt, 0, std::nullopt);
     for (const char* name : {"Name", "Num"})
         if (auto* node = ui(name)) node->setVisible(false);
 }
@@ -106,7 +106,7 @@ void BagItem::setCookItem(const ShowInfo& info) {
     box_ = info.box;
     key_ = info.key;
     seq_ = 0;
-    draw(info.key, info.count, std::nullopt);
+    showSlot(info.key, info.count, std::nullopt);
     lang::setText(ui("Num"), staticData::numberText(info.count));
 }
 
@@ -121,7 +121,7 @@ void BagItem::setAchItem(const ItemDetailRecord& info) {
     box_ = kVirtualAch;
     key_ = info.key;
     seq_ = 0;
-    draw(info.key, info.count, std::nullopt);
+    showSlot(info.key, info.count, std::nullopt);
     lang::setText(ui("Num"), staticData::numberText(info.count));
     if (auto* stamp = ui("complete_1")) stamp->setVisible(isClaimed());
     refreshAchItem();
@@ -173,15 +173,15 @@ void BagItem::refresh() {
     if (!found) {
         key_.reset();
         seq_ = 0;
-        draw(std::nullopt, 0, std::nullopt);
+        showSlot(std::nullopt, 0, std::nullopt);
         return;
     }
     key_ = found->stack->key;
     seq_ = found->stack->seq.value_or(0);
-    draw(key_, found->stack->amount, found->stack->durable.value_or(0));
+    showSlot(key_, found->stack->amount, found->stack->durable.value_or(0));
 }
 
-void BagItem::draw(const std::optional<std::string>& key, double amount, std::optional<double> wear) {
+void BagItem::showSlot(const std::optional<std::string>& key, double amount, std::optional<double> wear) {
     auto* bar = ui("LayProgress");
     auto* filled = ui("Image_6");
     if (!key) {

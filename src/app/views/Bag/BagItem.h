@@ -87,7 +87,7 @@ private:
     // Rereads the slot and draws it.
     void refresh();
     // Draws the stack (or nothing) in the slot's look.
-    void draw(const std::optional<std::string>& key, double amount, std::optional<double> wear);
+    void showSlot(const std::optional<std::string>& key, double amount, std::optional<double> wear);
     // Every node back to a bound cell's look and every mode field cleared.
     void reset();
     // Whether a tap at this frame is the first on any cell.

@@ -24,7 +24,7 @@ void ProductItem::onCreate() {
 void ProductItem::setPos(const std::string& building, int pos) {
     building_ = building;
     pos_ = pos;
-    draw();
+    showSlot();
 }
 
 void ProductItem::showBar(std::optional<double> percent) {
@@ -33,7 +33,7 @@ void ProductItem::showBar(std::optional<double> percent) {
         progress->setPercent(static_cast<float>(*percent));
 }
 
-void ProductItem::draw() {
+void ProductItem::showSlot() {
     if (noRefresh_) return;
     // Before rereading: a yield of this slot that just went into the bag flies there.
     if (key_ && seq_ != 0)

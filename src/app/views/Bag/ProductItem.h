@@ -39,9 +39,9 @@ protected:
 
 private:
     void onClick();
-    void onItemChange(engine::EventCustom&, const std::any&) { draw(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { draw(); }
-    void draw();
+    void onItemChange(engine::EventCustom&, const std::any&) { showSlot(); }
+    void onLanguage(engine::EventCustom&, const std::any&) { showSlot(); }
+    void showSlot();
     void showBar(std::optional<double> percent);
 
     std::string building_;

@@ -29,10 +29,10 @@ void WornItem::onEnterView() {
 
 void WornItem::setEquipType(const std::string& slot) {
     slot_ = slot;
-    draw();
+    showSlot();
 }
 
-void WornItem::draw() {
+void WornItem::showSlot() {
     equipKey_ = wornIn(slot_);
     lang::setText(ui("Name"), equipKey_ ? itemName(*equipKey_) : std::string());
     lang::setText(ui("Num"), typeName("equip"));

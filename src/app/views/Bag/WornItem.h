@@ -35,9 +35,9 @@ protected:
 
 private:
     void onClick();
-    void onEquipChange(engine::EventCustom&, const std::any&) { draw(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { draw(); }
-    void draw();
+    void onEquipChange(engine::EventCustom&, const std::any&) { showSlot(); }
+    void onLanguage(engine::EventCustom&, const std::any&) { showSlot(); }
+    void showSlot();
 
     std::string slot_;
     std::optional<std::string> equipKey_;

@@ -50,12 +50,12 @@ void SkillItem::onEnterView() {
 
 void SkillItem::onLanguage(engine::EventCustom&, const std::any&) {
     lang::setText(ui("Button_1"), uiText("lvup"));
-    draw();
+    showSlot();
 }
 
 void SkillItem::setKey(const std::string& skill) {
     key_ = skill;
-    draw();
+    showSlot();
 }
 
 int SkillItem::level() const {
@@ -64,7 +64,7 @@ int SkillItem::level() const {
     return found == skills.end() ? 0 : found->second;
 }
 
-void SkillItem::draw() {
+void SkillItem::showSlot() {
     const staticData::SkillRow* row = staticData::get().skill.find(key_);
     if (!row) return;
     const int lv = level();

@@ -34,9 +34,9 @@ protected:
     void onEnterView() override;
 
 private:
-    void onItemChange(engine::EventCustom&, const std::any&) { draw(); }
+    void onItemChange(engine::EventCustom&, const std::any&) { showSlot(); }
     void onLanguage(engine::EventCustom&, const std::any&);
-    void draw();
+    void showSlot();
     int level() const;
 
     std::string key_;
