@@ -23,7 +23,7 @@ _loader.exec_module(check_icons)
 # [rows, order] shape of the real tables, the others a plain keyed object.
 DATA = {
     "ITEM.json": {
-        "knife": {"name": {"en": "Knife"}, "type": "weapon"},
+        "knife": {"name": {"en": "Knife"}, "type": "weapon", "weaponType": "melee"},
         "meat": {"name": {"en": "Raw Meat"}, "type": "food"},
         "bed_1": {"name": {"en": "Bed(I)"}, "type": "bedUpdate"},
         "bed_2": {"name": {"en": "Bed(II)"}, "type": "bedUpdate"},
@@ -152,10 +152,12 @@ class CheckIconsTest(unittest.TestCase):
     def test_missing_keys_come_with_lines_to_paste(self):
         icon_map = copy.deepcopy(GOOD_MAP)
         del icon_map["items"]["knife"]
-        del icon_map["items"]["meat"]
+        del icon_map["items"]["bed_2"]
         _, out = self.run_check(icon_map)
-        self.assertIn('"knife": { "icon": "", "family": "" },    <- Knife (weapon)', out)
-        self.assertIn('"meat": { "icon": "", "family": "" },    <- Raw Meat (food)', out)
+        self.assertIn('"knife": { "icon": "", "family": "" },    <- Knife (weapon, melee)', out)
+        # A row of a type the map already draws gets that type's usual family.
+        self.assertIn('"bed_2": { "icon": "", "family": "home" },    <- Bed(II) (bedUpdate)', out)
+        self.assertIn("Families: blade, meat, home", out)
 
     def test_without_the_set_icon_names_are_not_checked(self):
         icon_map = copy.deepcopy(GOOD_MAP)
@@ -186,6 +188,10 @@ class CheckIconsTest(unittest.TestCase):
         self.assertNotIn("bed_1, bed_2", out)
 
     def test_unreadable_files_stop_the_check(self):
+        write(self.set_path, ["not", "a", "set"])
+        status, out = self.run_check(GOOD_MAP)
+        self.assertEqual(status, 2)
+        self.assertIn("icons.json: not an icon set", out)
         write(os.path.join(self.res, "data", "ITEM.json"), '{"knife": ')
         status, out = self.run_check(GOOD_MAP)
         self.assertEqual(status, 2)
