@@ -38,7 +38,7 @@ ICON_SET = {"prefix": "game-icons", "icons": {n: {"body": ""} for n in (
     "bowie-knife", "meat", "bed", "well", "wolf-head", "forest", "bowman", "hearts")},
     "aliases": {"sleeping-bed": {"parent": "bed"}}}
 GOOD_MAP = {
-    "tints": {"blade": "#68879E", "meat": "#C7353E", "home": "ochre"},
+    "tints": {"blade": "#68879E", "meat": "#C7353E", "home": "clay"},
     "items": {
         "knife": {"icon": "bowie-knife", "family": "blade"},
         "meat": {"icon": "meat", "family": "meat"},
@@ -49,9 +49,10 @@ GOOD_MAP = {
     "monsters": {"wolf": {"icon": "wolf-head", "tint": "#9F7347"}},
     "places": {"forest": {"icon": "forest", "tint": "moss"}},
     "professions": {"hunter": {"icon": "bowman", "family": "home"}},
-    "gauges": {"hp": {"icon": "hearts", "tint": "blood"}},
+    "gauges": {"hp": {"icon": "hearts", "tint": "#D1322C"}},
 }
-PALETTE = {"palette": {"ochre": "#C99A4E", "moss": "#5D7A3A", "blood": "#A3302A"}}
+PALETTE = {"palette": {"clay": "#8C5A36", "moss": "#5D7A3A", "ochre": "#C99A4E",
+                       "bark": "#3A2A1E", "parchment": "#EADCBC"}}
 
 
 def write(path, value):
@@ -88,6 +89,7 @@ class CheckIconsTest(unittest.TestCase):
         status, out = self.run_check(GOOD_MAP)
         self.assertEqual(status, 0, out)
         self.assertNotIn("error", out)
+        self.assertNotIn("warning", out)
         self.assertIn("4 items", out)
 
     def test_faults_are_reported_and_fail(self):
@@ -179,9 +181,13 @@ class CheckIconsTest(unittest.TestCase):
         icon_map = copy.deepcopy(GOOD_MAP)
         icon_map["items"]["meat"] = {"icon": "bowie-knife", "tint": "#68879E"}
         icon_map["items"]["bed_2"]["icon"] = "bed"
-        icon_map["tints"]["unused"] = "#123456"
+        icon_map["tints"]["unused"] = "#6A6A6A"
+        icon_map["gauges"]["hp"]["tint"] = "ochre"
+        icon_map["tints"]["meat"] = "#4A2E22"
         status, out = self.run_check(icon_map)
         self.assertEqual(status, 0, out)
+        self.assertIn("warning: gauges.hp: ochre stands out from parchment by only 1.9:1", out)
+        self.assertIn("warning: tints.meat: #4A2E22 stands out from bark by only 1.1:1", out)
         self.assertIn('warning: items: knife, meat share icon "bowie-knife" in #68879E', out)
         self.assertIn("warning: tints.unused: no entry uses this family", out)
         # Levels of one upgrade (bed_1, bed_2) may share a look.
