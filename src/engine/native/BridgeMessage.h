@@ -20,7 +20,7 @@ struct BridgeMessage {
     std::optional<json::Json> param;
     // Parameters of the older flat form, standing beside id and cmd (an object; its own
     // id, cmd or param keys are ignored).
-    std::optional<json::Json> flat;
+    std::optional<json::Json> flat = std::nullopt;
 };
 
 // What crosses the boundary: a JSON text or an already decoded dictionary.

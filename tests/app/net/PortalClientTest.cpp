@@ -86,10 +86,11 @@ protected:
     }
 
     // A portal client at that endpoint, registered, with a short time-out.
-    std::shared_ptr<sdks::SDKPelmora> usePortal(const std::string& host) {
+    std::shared_ptr<sdks::SDKPelmora> usePortal(
+        const std::string& host, std::chrono::milliseconds timeout = std::chrono::milliseconds(500)) {
         engine::HttpOptions options;
         options.noProxy = "*";
-        options.totalTimeout = std::chrono::milliseconds(500);
+        options.totalTimeout = timeout;
         auto made = std::make_shared<sdks::SDKPelmora>(sdkcfg::Portal{host, 17, 65}, options);
         sdkManager::registerBridge(sdks::SDKPelmora::kId, made);
         return made;
@@ -262,15 +263,17 @@ TEST_F(PortalClientTest, OnlyTheNewestRequestOnTimeIsAnswered) {
                                                    "gameInstalled", "startGame"}));
     EXPECT_EQ(logins, 1);
 
-    // The overlay gave up before the reply came: it signs nobody in.
+    // The overlay gave up before the reply came (the virtual clock runs far ahead of the
+    // server's real delay): it signs nobody in.
+    testing_support::FakeHttpServer latePortal;
     FakeReply later = reply(signedIn());
-    later.delay = std::chrono::milliseconds(350);
-    server.script(kPath, later);
-    const std::size_t before = server.requests().size();
+    later.delay = std::chrono::milliseconds(2500);
+    latePortal.script(kPath, later);
+    portal = usePortal(latePortal.url(std::string(kPath) + "?"), std::chrono::milliseconds(8000));
     portal->login("ann@home.wild", "password1");
     advance(ctr::screens::kBusySeconds + 1);
     settle();
-    EXPECT_EQ(server.requests().size(), before + 1) << "the late reply starts no session";
+    EXPECT_EQ(latePortal.requests().size(), 1u) << "the late reply starts no session";
     EXPECT_EQ(logins, 1);
     event::remove(onLogin);
 }
