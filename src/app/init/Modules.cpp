@@ -10,6 +10,7 @@
 #include "app/controllers/remind/Rules.h"
 #include "app/controllers/updator/Updator.h"
 #include "app/models/romData/SettingsSave.h"
+#include "app/net/sdks/sdk.h"
 #include "app/util/async.h"
 #include "app/util/audio.h"
 #include "app/util/event.h"
@@ -33,6 +34,8 @@ void loadModules() {
     async::setup();
     audio::setup();
     lang::setup();
+    // The older bridge table loads before the registry that took over its work.
+    sdk::setup();
     sdkManager::setup();
     smart::setup();
     // The controllers (init, notice, player, fight, dungeon, memory, event, remind,

@@ -5,10 +5,10 @@
 #include "app/controllers/player/Start.h"
 #include "app/controllers/screens/Platform.h"
 #include "app/controllers/screens/RankingClient.h"
+#include "app/models/romData/SettingsSave.h"
+#include "app/models/tempData/TempData.h"
 #include "app/net/GameNetClient.h"
-#include "app/net/sdks/SDKOrlen.h"
-#include "app/net/sdks/SDKTalkingdata.h"
-#include "app/net/sdks/SDKUnityAds.h"
+#include "app/net/sdks/Bridges.h"
 #include "app/util/sdkManager.h"
 
 namespace app {
@@ -19,9 +19,10 @@ void startPlatformServices() {
     ctr::screens::installNet(client);
     ctr::screens::installRanking(client);
     sdkManager::setLiveBridges([] {
-        sdkManager::registerBridge(sdks::SDKUnityAds::kId, std::make_shared<sdks::SDKUnityAds>());
-        sdkManager::registerBridge(sdks::SDKTalkingdata::kId, std::make_shared<sdks::SDKTalkingdata>());
-        sdkManager::registerBridge(sdks::SDKOrlen::kId, std::make_shared<sdks::SDKOrlen>());
+        // The account portal's records start empty, whether or not its bridge is live.
+        mdt::resetPortalForm();
+        if (!mdr::data().pelmora) mdr::data().pelmora = mdr::PortalRecord{};
+        for (const char* name : sdks::kLiveBridges) sdks::registerSDK(name);
         // The share bridges are not live in this build: nothing is prepared.
         ctr::player::shareCheck();
         ctr::player::adsCheck();

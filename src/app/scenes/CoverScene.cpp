@@ -6,6 +6,7 @@
 #include "app/controllers/player/Start.h"
 #include "app/controllers/screens/BusyScreen.h"
 #include "app/controllers/screens/ConfirmScreen.h"
+#include "app/controllers/screens/Platform.h"
 #include "app/controllers/statistics/Funnel.h"
 #include "app/controllers/updator/Updator.h"
 #include "app/models/gameData/SaveStore.h"
@@ -30,6 +31,13 @@ namespace {
 constexpr const char* kAttributionBridge = "appsflyer";
 constexpr const char* kLoginNewEvent = "Login_New";
 constexpr double kMoreGameBadgeSeconds = 172800;
+
+// The device clock in whole seconds, as the more-games press is stored.
+double nowSeconds() {
+    return static_cast<double>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+}
 
 void show(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -114,6 +122,8 @@ void CoverScene::onContinue() {
 }
 
 void CoverScene::onNewGame() {
+    // The login is reported on the tap itself, also when the player then keeps his saved game.
+    if (auto* bi = ctr::screens::bi()) bi->login();
     if (mdl::isHasSaveData()) {
         ask("newgame_desc", [] { ctr::player::newGame(); });
     } else {
@@ -136,12 +146,24 @@ void CoverScene::onGameUpdate() {
 }
 
 void CoverScene::onMoreGame() {
-    // No bridge of this build shows the more-games page: the device counts as offline.
-    ctr::notice::pushMessage(std::string("please check the internet connection"));
+    auto* helper = ctr::screens::helper();
+    if (!helper || !helper->doMoreGame(ui("lyMoreGame"))) {
+        ctr::notice::pushMessage(std::string("please check the internet connection"));
+        return;
+    }
+    auto& settings = mdr::data();
+    settings.isClickMoreGame = true;
+    settings.isClickMoreGameTime = nowSeconds();
+    mdr::save();
+    show(ui("spRedPoint"), false);
 }
 
 void CoverScene::onFacebookLaunch() {
-    // No social sign-in bridge exists in this build: say so, as the e-mail sign-in does.
+    if (auto* social = ctr::screens::social()) {
+        social->login();
+        return;
+    }
+    // No social sign-in bridge is live in this build: say so, as the e-mail sign-in does.
     ctr::notice::pushMessage(std::string(views::portal::kNoPortal));
 }
 
@@ -189,9 +211,7 @@ void CoverScene::onRefreshMoreGame(engine::EventCustom&, const std::any&) {
         show(badge, true);
         return;
     }
-    const double now = static_cast<double>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count());
+    const double now = nowSeconds();
     if (now - settings.isClickMoreGameTime.value_or(0) >= kMoreGameBadgeSeconds) {
         show(badge, true);
         settings.isClickMoreGame = false;

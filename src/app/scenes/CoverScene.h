@@ -46,16 +46,18 @@ private:
     void onClick() {}
     // Start: dispatches "onLoginSuccess", which the start rule answers.
     void onContinue();
-    // New Game: asks "newgame_desc" over a save, else starts at once.
+    // New Game: reports the login to the business-intelligence bridge when there is one, then
+    // asks "newgame_desc" over a save, else starts at once.
     void onNewGame();
     // The ranking and the settings, opened bare.
     void onRank();
     void onSetting();
     // Asks "update_desc"; OK enters the resource update screen.
     void onGameUpdate();
-    // No bridge of this build shows the more-games page: the offline toast.
+    // The helper bridge's more-games page in `lyMoreGame`, the press remembered and the red dot
+    // hidden; the offline toast when the page cannot open.
     void onMoreGame();
-    // No social sign-in in this build: a toast says so.
+    // The social bridge's sign-in; without one a toast says there is none.
     void onFacebookLaunch();
     // Hides the login panel and opens the portal's login dialog.
     void onEmailLaunch();

@@ -11,16 +11,26 @@ json::Json header(const BridgeMessage& message) {
     return out;
 }
 
+// The flat fields beside the header; they never replace id, cmd or param.
+void addFlat(json::Json& out, const BridgeMessage& message) {
+    if (!message.flat || !message.flat->is_object()) return;
+    for (const auto& [key, value] : message.flat->items()) {
+        if (key != "id" && key != "cmd" && key != "param") out[key] = value;
+    }
+}
+
 }  // namespace
 
 std::string encodeForAndroid(const BridgeMessage& message) {
     json::Json out = header(message);
+    addFlat(out, message);
     if (message.param) out["param"] = *message.param;
     return json::dump(out);
 }
 
 json::Json encodeForIos(const BridgeMessage& message) {
     json::Json out = header(message);
+    addFlat(out, message);
     if (message.param) out["param"] = json::dump(*message.param);
     return out;
 }

@@ -18,6 +18,9 @@ struct BridgeMessage {
     std::optional<int64_t> cmd;
     // The command's parameters (an object), absent when it takes none.
     std::optional<json::Json> param;
+    // Parameters of the older flat form, standing beside id and cmd (an object; its own
+    // id, cmd or param keys are ignored).
+    std::optional<json::Json> flat = std::nullopt;
 };
 
 // What crosses the boundary: a JSON text or an already decoded dictionary.

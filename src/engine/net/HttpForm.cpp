@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-void appendEscaped(std::string& out, const std::string& text) {
+void appendEscaped(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -21,6 +21,12 @@ void appendEscaped(std::string& out, const std::string& text) {
 }
 
 }  // namespace
+
+std::string percentEncode(std::string_view text) {
+    std::string out;
+    appendEscaped(out, text);
+    return out;
+}
 
 std::string formEncode(const HttpFormFields& fields) {
     std::string out;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BridgeStage.h"
 #include "app/controllers/player/Start.h"
 #include "app/controllers/screens/Platform.h"
 #include "app/init/Modules.h"
@@ -13,7 +14,6 @@
 #include "app/net/sdks/SDKShare.h"
 #include "app/net/sdks/SDKTalkingdata.h"
 #include "app/net/sdks/SDKUnityAds.h"
-#include "app/views/Cover/FlowStage.h"
 #include "engine/base/Log.h"
 #include "support/native/FakeNativeBridge.h"
 
@@ -22,35 +22,7 @@ namespace {
 using engine::json::Json;
 using testing_support::FakeNativeBridge;
 
-class BridgesTest : public flow_test::FlowStage {
-protected:
-    // The game's services with a native side of the platform, the registry initialised.
-    void startOn(engine::Platform platform) {
-        native = std::make_shared<FakeNativeBridge>(platform);
-        scoped = std::make_unique<testing_support::ScopedNativeBridge>(native);
-        app::loadModules();
-        app::startPlatformServices();
-        sdkManager::setup();
-        sdkManager::init();
-    }
-    void TearDown() override {
-        ctr::screens::installNet(nullptr);
-        scoped.reset();
-        FlowStage::TearDown();
-    }
-
-    // A sent message as JSON, whatever its wire form; param decoded from its text on iOS.
-    Json sent(std::size_t i) const {
-        const auto& payload = native->sent().at(i);
-        if (const auto* text = std::get_if<std::string>(&payload)) return Json::parse(*text);
-        Json message = std::get<Json>(payload);
-        if (message.contains("param")) message["param"] = Json::parse(message["param"].get<std::string>());
-        return message;
-    }
-
-    std::shared_ptr<FakeNativeBridge> native;
-    std::unique_ptr<testing_support::ScopedNativeBridge> scoped;
-};
+using BridgesTest = net_test::BridgeStage;
 
 TEST_F(BridgesTest, InitRegistersTheLiveBridgesOnceAndAsksForOneVideo) {
     startOn(engine::Platform::Android);

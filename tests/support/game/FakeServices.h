@@ -75,6 +75,7 @@ public:
     void callBack(const engine::json::Json&) override {}
     void share() override { ++shares; }
     void checkEvaluate() override { ++evaluations; }
+    bool doMoreGame(engine::Node*) override { return false; }
 
     int shares = 0;       // share sheets opened
     int evaluations = 0;  // counts towards the rating prompt

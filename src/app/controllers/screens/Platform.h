@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/util/sdkManager.h"
+#include "engine/core/Node.h"
 #include "engine/storage/Json.h"
 
 namespace ctr::screens {
@@ -21,6 +22,7 @@ inline constexpr const char* kAnalyticsBridge = "talkingdata";
 inline constexpr const char* kHelperBridge = "orlen";
 inline constexpr const char* kShareBridge = "share";
 inline constexpr const char* kSocialBridge = "facebook";
+inline constexpr const char* kBiBridge = "quarnexbi";
 
 // Rewarded video adverts.
 class AdsBridge : public sdkManager::Bridge {
@@ -53,6 +55,8 @@ public:
     virtual void share() = 0;
     // Counts towards the rating prompt, shown once at the 30th count.
     virtual void checkEvaluate() = 0;
+    // Opens the more-games page in the container when the device is online; answers whether it is.
+    virtual bool doMoreGame(engine::Node* container) = 0;
 };
 
 // The one-key share service (registered only by builds that carry it).
@@ -73,6 +77,15 @@ public:
     virtual void share() = 0;
     // Prepares the picture to share.
     virtual void checkImage() = 0;
+    // Signs in with the social account; a success goes on to the account portal.
+    virtual void login() = 0;
+};
+
+// The maker's business-intelligence service (registered only by builds that carry it).
+class BiBridge : public sdkManager::Bridge {
+public:
+    // Reports a login, and first the installation once per device.
+    virtual void login() = 0;
 };
 
 // The bridges in the registry as their contracts; null when not registered.
@@ -81,6 +94,7 @@ AnalyticsBridge* analytics();
 HelperBridge* helper();
 ShareBridge* shareService();
 SocialBridge* social();
+BiBridge* bi();
 
 // The notice board and the ranking server.
 class NetClient {

@@ -37,6 +37,9 @@ ShareBridge* shareService() {
 SocialBridge* social() {
     return bridgeAs<SocialBridge>(kSocialBridge);
 }
+BiBridge* bi() {
+    return bridgeAs<BiBridge>(kBiBridge);
+}
 
 NetClient* net() {
     return netSlot().get();

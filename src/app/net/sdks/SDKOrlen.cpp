@@ -6,6 +6,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/romData/SettingsSave.h"
 #include "app/util/util.h"
+#include "engine/core/Director.h"
 
 namespace sdks {
 
@@ -83,8 +84,36 @@ bool SDKOrlen::checkNetWork() {
 bool SDKOrlen::onMoreGameJsCallBack(std::string_view content) {
     std::optional<PageCall> call = readPageCall(content);
     if (!call) return false;
-    if (call->storeId) send(kId, SHOW_APPLICATION_IN_APP, engine::json::Json{{"appleID", *call->storeId}});
+    if (call->storeId) {
+        util::nativeBridge(
+            createParameter(kId, SHOW_APPLICATION_IN_APP, engine::json::Json{{"appleID", *call->storeId}}));
+    }
     return call->close;
+}
+
+bool SDKOrlen::doMoreGame(engine::Node* container) {
+    // The page may send the player to the store: it is only ever fetched over HTTPS.
+    if (moreGamesUrl_.rfind("https://", 0) != 0) return false;
+    if (!checkNetWork()) return false;
+    auto page = engine::ui::WebView::create();
+    page->setContentSize(engine::director().visibleSize());
+    page->setPosition(0, 0);
+    page->setScriptCallbackScheme(kPageScheme);
+    std::weak_ptr<engine::ui::WebView> weak = page;
+    page->setOnScriptCallback([weak](engine::ui::WebView&, const std::string& content) {
+        // Removal waits for the next frame: the view is still calling out of itself.
+        if (!onMoreGameJsCallBack(content)) return;
+        engine::director().scheduler().scheduleOnce(nullptr, 0, [weak] {
+            if (auto open = weak.lock()) open->removeFromParent();
+        });
+    });
+    webView_ = page;
+    if (container) {
+        container->removeAllChildren();
+        container->addChild(page);
+    }
+    page->loadUrl(moreGamesUrl_);
+    return true;
 }
 
 void SDKOrlen::handler(int64_t cmd, const engine::json::Json&) {

@@ -5,6 +5,7 @@
 
 #include "app/controllers/screens/Platform.h"
 #include "app/net/sdks/SdkBase.h"
+#include "app/net/sdks/SdkSettings.h"
 
 namespace sdks {
 
@@ -16,7 +17,7 @@ public:
     static constexpr int64_t ONE_KEY_SHARE_SUCCESS = 2001;
     // The share's defaults.
     static constexpr const char* kTitle = "Vennokai";
-    static constexpr const char* kUrl = "https://www.example.com/";
+    static constexpr const char* kUrl = sdkcfg::kMakerSite;
     static constexpr const char* kImagePath = "res/share%d.jpg";
     static constexpr int kImageCount = 5;
 

@@ -21,25 +21,37 @@ int funnelStep(const std::string& eventId) {
     return step;
 }
 
+void takeFunnelStep(const char* bridgeId, const std::string& eventId, int& eventIndex,
+                    const std::function<void()>& sendIt) {
+    const int step = funnelStep(eventId);
+    if (step == 0 || step != eventIndex) return;
+    engine::log::info(std::string(bridgeId) + ": funnel step " + std::to_string(step));
+    sendIt();
+    ++eventIndex;
+}
+
+engine::json::Json accountParam(const std::string& playerName) {
+    return engine::json::Json{{"playerId", playerName}, {"playerName", playerName}};
+}
+
+engine::json::Json eventParam(const std::string& eventId) {
+    engine::json::Json param{{"eventId", eventId}};
+    if (const auto& name = mdl::current().playerName) param["playerName"] = *name;
+    return param;
+}
+
 void SDKTalkingdata::setAccount(const std::string& playerName) {
     if (!util::isAndroid() && !util::isIOS()) return;
-    send(kId, SET_ACCOUNT, engine::json::Json{{"playerId", playerName}, {"playerName", playerName}});
+    send(kId, SET_ACCOUNT, accountParam(playerName));
 }
 
 void SDKTalkingdata::setEvent(const std::string& eventId) {
-    const int step = funnelStep(eventId);
-    if (step != eventIndex_) return;
-    engine::log::info("talkingdata: funnel step " + std::to_string(step));
-    setSpecialEvent(eventId);
-    ++eventIndex_;
+    takeFunnelStep(kId, eventId, eventIndex_, [&] { setSpecialEvent(eventId); });
 }
 
 void SDKTalkingdata::setSpecialEvent(const std::string& eventId) {
-    engine::json::Json param{{"eventId", eventId}};
-    auto& game = mdl::current();
-    if (game.playerName) param["playerName"] = *game.playerName;
-    send(kId, SET_EVENT, param);
-    game.statistics.push_back(eventId);
+    send(kId, SET_EVENT, eventParam(eventId));
+    mdl::current().statistics.push_back(eventId);
 }
 
 }  // namespace sdks

@@ -3,6 +3,8 @@
 // above all the new-player funnel, whose steps Tutorail_101 .. Tutorail_140 go
 // out strictly in order, each at most once between two resets.
 
+#include <functional>
+
 #include "app/controllers/screens/Platform.h"
 #include "app/net/sdks/SdkBase.h"
 
@@ -35,5 +37,13 @@ private:
 
 // The funnel step of an id: its first run of digits, 0 when it has none.
 int funnelStep(const std::string& eventId);
+// When the id's step is the one due: logs the step under the bridge id, runs sendIt and
+// advances the step. Any other id does nothing.
+void takeFunnelStep(const char* bridgeId, const std::string& eventId, int& eventIndex,
+                    const std::function<void()>& sendIt);
+// An account command's parameters: the name as both the account's id and its name.
+engine::json::Json accountParam(const std::string& playerName);
+// An event command's parameters: the id, and the hero's name once he has one.
+engine::json::Json eventParam(const std::string& eventId);
 
 }  // namespace sdks
