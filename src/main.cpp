@@ -11,6 +11,7 @@
 #include "app/controllers/screens/RankingClient.h"
 #include "app/init/Modules.h"
 #include "app/init/PlatformServices.h"
+#include "app/init/StartProbe.h"
 #include "app/util/audio.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -26,6 +27,7 @@ int main() {
     // The window sets the visible design size by the frame-size rule.
     engine::SdlApp window;
     if (!window.open()) return 1;
+    app::installStartProbe(window);
 
     int code = 1;
     std::unique_ptr<app::MyApp> game;

@@ -1,6 +1,7 @@
 #include "engine/sdl/FontLibrary.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -46,7 +47,7 @@ FontLibrary& FontLibrary::shared() {
 FontLibrary::FontLibrary(std::optional<FontFile> file) : file_(std::move(file)) {}
 
 FontLibrary::~FontLibrary() {
-    fonts_.clear();
+    fonts_.clear();  // before the mapping the faces read from
     if (ttfReady_) TTF_Quit();
 }
 
@@ -91,8 +92,19 @@ TTF_Font* FontLibrary::font(int pixelSize, int outlinePx) {
     }
     uint64_t key = static_cast<uint64_t>(pixelSize) << 32 | static_cast<uint32_t>(outlinePx);
     if (FontPtr* f = fonts_.get(key)) return f->get();
+    // Every size reads its face from one mapping of the file; the file itself
+    // serves only where it cannot be mapped.
+    if (!mappingTried_) {
+        mappingTried_ = true;
+        mapped_ = MappedFile::open(file_->path);
+        // SDL reads memory of at most INT_MAX bytes.
+        if (mapped_ && mapped_->size() > static_cast<size_t>(INT_MAX)) mapped_.reset();
+    }
     // At 72 dpi a point is a pixel, so the size asked for is the em height in pixels.
-    FontPtr opened(TTF_OpenFontIndexDPI(file_->path.c_str(), pixelSize, file_->index, 72, 72));
+    FontPtr opened(mapped_ ? TTF_OpenFontIndexDPIRW(
+                                 SDL_RWFromConstMem(mapped_->data(), static_cast<int>(mapped_->size())), 1,
+                                 pixelSize, file_->index, 72, 72)
+                           : TTF_OpenFontIndexDPI(file_->path.c_str(), pixelSize, file_->index, 72, 72));
     if (!opened) {
         reportMissing("cannot open font " + file_->path + ": " + TTF_GetError());
         return nullptr;

@@ -13,6 +13,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/LruCache.h"
+#include "engine/sdl/MappedFile.h"
 #include "engine/sdl/SdlHandles.h"
 
 namespace engine {
@@ -78,6 +79,8 @@ private:
     void reportMissing(const std::string& why);
 
     std::optional<FontFile> file_;
+    std::unique_ptr<MappedFile> mapped_;  // the font file's bytes, shared by every size
+    bool mappingTried_ = false;
     bool ttfReady_ = false;
     bool failed_ = false;
     LruCache<uint64_t, FontPtr> fonts_{24};

@@ -12,6 +12,7 @@
 #include "engine/core/Dirty.h"
 #include "engine/sdl/FontTextMetrics.h"
 #include "engine/sdl/LoopTiming.h"
+#include "engine/sdl/WindowDrawing.h"
 
 namespace engine {
 namespace {
@@ -88,8 +89,16 @@ bool SdlApp::open() {
         std::fprintf(stderr, "wildhome: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
-    renderer_.reset(
-        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (chooseWindowDrawing(displayFacts(window_.get())) == WindowDrawing::Software) {
+        // SDL would otherwise show the software picture through a GL texture: the
+        // rasteriser it meant to avoid. A value the player set stays.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        log::info("window: drawing in software (asked, or the display renders no GL directly)");
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    } else {
+        renderer_.reset(
+            SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    }
     if (!renderer_) {
         log::info(std::string("window: no accelerated renderer (") + SDL_GetError() +
                   "); drawing in software");
@@ -279,7 +288,10 @@ int SdlApp::run() {
     relayout();
     auto& d = director();
     const double frameSeconds = frameSecondsFor(refreshRate());
-    auto lastStep = std::chrono::steady_clock::now();
+    // As if a frame had just passed: the first picture is drawn at once, not one frame late.
+    auto lastStep =
+        std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(frameSeconds));
     while (!quit_ && !d.exitRequested()) {
         // A changed picture waits for its frame like running work does.
         const bool busy = d.busy() || isDirty() || needsDraw_;
@@ -304,6 +316,7 @@ int SdlApp::run() {
             drawFrame(damage);
             ++framesDrawn_;
             needsDraw_ = false;
+            if (framePresented_) framePresented_();
         }
     }
     return 0;

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,9 @@ public:
     // Runs until the window closes or the director is asked to exit; answers the
     // process exit code. The running scene is laid out at the window's size first.
     int run();
+    // Called after every frame shown in the window, on the loop thread (start-up
+    // measurement); an empty function removes it.
+    void setFramePresented(std::function<void()> observer) { framePresented_ = std::move(observer); }
 
 private:
     void handle(const SDL_Event& e);
@@ -87,6 +91,7 @@ private:
     std::weak_ptr<Node> laidOut_;  // the scene last laid out; weak so a released scene is not kept
     bool quit_ = false;
     bool needsDraw_ = true;
+    std::function<void()> framePresented_;
 };
 
 }  // namespace engine
