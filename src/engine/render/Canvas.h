@@ -3,6 +3,7 @@
 // with the node-to-design transform; the back end maps design space onto the
 // window (or an off-screen surface) and flips y.
 
+#include <functional>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -12,14 +13,14 @@ namespace engine {
 enum class BlendMode { Normal, Additive, Multiply };
 
 struct TextStyle {
-    std::string font;        // font file name from a layout; the back end may map it
-    float size = 24;         // design units
+    std::string font;  // font file name from a layout; the back end may map it
+    float size = 24;   // design units
     Color4B color{255, 255, 255, 255};
     Color4B outlineColor{0, 0, 0, 0};
     float outlineWidth = 0;  // 0: no outline
     enum class HAlign { Left, Center, Right } hAlign = HAlign::Left;
     enum class VAlign { Top, Center, Bottom } vAlign = VAlign::Top;
-    float wrapWidth = 0;     // 0: one line
+    float wrapWidth = 0;  // 0: one line
 };
 
 struct ImageStyle {
@@ -43,9 +44,19 @@ public:
     virtual void drawLine(const Affine& m, Vec2 a, Vec2 b, Color4B c, float width) = 0;
     // An image file below the resource root, stretched over dst. A missing file
     // is reported once and drawn as nothing.
-    virtual void drawImage(const Affine& m, const std::string& path, const Rect& dst, const ImageStyle& style) = 0;
+    virtual void drawImage(const Affine& m, const std::string& path, const Rect& dst,
+                           const ImageStyle& style) = 0;
+    // A vector picture stretched over dst: document(width, height) writes its SVG for the
+    // pixel size it takes, asked only when no picture of that id and size is kept. Back
+    // ends that cannot rasterise draw nothing.
+    using SvgSource = std::function<std::string(int width, int height)>;
+    virtual void drawSvg(const Affine& m, const std::string& id, const SvgSource& document, const Rect& dst,
+                         const ImageStyle& style) {
+        (void)m, (void)id, (void)document, (void)dst, (void)style;
+    }
     // Text laid out inside box (wrapping at style.wrapWidth when set).
-    virtual void drawText(const Affine& m, const std::string& utf8, const Rect& box, const TextStyle& style) = 0;
+    virtual void drawText(const Affine& m, const std::string& utf8, const Rect& box,
+                          const TextStyle& style) = 0;
     // Size the text takes with this style.
     virtual Size measureText(const std::string& utf8, const TextStyle& style) = 0;
 

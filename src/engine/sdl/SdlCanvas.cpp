@@ -63,7 +63,11 @@ SDL_BlendMode sdlBlend(BlendMode mode) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontLibrary& fonts, size_t textCacheSize)
-    : renderer_(renderer), fonts_(fonts), images_(renderer), texts_(renderer, fonts, textCacheSize) {}
+    : renderer_(renderer),
+      fonts_(fonts),
+      images_(renderer),
+      svgs_(renderer),
+      texts_(renderer, fonts, textCacheSize) {}
 
 void SdlCanvas::begin(Size design, int pixelW, int pixelH, const SDL_Rect* area) {
     view_ = ViewMapping::fill(design, pixelW, pixelH);
@@ -275,6 +279,20 @@ void SdlCanvas::drawImage(const Affine& m, const std::string& path, const Rect& 
     if (!image) return;
     SDL_SetTextureBlendMode(image->texture.get(), sdlBlend(style.blend));
     drawTexture(toPixel(m), dst, image->texture.get(), style.tint, style.flipX, style.flipY);
+}
+
+void SdlCanvas::drawSvg(const Affine& m, const std::string& id, const SvgSource& document, const Rect& dst,
+                        const ImageStyle& style) {
+    if (style.tint.a == 0 || clippedOut()) return;
+    Affine P = toPixel(m);
+    // Rasterised at the size it covers on screen, so it is as sharp as the display allows.
+    const float ppu = pixelsPerUnit(P);
+    const int w = std::clamp(static_cast<int>(std::lround(dst.size.width * ppu)), 1, 2048);
+    const int h = std::clamp(static_cast<int>(std::lround(dst.size.height * ppu)), 1, 2048);
+    SDL_Texture* texture = svgs_.get(id, w, h, document);
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, sdlBlend(style.blend));
+    drawTexture(P, dst, texture, style.tint, style.flipX, style.flipY);
 }
 
 void SdlCanvas::drawText(const Affine& m, const std::string& utf8, const Rect& box, const TextStyle& style) {

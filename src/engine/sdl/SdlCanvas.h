@@ -12,6 +12,7 @@
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/ImageCache.h"
 #include "engine/sdl/Spans.h"
+#include "engine/sdl/SvgCache.h"
 #include "engine/sdl/TextTextureCache.h"
 #include "engine/sdl/ViewMapping.h"
 
@@ -43,6 +44,8 @@ public:
     void drawLine(const Affine& m, Vec2 a, Vec2 b, Color4B c, float width) override;
     void drawImage(const Affine& m, const std::string& path, const Rect& dst,
                    const ImageStyle& style) override;
+    void drawSvg(const Affine& m, const std::string& id, const SvgSource& document, const Rect& dst,
+                 const ImageStyle& style) override;
     void drawText(const Affine& m, const std::string& utf8, const Rect& box, const TextStyle& style) override;
     Size measureText(const std::string& utf8, const TextStyle& style) override;
     void pushClip(const Affine& m, const Rect& r) override;
@@ -75,6 +78,7 @@ private:
     FontLibrary& fonts_;
     ViewMapping view_;
     ImageCache images_;
+    SvgCache svgs_;
     TextTextureCache texts_;
     std::vector<SDL_Rect> clips_;
     SDL_BlendMode drawBlend_ = SDL_BLENDMODE_BLEND;

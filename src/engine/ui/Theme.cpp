@@ -4,6 +4,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/ui/IconDraw.h"
+#include "engine/ui/Icons.h"
 #include "engine/ui/ImageFile.h"
 
 namespace engine::ui {
@@ -85,7 +87,41 @@ const TextureLook& Theme::resolve(const std::string& name) const {
     return resolved_.emplace(name, lookUp(name)).first->second;
 }
 
+std::optional<Color4B> Theme::paletteColor(const std::string& name) const {
+    auto it = palette_.find(name);
+    return it == palette_.end() ? std::nullopt : std::optional(it->second);
+}
+
 TextureLook Theme::lookUp(const std::string& name) const {
+    if (name.starts_with(icons::kTexturePrefix)) {
+        // "icon:<section>/<key>": the key's icon alone, or over another texture's look when a
+        // "|<texture>" follows; that look stays as it is when the key has no icon.
+        const size_t bar = name.find('|');
+        const std::string ref =
+            name.substr(icons::kTexturePrefix.size(),
+                        bar == std::string::npos ? bar : bar - icons::kTexturePrefix.size());
+        const size_t slash = ref.find('/');
+        const IconRef* icon = slash != std::string::npos && icons::available()
+                                  ? icons::map().find(ref.substr(0, slash), ref.substr(slash + 1))
+                                  : nullptr;
+        TextureLook out;
+        if (bar != std::string::npos) {
+            out = lookUp(name.substr(bar + 1));
+        } else {
+            out.source = TextureSource::Icon;
+            out.size = {100, 100};
+        }
+        if (icon) out.icon = *icon;
+        return out;
+    }
+    TextureLook out = lookUpLook(name);
+    if (icons::available()) {
+        if (const IconRef* ref = icons::map().forTexture(name)) out.icon = *ref;
+    }
+    return out;
+}
+
+TextureLook Theme::lookUpLook(const std::string& name) const {
     TextureLook out;
     if (auto it = exact_.find(name); it != exact_.end()) {
         out.source = TextureSource::Exact;
@@ -116,11 +152,29 @@ TextureLook Theme::lookUp(const std::string& name) const {
     return out;
 }
 
+void Theme::drawWithIcon(Canvas& canvas, const Affine& m, const TextureLook& t, const Rect& dst,
+                         const LookStyle& style) const {
+    // The icon takes the caption's place; an icon the set lacks leaves the look as it was.
+    const IconShape* shape = t.icon ? iconShape(*t.icon) : nullptr;
+    if (t.source != TextureSource::Icon) {
+        if (shape && !t.look.text.empty()) {
+            ThemeLook bare = t.look;
+            bare.text.clear();
+            drawLook(canvas, m, bare, dst, style);
+        } else {
+            drawLook(canvas, m, t.look, dst, style);
+        }
+    }
+    if (shape) drawIcon(canvas, m, *t.icon, *shape, iconBox(dst, t.source == TextureSource::Icon), style);
+}
+
 void Theme::draw(Canvas& canvas, const Affine& m, const std::string& name, const Rect& dst,
                  const LookStyle& style) const {
     const TextureLook& t = resolve(name);
-    if (t.source != TextureSource::File) return drawLook(canvas, m, t.look, dst, style);
+    if (t.source != TextureSource::File) return drawWithIcon(canvas, m, t, dst, style);
     canvas.drawImage(mirrored(m, dst, style.flipX, style.flipY), t.file, dst, imageStyle(style));
+    if (const IconShape* shape = t.icon ? iconShape(*t.icon) : nullptr)
+        drawIcon(canvas, m, *t.icon, *shape, iconBox(dst, false), style);
 }
 
 void Theme::drawSliced(Canvas& canvas, const Affine& base, const std::string& name, const Rect& dst,
@@ -129,7 +183,7 @@ void Theme::drawSliced(Canvas& canvas, const Affine& base, const std::string& na
     if (t.source != TextureSource::File) {
         LookStyle sliced = style;
         sliced.nineSlice = true;
-        return drawLook(canvas, base, t.look, dst, sliced);
+        return drawWithIcon(canvas, base, t, dst, sliced);
     }
     if (t.size.width <= 0 || t.size.height <= 0) return draw(canvas, base, name, dst, style);
     // The canvas stretches whole pictures only: each of the nine parts is the whole

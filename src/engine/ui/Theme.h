@@ -3,7 +3,9 @@
 // art, so res/theme.json maps names to drawn looks; a name is resolved by its
 // exact entry, then by the first rule whose patterns it matches (families of
 // textures share a look), then by a picture file of that name, and finally as
-// a labelled placeholder that is reported once.
+// a labelled placeholder that is reported once. Where the icon map gives a
+// texture an icon, the icon is drawn over the look in place of its caption;
+// "icon:<section>/<key>" names draw a design key's icon alone.
 
 #include <memory>
 #include <optional>
@@ -13,12 +15,13 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/ui/IconMap.h"
 #include "engine/ui/ThemeLook.h"
 
 namespace engine::ui {
 
 // Where a texture name's drawing came from.
-enum class TextureSource { Exact, Rule, File, Placeholder };
+enum class TextureSource { Exact, Rule, File, Placeholder, Icon };
 
 // A resolved texture name: a drawn look, or a picture file to draw as it is.
 struct TextureLook {
@@ -26,6 +29,8 @@ struct TextureLook {
     ThemeLook look;    // for every source but File
     std::string file;  // File: the name the canvas loads it by
     Size size;         // the texture's own size; zero when a file's size is unknown
+    // The icon drawn over the look (alone for the Icon source); none without the set.
+    std::optional<IconRef> icon;
 };
 
 // Edge widths of a picture that keep their size when it is stretched (nine-slice).
@@ -55,6 +60,10 @@ public:
 
     // Resolves a name once and keeps the answer; a placeholder writes one console line per name.
     const TextureLook& resolve(const std::string& name) const;
+    // A colour of the theme's palette by name.
+    std::optional<Color4B> paletteColor(const std::string& name) const;
+    // Forgets every resolved name, so the next draws ask the icon map again.
+    void forgetResolved() { resolved_.clear(); }
     // The texture's own size, zero when unknown.
     Size naturalSize(const std::string& name) const { return resolve(name).size; }
 
@@ -68,10 +77,15 @@ public:
 
 private:
     TextureLook lookUp(const std::string& name) const;
+    TextureLook lookUpLook(const std::string& name) const;
+    // Draws a look and, when the set has it, its icon over it.
+    void drawWithIcon(Canvas& canvas, const Affine& m, const TextureLook& t, const Rect& dst,
+                      const LookStyle& style) const;
 
     std::unordered_map<std::string, ThemeLook> exact_;
     std::vector<Rule> rules_;
     ThemeLook placeholder_;
+    std::unordered_map<std::string, Color4B> palette_;
     mutable std::unordered_map<std::string, TextureLook> resolved_;
 };
 

@@ -150,6 +150,7 @@ std::optional<Theme> Theme::parse(std::string_view text, const std::string& sour
     r.earlier = &theme.exact_;
     if (auto* p = doc->contains("palette") ? &(*doc)["palette"] : nullptr; p && !r.parsePalette(*p))
         return report(r.error);
+    theme.palette_ = r.palette;
     if (doc->contains("placeholder")) {
         ThemeLook look = theme.placeholder_;
         if (!r.look((*doc)["placeholder"], "placeholder", false, look)) return report(r.error);

@@ -11,12 +11,13 @@
 namespace ui_test {
 
 struct DrawCall {
-    enum class Op { Fill, Stroke, RoundFill, RoundStroke, Ellipse, Line, Image, Text, Clip, Unclip };
+    enum class Op { Fill, Stroke, RoundFill, RoundStroke, Ellipse, Line, Image, Svg, Text, Clip, Unclip };
     Op op;
     engine::Affine m;
     engine::Rect rect;      // shape, image destination, text box or clip
     engine::Color4B color;  // shape colour, text colour or image tint
-    std::string text;       // text, or image path
+    std::string text;       // text, image path, or vector picture id
+    std::string document;   // a vector picture's SVG at the destination's size
     engine::TextStyle textStyle;
     engine::ImageStyle imageStyle;
 };
@@ -60,6 +61,13 @@ public:
         c.text = path;
         c.imageStyle = style;
     }
+    void drawSvg(const engine::Affine& m, const std::string& id, const SvgSource& document,
+                 const engine::Rect& dst, const engine::ImageStyle& style) override {
+        DrawCall& c = add(DrawCall::Op::Svg, m, dst, style.tint);
+        c.text = id;
+        c.document = document(static_cast<int>(dst.size.width), static_cast<int>(dst.size.height));
+        c.imageStyle = style;
+    }
     void drawText(const engine::Affine& m, const std::string& utf8, const engine::Rect& box,
                   const engine::TextStyle& style) override {
         DrawCall& c = add(DrawCall::Op::Text, m, box, style.color);
@@ -77,7 +85,7 @@ public:
 
 private:
     DrawCall& add(DrawCall::Op op, const engine::Affine& m, const engine::Rect& r, engine::Color4B c) {
-        calls.push_back({op, m, r, c, {}, {}, {}});
+        calls.push_back({op, m, r, c, {}, {}, {}, {}});
         return calls.back();
     }
 };

@@ -111,7 +111,7 @@ TEST_F(ThemeFiles, UnknownNameIsALabelledPlaceholderReportedOnce) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](auto& l) { return l.find("images/newnew/nothing.png") != std::string::npos; }),
               1);
-    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines.size(), 2u) << testing::PrintToString(lines);
     auto texts = log.of(DrawCall::Op::Text);
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0].text, "nothing");

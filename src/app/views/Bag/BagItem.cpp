@@ -14,6 +14,7 @@
 #include "app/util/smart.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Bag/CellLook.h"
+#include "app/views/Common/KeyIcon.h"
 #include "app/views/Dialog/ItemInformation.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Label.h"
@@ -184,6 +185,7 @@ void BagItem::refresh() {
 void BagItem::showSlot(const std::optional<std::string>& key, double amount, std::optional<double> wear) {
     auto* bar = ui("LayProgress");
     auto* filled = ui("Image_6");
+    showKeyIcon(ui("ItemIcon"), "items", key);
     if (!key) {
         lang::setText(ui("Name"), "");
         lang::setText(ui("Num"), "");

@@ -8,8 +8,8 @@
 //
 // Layout nodes (Bag.BagItem, and Bag.SuccessItem for gifts): `Panel_1` (tap,
 // callback "onClick"), `Image_4` (empty slot), `Image_6` (filled slot), `Name`,
-// `LayProgress` with `pbDurable` (wear bar), `Num`; gifts add `complete_1` and
-// the ranges "idle", "flash", "complete". Events: "onItemChange", "onLanguage".
+// `LayProgress` with `pbDurable` (wear bar), `Num`, `ItemIcon` (the item's picture); gifts add `complete_1`
+// and the ranges "idle", "flash", "complete". Events: "onItemChange", "onLanguage".
 
 #include <any>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "app/views/Bag/CellLook.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
 #include "packages/mvc/View.h"
@@ -16,9 +17,13 @@ void copyCellLook(const mvc::View& from, mvc::View& to) {
         }
     }
     auto* wear = from.ui<engine::ui::LoadingBar>("pbDurable");
-    if (auto* target = to.ui<engine::ui::LoadingBar>("pbDurable"); wear && target) target->setPercent(wear->percent());
-    for (const char* name : {"LayProgress", "Image_6"}) {
-        if (auto *source = from.ui(name), *target = to.ui(name); source && target)
+    if (auto* target = to.ui<engine::ui::LoadingBar>("pbDurable"); wear && target)
+        target->setPercent(wear->percent());
+    auto* icon = from.ui<engine::ui::Image>("ItemIcon");
+    if (auto* target = to.ui<engine::ui::Image>("ItemIcon"); icon && target)
+        target->loadTexture(icon->texture());
+    for (const char* name : {"LayProgress", "Image_6", "ItemIcon"}) {
+        if (auto* source = from.ui(name), *target = to.ui(name); source && target)
             target->setVisible(source->isVisible());
     }
 }

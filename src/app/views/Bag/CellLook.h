@@ -8,8 +8,8 @@ class View;
 
 namespace views {
 
-// Copies the name and amount texts (with their visibility), the wear bar and the progress and
-// marker visibility from one cell to another of the same layout.
+// Copies the name and amount texts (with their visibility), the icon, the wear bar and the progress
+// and marker visibility from one cell to another of the same layout.
 void copyCellLook(const mvc::View& from, mvc::View& to);
 
 }  // namespace views

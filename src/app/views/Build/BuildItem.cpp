@@ -7,6 +7,7 @@
 #include "app/models/gameData/Requirements.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/lang.h"
+#include "app/views/Common/KeyIcon.h"
 #include "app/views/Home/UiText.h"
 #include "engine/ui/Button.h"
 
@@ -29,6 +30,7 @@ void BuildItem::languagePass() {
     const staticData::BuildingRow* row = staticData::get().building.find(key_);
     if (!row) return;
     if (auto* name = ui("Name")) lang::setText(name, row->name ? lang::get(*row->name) : key_);
+    showKeyIcon(ui("BuildIcon"), "buildings", key_);
     if (auto* require = ui<customNodes::RichText>("Require"))
         require->setString(mdl::getRequireStrAll(mdl::current(), row->require));
     if (auto* time = ui("Time")) lang::setText(time, mdl::numberText(row->timeNeed.value_or(0)));

@@ -3,9 +3,8 @@
 // red where the bag and the storage bin hold too few), hours and description,
 // with a build button enabled only while the cost can be paid.
 //
-// Layout nodes: `Layout` (root, 640 x 180), `Image_1`, `Name`, `Text_2`,
-// `Require` (RichText), `Text_3`, `Time`, `Desc`, `Btn` ("onClick").
-// Events: "onLanguage".
+// Layout nodes: `Layout` (root, 640 x 180), `Image_1`, `Name`, `BuildIcon` (the building's picture),
+// `Text_2`, `Require` (RichText), `Text_3`, `Time`, `Desc`, `Btn` ("onClick"). Events: "onLanguage".
 
 #include <any>
 #include <string>

@@ -9,8 +9,10 @@
 #include "app/models/staticData/StaticData.h"
 #include "app/util/lang.h"
 #include "app/views/Common/Degrees.h"
+#include "app/views/Common/KeyIcon.h"
 #include "app/views/Common/StateKeyScreen.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Icons.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -85,7 +87,9 @@ void PlayerState::onPlayerData(engine::EventCustom&, const std::any&) {
 
 void PlayerState::redraw() {
     if (const auto* row = staticData::get().state.find(key_); row && row->pic) {
-        if (auto* icon = ui<engine::ui::Image>("icon")) icon->loadTexture(*row->pic);
+        // The body temperature may be mapped as the "temperature" gauge.
+        const bool asTemperature = key_ == "temp" && !engine::ui::icons::map().find("gauges", key_);
+        setKeyTexture(ui("icon"), "gauges", asTemperature ? "temperature" : key_, *row->pic);
     }
     lastValue_ = amount();
     if (key_ == "temp") {

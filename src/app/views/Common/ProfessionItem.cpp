@@ -5,6 +5,7 @@
 #include "app/models/romData/SettingsSave.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/lang.h"
+#include "app/views/Common/KeyIcon.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -28,7 +29,7 @@ void ProfessionItem::onCreate() {
 void ProfessionItem::setKey(const std::string& key) {
     key_ = key;
     if (auto* lock = ui("islock")) lock->setVisible(isLocked(key));
-    if (auto* img = ui<engine::ui::Image>("img")) img->loadTexture("images/profession/" + key + ".png");
+    setKeyTexture(ui("img"), "professions", key, "images/profession/" + key + ".png");
     showName();
 }
 

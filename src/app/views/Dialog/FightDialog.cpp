@@ -17,6 +17,7 @@
 #include "app/util/event.h"
 #include "app/util/lang.h"
 #include "app/views/Common/GiveHandshake.h"
+#include "app/views/Common/KeyIcon.h"
 #include "app/views/Dialog/DialogSteps.h"
 #include "app/views/Home/UiText.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -126,6 +127,7 @@ void FightDialog::texts() {
         show(ui("mstPrefixName"), prefixes);
         show(ui("mstName"), enemy->name);
     }
+    showKeyIcon(ui("mstIcon"), "monsters", enemy ? std::optional(enemy->key) : std::nullopt);
     show(ui("mstatk"), uiText("atk"));
     show(ui("myatk"), uiText("atk"));
     show(ui("Text_4_0"), uiText("me"));

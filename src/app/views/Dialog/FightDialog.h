@@ -8,7 +8,8 @@
 // A figure whose health is gone plays "die" and holds it.
 //
 // Layout nodes: `ly` (takes touches), `mstPanel` with `mstPrefixName`, `mstName`,
-// `mstHPPro`, `mstHP`, `mstMaxHP`, `mstatk`, `mstAttack` and the skeleton `Mst`
+// `mstHPPro`, `mstHP`, `mstMaxHP`, `mstatk`, `mstAttack`, `mstIcon` (the monster's portrait) and the skeleton
+// `Mst`
 // (-> "onMstAcitonOver"); the skeleton `Hero` (-> "onHeroAcitonOver"); `myPanel`
 // with `Text_4_0`, `HPPro`, `HP`, `MaxHP`, `myatk`, `Attack`; `Text_25`, `Weapon`,
 // `btnPrev` ("onPrevWeapon"), `btnNext` ("onNextWeapon"), `Text_28_0`, `Require`

@@ -12,6 +12,7 @@
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Bag/WornItem.h"
 #include "app/views/Common/GroupButton.h"
+#include "app/views/Common/KeyIcon.h"
 #include "app/views/Common/Remind.h"
 #include "app/views/Dialog/ProfessionDialog.h"
 #include "app/views/Equip/EquipItem.h"
@@ -73,8 +74,8 @@ void EquipView::onEnterView() {
     if (auto* host = ctr::screens::host()) host->onBagShowNow(true);
     if (auto* list = ui<engine::ui::ListView>("List")) list->setScrollBarEnabled(false);
     lang::setText(ui("player_name"), mdl::current().playerName.value_or(""));
-    if (auto* portrait = ui<engine::ui::Image>("profession"))
-        portrait->loadTexture("images/profession/" + mdl::current().profession.value_or("beginner") + ".png");
+    const std::string profession = mdl::current().profession.value_or("beginner");
+    setKeyTexture(ui("profession"), "professions", profession, "images/profession/" + profession + ".png");
     refresh();
 }
 

@@ -6,6 +6,7 @@
 #include "app/models/gameData/Science.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/lang.h"
+#include "app/views/Common/KeyIcon.h"
 #include "app/views/Common/Remind.h"
 #include "app/views/Dialog/BuildInformation.h"
 #include "engine/ui/Button.h"
@@ -42,6 +43,7 @@ void HomeItem::onCreate() {
 
 void HomeItem::setBuildType(const std::string& key) {
     key_ = key;
+    setKeyButton(ui("Btn"), "buildings", key);
 }
 
 BuildingStatus HomeItem::checkStatus() const {

@@ -11,6 +11,7 @@
 #include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
 #include "app/util/lang.h"
+#include "app/views/Common/KeyIcon.h"
 #include "app/views/Place/CityRows.h"
 #include "app/views/Place/SingleItem.h"
 #include "engine/ui/ListView.h"
@@ -79,6 +80,7 @@ void CityView::drawTitle() {
     const staticData::PlaceRow* place = staticData::get().place.find(mdl::current().place.curCity);
     lang::setText(ui("Text_13"),
                   place && place->name ? lang::get(*place->name) : mdl::current().place.curCity);
+    showKeyIcon(ui("PlaceIcon"), "places", mdl::current().place.curCity);
 }
 
 void CityView::buildRows() {

@@ -4,8 +4,8 @@
 // from entry to exit. Closing it returns to the world map, which then looks for what is new.
 //
 // Layout nodes: `BG` (touch-taking backdrop), `Panel_1` (body), plate `FileNode_2` with
-// `Text_13` and `btnClose` ("onClose"), `List` (ListView of Place.SingleItem rows).
-// Events: "onBuildData", "onLanguage".
+// `Text_13` and `btnClose` ("onClose"), `PlaceIcon` (the place's picture beside the title), `List` (ListView
+// of Place.SingleItem rows). Events: "onBuildData", "onLanguage".
 
 #include <any>
 #include <optional>

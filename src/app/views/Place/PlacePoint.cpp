@@ -10,6 +10,7 @@
 #include "app/views/Common/Remind.h"
 #include "app/views/Dialog/HomeDescDialog.h"
 #include "app/views/Dialog/PlaceDescDialog.h"
+#include "engine/ui/Icons.h"
 #include "engine/ui/Image.h"
 
 namespace views {
@@ -38,7 +39,7 @@ void PlacePoint::setKey(const std::string& key) {
     drawName();
     const staticData::PlaceRow* place = staticData::get().place.find(key);
     if (auto* icon = ui<engine::ui::Image>("Icon"); icon && place && place->icon)
-        icon->loadTexture(*place->icon);
+        icon->loadTexture(engine::ui::icons::textureOr("places", key_, *place->icon));
     refreshBadge();
 }
 

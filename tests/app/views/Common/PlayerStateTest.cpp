@@ -102,7 +102,9 @@ TEST_F(PlayerStateTest, LevelsShowTheirCeilingUpToTheMaxAndWarnBelow30) {
 TEST_F(PlayerStateTest, TheGaugeShowsTheStatesIconAndCaption) {
     setState("hp", 80);
     auto g = gauge("hp");
-    EXPECT_EQ(g->ui<engine::ui::Image>("icon")->texture(), "images/state/hp.png");
+    // The state's own picture, with the gauge's icon over it where the icon map has one.
+    EXPECT_TRUE(g->ui<engine::ui::Image>("icon")->texture().ends_with("images/state/hp.png"))
+        << g->ui<engine::ui::Image>("icon")->texture();
     EXPECT_EQ(g->ui<engine::ui::Label>("name")->string(), "生命");
     EXPECT_FALSE(g->ui("name")->isVisible());
 }
