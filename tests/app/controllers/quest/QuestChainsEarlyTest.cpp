@@ -166,6 +166,7 @@ TEST_F(QuestChainsEarly, AHandOverWaitsForTheGoodsTheLastStepGave) {
     // Without Kesh's parcel in the bag, Lia's page stays up and nothing is paid.
     markDone("forest_kesh_2");
     ctr::quest::begin("river_lia");
+    for (std::size_t i = 1; i < row("river_lia").d1->size(); ++i) answer(scr::kQuestNormal, "ok");
     answer(scr::kQuestNeedGiveDialog, "ok");
     EXPECT_NE(page(scr::kQuestNeedGiveDialog), nullptr);
     EXPECT_EQ(count("river_lia"), 0);
