@@ -139,5 +139,46 @@ TEST(Reachability, EachCampsPeopleAreReachedByItsOwnGame) {
     }
 }
 
+// Every person met at a place can be dealt with to the end: a quest whose want never
+// comes would stand open for ever.
+TEST(Reachability, EveryPersonsQuestCanBeCompleted) {
+    if (std::string missing = unwrittenEvents(); !missing.empty()) {
+        GTEST_SKIP() << "EVENT rows not written yet:" << missing;
+    }
+    for (auto [camp, other] : {std::pair{"ice", "fire"}, std::pair{"fire", "ice"}}) {
+        test::Reach reach = test::reachAll(data(), camp);
+        for (const auto& [place, row] : data().place) {
+            if (place == other) continue;
+            for (const std::string& key : row.event) {
+                const EventRow* event = data().event.find(key);
+                ASSERT_NE(event, nullptr) << key;
+                EXPECT_TRUE(reach.events.count(key))
+                    << key << " at " << place << " with the camp " << camp << lacking(event->want, reach);
+            }
+        }
+    }
+}
+
+// Every item can come into the bag in a game of one camp or the other, but the few no
+// game hands out by design: the fire pit's levels no screen offers, the advert reward
+// and the bare hands.
+TEST(Reachability, EveryItemCanBeHad) {
+    if (std::string missing = unwrittenEvents(); !missing.empty()) {
+        GTEST_SKIP() << "EVENT rows not written yet:" << missing;
+    }
+    KeySet had;
+    for (const char* camp : {"ice", "fire"}) {
+        test::Reach reach = test::reachAll(data(), camp);
+        had.insert(reach.items.begin(), reach.items.end());
+        had.insert(reach.sciences.begin(), reach.sciences.end());
+    }
+    const KeySet byDesign{"cooker_1", "cooker_2", "cooker_3", "cooker_4", "cooker_5", "AdReward", "noWeapon"};
+    std::string unreachedItems;
+    for (const auto& [key, row] : data().item) {
+        if (!had.count(key) && !byDesign.count(key)) unreachedItems += " " + key;
+    }
+    EXPECT_EQ(unreachedItems, "");
+}
+
 }  // namespace
 }  // namespace staticData

@@ -22,18 +22,40 @@ std::vector<std::string> spotKeys(const char* place) {
     return keys;
 }
 
+// Whether the event is offered only after `map_1`, which the tutorial never reaches: its
+// prerequisites lead there.
+bool waitsForTheMap(const std::string& key) {
+    std::set<std::string> seen;
+    for (const EventRow* row = data().event.find(key); row && row->event;
+         row = data().event.find(*row->event)) {
+        if (*row->event == "map_1") return true;
+        if (!seen.insert(*row->event).second) return false;
+    }
+    return false;
+}
+
 // The tutorial points at list rows by position: forest's first spot is the herb patch
-// (its person comes first), river has no people and its first row is the brook.
+// (its person comes first), river has no people while it runs and its first row is the
+// brook. Whoever else stands there shows up only after the tutorial.
 TEST(WorldData, TheTutorialFindsItsRows) {
     const PlaceRow& forest = *data().place.find("forest");
-    EXPECT_EQ(forest.event, (std::vector<std::string>{"tramp", "tramp_1", "tramp_11", "tramp_2", "tramp_3"}));
+    const std::vector<std::string> tramps{"tramp", "tramp_1", "tramp_11", "tramp_2", "tramp_3"};
+    ASSERT_GE(forest.event.size(), tramps.size());
+    EXPECT_TRUE(std::equal(tramps.begin(), tramps.end(), forest.event.begin()));
+    for (const char* place : {"forest", "river"}) {
+        for (const std::string& key : data().place.find(place)->event) {
+            if (std::find(tramps.begin(), tramps.end(), key) == tramps.end()) {
+                EXPECT_TRUE(waitsForTheMap(key))
+                    << key << " at " << place << " would show during the tutorial";
+            }
+        }
+    }
     ASSERT_GE(forest.resource.size(), 2u);
     EXPECT_EQ(forest.resource[0].key, "herbCluster");
     EXPECT_EQ(amountOf(forest.resource[0].things, "herb"), 1);
     auto forestSpots = spotKeys("forest");
     EXPECT_NE(std::find(forestSpots.begin(), forestSpots.end(), "tree"), forestSpots.end());
     const PlaceRow& river = *data().place.find("river");
-    EXPECT_TRUE(river.event.empty());
     ASSERT_FALSE(river.resource.empty());
     EXPECT_EQ(river.resource[0].key, "brook");
     EXPECT_GT(amountOf(river.resource[0].things, "water"), 0);

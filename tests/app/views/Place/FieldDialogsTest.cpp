@@ -28,6 +28,9 @@ protected:
         newGame();
         game->save().time.hour = 10;
         mdl::completeEvent(game->save(), "map_1");
+        // The trapper has been dealt with, so that the forest's rows fit the list without scrolling.
+        for (const char* met : {"forest_kesh", "forest_kesh_2", "forest_kesh_3"})
+            mdl::completeEvent(game->save(), met);
         arriveAt("forest");
         game->advance(0.1);
     }

@@ -52,7 +52,8 @@ TEST_F(PlaceRowsTest, PeopleByDayOneAwayLineAtNightAndTheMapGatesScavengingAndEn
     const std::size_t forestSpots = staticData::get().place.find("forest")->resource.size();
     const Case cases[] = {
         {"day, before the map", 10, false, 1, 0, 0, 0, 0},
-        {"evening counts as day", 20, true, 1, 0, 0, 1, 1},
+        // With the map known the trapper stands beside the tramp.
+        {"evening counts as day", 20, true, 2, 0, 0, 1, 1},
         {"night", 2, true, 0, 1, 0, 1, 1},
     };
     for (const Case& c : cases) {
@@ -72,8 +73,8 @@ TEST_F(PlaceRowsTest, PeopleByDayOneAwayLineAtNightAndTheMapGatesScavengingAndEn
     const auto emptied = rows("forest");
     EXPECT_EQ(count(emptied, "collect"), 0u);
     EXPECT_GE(count(emptied, "resource"), 1u);
-    // No one offered: no away line at night either.
-    EXPECT_EQ(count(rows("river"), "away"), 0u);
+    // No one offered (the mine's miner waits for his sister's letter): no away line at night either.
+    EXPECT_EQ(count(rows("mine"), "away"), 0u);
 }
 
 TEST_F(PlaceRowsTest, CampsListPeopleFirstThenWorkAtTheJoinedCampAndEnemiesAtTheOther) {

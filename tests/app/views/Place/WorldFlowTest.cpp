@@ -64,6 +64,8 @@ TEST_F(WorldFlowTest, ADayOutFromHomeToTheForestAndBack) {
     mdl::GameSave& save = mdl::current();
     save.time.hour = 7;
     mdl::completeEvent(save, "map_1");  // the forest's finds and enemies are known
+    // The trapper has been dealt with, so that the forest's rows fit the list without scrolling.
+    for (const char* met : {"forest_kesh", "forest_kesh_2", "forest_kesh_3"}) mdl::completeEvent(save, met);
     advance(0.5);
     auto* home = mainView<views::HomeView>();
     ASSERT_NE(home, nullptr);
