@@ -287,11 +287,7 @@ void Soak::checkIdle(int action) {
 }
 
 std::vector<std::string> Soak::errorLines() const {
-    std::vector<std::string> unique;
-    for (const std::string& line : log_.errors) {
-        if (std::find(unique.begin(), unique.end(), line) == unique.end()) unique.push_back(line);
-    }
-    return unique;
+    return log_.distinct();
 }
 
 std::vector<std::string> Soak::run(int actions) {
