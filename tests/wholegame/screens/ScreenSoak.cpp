@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/models/gameData/Current.h"
@@ -43,7 +44,20 @@ void ScreenSoak::act() {
         ++blindTouches;
         return;
     }
-    engine::ui::Widget* control = controls[pick(static_cast<int>(controls.size()))];
+    // A screen first, then one of its controls: a bag of forty cells beside a dialog of two
+    // buttons does not take forty touches of every forty-two.
+    const std::vector<mvc::View*> open = hands_.openViews();
+    std::map<mvc::View*, std::vector<engine::ui::Widget*>> byScreen;
+    for (engine::ui::Widget* widget : controls) {
+        mvc::View* owner = nullptr;
+        for (engine::Node* at = widget; at && !owner; at = at->parent()) {
+            auto* view = dynamic_cast<mvc::View*>(at);
+            if (view && std::find(open.begin(), open.end(), view) != open.end()) owner = view;
+        }
+        byScreen[owner].push_back(widget);
+    }
+    auto screen = std::next(byScreen.begin(), pick(static_cast<int>(byScreen.size())));
+    engine::ui::Widget* control = screen->second[pick(static_cast<int>(screen->second.size()))];
     ++touched[control->name().empty() ? std::string(control->kind()) : control->name()];
     hands_.tap(*control);
 }
