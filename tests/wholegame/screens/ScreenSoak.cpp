@@ -72,9 +72,12 @@ void ScreenSoak::breaks(int action, const std::string& what) {
 
 void ScreenSoak::checkIdle(int action) {
     ++idleChecks;
-    const mdl::GameSave& save = mdl::current();
-    if (std::optional<std::string> wrong = checkRoundTrip(save)) breaks(action, *wrong);
-    const std::string open = hands_.screensOpen();
+    if (std::optional<std::string> wrong = checkRoundTrip(mdl::current())) breaks(action, *wrong);
+    // The bag panel and the loot lists hold a cell per bag slot and stack: their listeners follow
+    // the bag, so the bag's shape is part of what is compared.
+    const mdl::ItemBox& bag = mdl::current().box["bag"];
+    const std::string open = hands_.screensOpen() + " with a bag of " + std::to_string(bag.size) +
+                             " slots, " + std::to_string(bag.things.size()) + " stacks";
     ++screensSeen[hands_.front() ? hands_.front()->getName() : "no scene"];
 
     // The same screens open stand on the same listeners: more means a closed dialog's stayed.
