@@ -13,15 +13,14 @@
 #include "app/controllers/fight/FightInputs.h"
 #include "app/controllers/player/Items.h"
 #include "app/controllers/player/Views.h"
-#include "app/controllers/screens/FightScreen.h"
 #include "app/controllers/screens/BarterScreen.h"
+#include "app/controllers/screens/FightScreen.h"
 #include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Clock.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/models/tempData/TempData.h"
-#include "support/game/FakeFightScreen.h"
 #include "wholegame/EarnedKit.h"
 #include "wholegame/Pilot.h"
 #include "wholegame/Upkeep.h"
@@ -294,7 +293,7 @@ void DeepDungeon::settle() {
         if (auto* wait = pilot_.game.dialog<game_support::FakeWait>(scr::kWaitDialog)) {
             pilot_.game.advance(std::max(wait->seconds, 1.0 / 60));
             quiet = 0;
-        } else if (pilot_.game.dialog<game_support::FakeFightScreen>(scr::kFightDialog)) {
+        } else if (FightHands(pilot_.game).dialog()) {
             fight();
             quiet = 0;
         } else if (fights && fights->isFighting()) {
@@ -325,15 +324,15 @@ void DeepDungeon::fight() {
     int misses = 0;
     double enemyBefore = -1;
     for (int turn = 0; turn < 2000; ++turn) {
-        auto* screen = pilot_.game.dialog<game_support::FakeFightScreen>(ctr::screens::kFightDialog);
+        FightHands screen(pilot_.game);
         ctr::fight::FightController* fights = ctr::fight::fights();
-        if (!screen || !fights || !fights->isFighting()) {
+        if (!screen.dialog() || !fights || !fights->isFighting()) {
             // Ended alive: by a win, or by the flight just tried.
             fled += fleeing ? 1 : 0;
             bossFled_ = bossFled_ || (fleeing && lastEnemy == ctr::dungeon::kFinalBoss);
             return;
         }
-        if (screen->turnPlaying) {
+        if (screen.turnPlaying()) {
             pilot_.game.advance(0.1);
             continue;
         }
@@ -352,7 +351,7 @@ void DeepDungeon::fight() {
                     std::to_string(risk).substr(0, 5) + (flee ? ": flee" : ": attack"));
         fleeTries += flee ? 1 : 0;
         fleeing = flee;
-        if (flee || !screen->pressAttack()) screen->pressRun();
+        if (flee || !screen.attack()) screen.run();
         pilot_.game.advance(0.1);
     }
     throw RunFailure("a dungeon fight never ended on floor " +

@@ -1,5 +1,7 @@
 #include "wholegame/Invariants.h"
 
+#include <algorithm>
+
 #include "app/models/gameData/SaveJson.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -55,6 +57,14 @@ std::vector<std::string> ErrorLog::takeFlowFailures() {
         if (errors[seen_].rfind("async:", 0) == 0) failures.push_back(errors[seen_]);
     }
     return failures;
+}
+
+std::vector<std::string> ErrorLog::distinct() const {
+    std::vector<std::string> unique;
+    for (const std::string& line : errors) {
+        if (std::find(unique.begin(), unique.end(), line) == unique.end()) unique.push_back(line);
+    }
+    return unique;
 }
 
 std::map<std::string, std::size_t> listenerCounts() {

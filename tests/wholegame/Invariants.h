@@ -28,6 +28,8 @@ public:
 
     // The flow failures written since the last call, cleared.
     std::vector<std::string> takeFlowFailures();
+    // Every error line written, each once, in the order first seen.
+    std::vector<std::string> distinct() const;
     std::vector<std::string> errors;  // every error line, in order
 
 private:

@@ -7,9 +7,9 @@
 
 #include "CustomNodes/TableView.h"
 #include "app/controllers/screens/BagPanel.h"
+#include "app/controllers/screens/BarterScreen.h"
 #include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DialogHost.h"
-#include "app/controllers/screens/BarterScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Requirements.h"
@@ -17,11 +17,15 @@
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagView.h"
 #include "app/views/Common/ItemGetList.h"
+#include "app/views/Dialog/FightDialog.h"
 #include "app/views/Dialog/Trade.h"
+#include "app/views/Dialog/VictoryDialog.h"
 #include "engine/core/Director.h"
 #include "engine/ui/ScrollView.h"
 #include "support/game/FakeFightScreen.h"
 #include "wholegame/Pilot.h"
+#include "wholegame/screens/Hands.h"
+#include "wholegame/screens/QuestHands.h"
 
 namespace wholegame {
 
@@ -38,14 +42,6 @@ constexpr int kCloseFrames = 180;
 
 std::string front(const char* screen) {
     return std::string(game_support::kFrontViews) + "." + screen;
-}
-
-// A touch that begins and ends at the centre of the node, as a finger's tap.
-void tap(const engine::Node& node) {
-    const auto size = node.contentSize();
-    const engine::Vec2 at = node.convertToWorldSpace({size.width / 2, size.height / 2});
-    engine::director().input().touch(engine::TouchPhase::Began, 1, at);
-    engine::director().input().touch(engine::TouchPhase::Ended, 1, at);
 }
 
 double offered() {
@@ -94,19 +90,22 @@ bool reveal(const engine::Node& cell) {
     return inView(*list, cell);
 }
 
-// Every game of the whole-game binary barters through the real dialog.
+// Every game of the whole-game binary barters, fights and loots through the real dialogs.
 [[maybe_unused]] const bool kScreensInstalled = [] {
-    game_support::GameDriver::setDefaultScreens(addMarketScreens);
+    game_support::GameDriver::setDefaultScreens(addWholeGameScreens);
     return true;
 }();
 
 }  // namespace
 
-void addMarketScreens(mvc::ViewRegistry& registry) {
+void addWholeGameScreens(mvc::ViewRegistry& registry) {
     registry.add<views::Trade>(front(scr::kTrade))
         .add<views::BagView>(front(kMarketBag))
         .add<views::BagItem>(front(views::BagItem::kScreen))
-        .add<views::ItemGetList>(front("Common.ItemGetList"));
+        .add<views::ItemGetList>(front("Common.ItemGetList"))
+        .add<views::FightDialog>(front(scr::kFightDialog))
+        .add<views::VictoryDialog>(front(scr::kVictoryDialog));
+    QuestHands::addPages(registry, game_support::kFrontViews);
 }
 
 std::vector<Spare> defaultPurse() {
@@ -197,7 +196,7 @@ int Market::buy(const std::string& item, int amount, const std::vector<Spare>& g
     const double before = pilot_.bag(item);
     views::Trade& dialog = open(trader->trade);
     if (putOnOffer(dialog, purse, units * price)) {
-        tap(*dialog.ui("Button_1"));
+        touchCentre(*dialog.ui("Button_1"));
         pilot_.game.advance(kFrame);
     }
     const int bought = static_cast<int>(std::lround(pilot_.bag(item) - before));
@@ -236,7 +235,7 @@ views::Trade& Market::open(const std::string& trade) {
     auto* dialog = scr::screenAs<views::Trade>(host->showDialog(scr::kTrade));
     if (!dialog) {
         host->closeDialog(scr::kTrade);
-        throw RunFailure("the barter dialog is a stand-in: the driver was made without addMarketScreens");
+        throw RunFailure("the barter dialog is a stand-in: the driver was made without addWholeGameScreens");
     }
     // The test scene has no layers: the dialog goes where the main scene's lower dialog layer lies,
     // above the bag panel, whose cells would cover its buttons otherwise.
@@ -261,7 +260,7 @@ bool Market::putOnOffer(views::Trade& dialog, const std::vector<Spare>& purse, d
             views::BagItem* cell = bagCell(slotOf(spare.key));
             if (!cell || !cell->ui("Panel_1") || !reveal(*cell->ui("Panel_1")))
                 throw RunFailure("the bag panel shows no cell of " + spare.key);
-            tap(*cell->ui("Panel_1"));
+            touchCentre(*cell->ui("Panel_1"));
             // One cell tap counts a frame.
             pilot_.game.advance(kFrame);
             if (!(offered() > before))
@@ -280,7 +279,7 @@ void Market::close() {
     std::weak_ptr<engine::Node> panel;
     if (mvc::View* bag = host->findDialog(kMarketBag)) panel = bag->nodePtr();
     if (auto* dialog = dynamic_cast<views::Trade*>(found); dialog && dialog->ui("btnClose"))
-        tap(*dialog->ui("btnClose"));
+        touchCentre(*dialog->ui("btnClose"));
     for (int frame = 0; frame < kCloseFrames && !(alive.expired() && panel.expired()); ++frame) {
         // The dialog hid the bag as it left (the stand-in panel closed): the real one goes with it.
         if (!host->findDialog(scr::kBagView) && host->findDialog(kMarketBag)) host->closeDialog(kMarketBag);

@@ -27,9 +27,10 @@ class Pilot;
 // autopilot opens the real one beside the barter dialog when the dialog asks for the bag.
 inline constexpr const char* kMarketBag = "Market.BagView";
 
-// Registers the real barter dialog, its strip, the real bag panel (as kMarketBag) and their cells in
-// front of the driver's stand-ins.
-void addMarketScreens(mvc::ViewRegistry& registry);
+// Registers the real screens every whole-game run plays in front of the driver's stand-ins: the
+// barter dialog, its strip, the real bag panel (as kMarketBag) and their cells, the fight dialog
+// the loot dialog and the quest pages.
+void addWholeGameScreens(mvc::ViewRegistry& registry);
 
 // One trader of the day: the TRADE row, the good it gives and the whole units it still gives today.
 struct Offer {

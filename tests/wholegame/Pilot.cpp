@@ -26,16 +26,12 @@
 #include "app/models/staticData/Route.h"
 #include "app/models/staticData/StaticData.h"
 #include "engine/base/Random.h"
-#include "support/game/FakeFightScreen.h"
 
 namespace wholegame {
 
 namespace scr = ctr::screens;
 using game_support::FakeConfirm;
 using game_support::FakeDialog;
-using game_support::FakeFightScreen;
-using game_support::FakeLoot;
-using game_support::FakeQuestPage;
 using game_support::FakeWait;
 
 namespace {
@@ -50,10 +46,6 @@ constexpr int kRoomForFinds = 4;
 
 // Most clock slices one step may take before it counts as hung (a long fight is some hundreds).
 constexpr int kSliceLimit = 20000;
-
-constexpr std::array<const char*, 6> kPageScreens = {scr::kQuestNormal,     scr::kQuestNeedItemDialog,
-                                                     scr::kQuestGiveDialog, scr::kQuestNeedGiveDialog,
-                                                     scr::kQuestCampDialog, scr::kQuestThiefDialog};
 
 bool isGear(const staticData::ItemRow& row) {
     return row.weaponType || row.equipType || row.durable;
@@ -147,17 +139,19 @@ void Pilot::settle() {
             game.advance(std::max(wait->seconds, 1.0 / 60));
             continue;
         }
-        if (game.dialog<FakeFightScreen>(scr::kFightDialog)) {
-            fight();
-            continue;
-        }
-        if (game.dialog<FakeLoot>(scr::kVictoryDialog)) {
-            takeLoot();
-            continue;
-        }
+        // A question comes first: the dialog under it (the loot asking before goods are left)
+        // waits for its answer.
         if (auto* ask = game.dialog<FakeConfirm>(scr::kContinueDialog)) {
             ask->answer(1);
             game.advance(0.25);
+            continue;
+        }
+        if (FightHands(game).dialog()) {
+            fight();
+            continue;
+        }
+        if (LootHands(game).dialog()) {
+            takeLoot();
             continue;
         }
         if (auto* robber = game.dialog<FakeDialog>(scr::kRobberDialog)) {
@@ -184,14 +178,11 @@ void Pilot::settle() {
 // Conversations started by the pilot's own talk() are answered there; a page left open here
 // (a conversation nobody leads) is closed.
 bool Pilot::answerPages() {
-    for (const char* screen : kPageScreens) {
-        if (auto* page = game.dialog<FakeQuestPage>(screen)) {
-            page->answer("close");
-            game.advance(0.25);
-            return true;
-        }
-    }
-    return false;
+    QuestHands pages(game);
+    if (!pages.page()) return false;
+    pages.answer("close");
+    game.advance(0.25);
+    return true;
 }
 
 void startSeededGame(game_support::GameDriver& game, uint64_t seed) {
@@ -203,22 +194,24 @@ void startSeededGame(game_support::GameDriver& game, uint64_t seed) {
 }
 
 bool Pilot::takeLoot() {
-    auto* loot = game.dialog<FakeLoot>(scr::kVictoryDialog);
-    if (!loot) return true;
-    if (loot->collect()) {
+    LootHands loot(game);
+    if (!loot.dialog()) return true;
+    if (loot.takeAll()) {
         game.advance(0.25);
         return true;
     }
     // The bag is full: what is worth least stays behind.
-    loot->leave();
+    loot.leave();
+    // The dialog asks before the goods are lost: yes.
+    if (auto* ask = game.dialog<FakeConfirm>(scr::kContinueDialog)) ask->answer(1);
     game.advance(0.25);
     return false;
 }
 
 void Pilot::chooseWeapon() {
     ctr::fight::FightController* fights = ctr::fight::fights();
-    auto* screen = game.dialog<FakeFightScreen>(scr::kFightDialog);
-    if (!fights || !screen || !fights->enemy()) return;
+    FightHands screen(game);
+    if (!fights || !screen.dialog() || !fights->enemy()) return;
     const ctr::fight::FightEnemy& enemy = *fights->enemy();
     // The expected health lost: turns to kill over the hit chance, each answered by the enemy's
     // blow with its own chance (the numbers the fight screen shows).
@@ -235,7 +228,7 @@ void Pilot::chooseWeapon() {
     // those that promise the same loss the weakest is taken: a strike wears the weapon, and
     // the best are kept for the enemies that need them.
     for (int i = 0; i < 64 && fights->getCurWeapon().prev; ++i) {
-        if (!screen->pressPrev()) return;
+        if (!screen.prev()) return;
     }
     int64_t best = fights->getCurWeapon().current;
     double bestLoss = -1;
@@ -254,11 +247,10 @@ void Pilot::chooseWeapon() {
             best = fights->getCurWeapon().current;
         }
         const int64_t at = fights->getCurWeapon().current;
-        if (!fights->getCurWeapon().next || !screen->pressNext() || fights->getCurWeapon().current == at)
-            break;
+        if (!fights->getCurWeapon().next || !screen.next() || fights->getCurWeapon().current == at) break;
     }
     for (int i = 0; i < 64 && fights->getCurWeapon().current != best && fights->getCurWeapon().prev; ++i) {
-        if (!screen->pressPrev()) return;
+        if (!screen.prev()) return;
     }
 }
 
@@ -318,10 +310,10 @@ void Pilot::fight() {
     double hpBefore = -1;
     bool fleeing = false;
     for (int turn = 0; turn < 400; ++turn) {
-        auto* screen = game.dialog<FakeFightScreen>(scr::kFightDialog);
+        FightHands screen(game);
         ctr::fight::FightController* fights = ctr::fight::fights();
-        if (!screen || !fights || !fights->isFighting()) return;
-        if (screen->turnPlaying) {
+        if (!screen.dialog() || !fights || !fights->isFighting()) return;
+        if (screen.turnPlaying()) {
             game.advance(0.1);
             continue;
         }
@@ -331,14 +323,14 @@ void Pilot::fight() {
         // Blows that deal nothing (no morale left) never win: the hero gets away.
         fleeing = fights->getPlayerDamage() <= 0 || (risk > kFightRisk && deathRisk(true) < risk);
         hpBefore = fights->enemy() ? fights->enemy()->hp : 0;
-        if (fleeing || !screen->pressAttack()) {
-            screen->pressRun();
+        if (fleeing || !screen.attack()) {
+            screen.run();
         }
         game.advance(0.1);
-        if (!screen->turnPlaying && fights->isFighting() && fights->enemy() &&
+        if (!screen.turnPlaying() && fights->isFighting() && fights->enemy() &&
             fights->enemy()->hp == hpBefore && !fleeing) {
             // The attack did nothing (no ammunition): bare hands or the next weapon.
-            if (!screen->pressNext()) screen->pressPrev();
+            if (!screen.next()) screen.prev();
         }
     }
     throw RunFailure("a fight never ended on day " + std::to_string(save().time.day));
@@ -402,30 +394,24 @@ bool Pilot::talk(const std::string& eventKey) {
     ctr::quest::begin(eventKey);
     for (int page = 0; page < 60; ++page) {
         game.advance(0.05);
-        FakeQuestPage* open = nullptr;
-        const char* at = nullptr;
-        for (const char* screen : kPageScreens) {
-            if ((open = game.dialog<FakeQuestPage>(screen))) {
-                at = screen;
-                break;
-            }
-        }
-        if (!open) {
-            if (game.dialog<FakeFightScreen>(scr::kFightDialog) ||
-                game.dialog<FakeLoot>(scr::kVictoryDialog) || game.dialog<FakeWait>(scr::kWaitDialog)) {
+        QuestHands pages(game);
+        std::string at;
+        if (!pages.page(&at)) {
+            if (FightHands(game).dialog() || LootHands(game).dialog() ||
+                game.dialog<FakeWait>(scr::kWaitDialog)) {
                 // The quest's fight, its loot or the camp's joining hours.
-                if (game.dialog<FakeFightScreen>(scr::kFightDialog)) fight();
-                if (game.dialog<FakeLoot>(scr::kVictoryDialog)) takeLoot();
+                if (FightHands(game).dialog()) fight();
+                if (LootHands(game).dialog()) takeLoot();
                 if (auto* wait = game.dialog<FakeWait>(scr::kWaitDialog)) game.advance(wait->seconds);
                 continue;
             }
             break;
         }
         std::string answer = "ok";
-        const bool closing = at != std::string(scr::kQuestNormal);
+        const bool closing = at != scr::kQuestNormal;
         if (closing && !ctr::quest::checkQuest(eventKey)) answer = "close";
-        if (at == std::string(scr::kQuestThiefDialog)) answer = "fight";
-        open->answer(answer);
+        if (at == scr::kQuestThiefDialog) answer = "fight";
+        pages.answer(answer);
         if (answer == "close") break;
     }
     settle();

@@ -16,6 +16,9 @@
 #include "app/models/gameData/GameSave.h"
 #include "app/models/staticData/Registry.h"
 #include "support/game/GameDriver.h"
+#include "wholegame/screens/FightHands.h"
+#include "wholegame/screens/LootHands.h"
+#include "wholegame/screens/QuestHands.h"
 
 namespace wholegame {
 

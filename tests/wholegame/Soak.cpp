@@ -15,7 +15,9 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/ValidLists.h"
 #include "app/models/staticData/StaticData.h"
-#include "support/game/FakeFightScreen.h"
+#include "wholegame/screens/FightHands.h"
+#include "wholegame/screens/LootHands.h"
+#include "wholegame/screens/QuestHands.h"
 
 namespace wholegame {
 
@@ -24,12 +26,22 @@ using namespace game_support;
 
 namespace {
 
-constexpr std::array<const char*, 6> kPages = {scr::kQuestNormal,     scr::kQuestNeedItemDialog,
-                                               scr::kQuestGiveDialog, scr::kQuestNeedGiveDialog,
-                                               scr::kQuestCampDialog, scr::kQuestThiefDialog};
 constexpr std::array<const char*, 5> kAnswers = {"ok", "close", "fight", "give", "kill"};
 // Boxes the player moves stacks between.
 constexpr std::array<const char*, 2> kBoxes = {"bag", "bigBox"};
+
+// Whether the view lies above the other in their layer (false when either is missing or they lie
+// in different layers).
+bool lies(mvc::View* over, mvc::View* under) {
+    if (!over || !under) return false;
+    const engine::Node* layer = over->node().parent();
+    if (!layer || layer != under->node().parent()) return false;
+    for (const auto& child : layer->children()) {
+        if (child.get() == &under->node()) return true;
+        if (child.get() == &over->node()) return false;
+    }
+    return false;
+}
 
 const staticData::Registry& data() {
     return staticData::get();
@@ -70,36 +82,38 @@ bool Soak::answerOne() {
         game_.advance(pick(3) ? wait->seconds : wait->seconds / 2);
         return true;
     }
-    if (auto* fight = game_.dialog<FakeFightScreen>(scr::kFightDialog)) {
-        if (fight->turnPlaying) {
+    // Of a page and a fight both open (a talk begun while a fight played), the one on top takes
+    // the touches: it is answered first.
+    if (QuestHands pages(game_); pages.page() && !lies(FightHands(game_).dialog(), pages.page())) {
+        // An answer the page does not show is met by its close button.
+        if (!pages.answer(pick(3) ? "ok" : kAnswers[pick(static_cast<int>(kAnswers.size()))]))
+            pages.answer("close");
+        return true;
+    }
+    if (FightHands fight(game_); fight.dialog()) {
+        if (fight.turnPlaying()) {
             game_.advance(0.1);
             return true;
         }
         switch (pick(8)) {
             case 0:
-                fight->pressRun();
+                fight.run();
                 break;
             case 1:
-                fight->pressNext();
+                fight.next();
                 break;
             case 2:
-                fight->pressPrev();
+                fight.prev();
                 break;
             default:
-                if (!fight->pressAttack()) fight->pressRun();
+                if (!fight.attack()) fight.run();
         }
         game_.advance(0.1);
         return true;
     }
-    if (auto* loot = game_.dialog<FakeLoot>(scr::kVictoryDialog)) {
-        if (!pick(3) || !loot->collect()) loot->leave();
+    if (LootHands loot(game_); loot.dialog()) {
+        if (!pick(3) || !loot.takeAll()) loot.leave();
         return true;
-    }
-    for (const char* screen : kPages) {
-        if (auto* page = game_.dialog<FakeQuestPage>(screen)) {
-            page->answer(pick(3) ? "ok" : kAnswers[pick(static_cast<int>(kAnswers.size()))]);
-            return true;
-        }
     }
     if (auto* robber = game_.dialog<FakeDialog>(scr::kRobberDialog)) {
         const bool offered = save().robber.waiting;
@@ -108,6 +122,14 @@ bool Soak::answerOne() {
         return true;
     }
     return false;
+}
+
+std::string Soak::lastOpened() const {
+    const std::vector<std::string>& opened = game_.scene().opened;
+    std::string names;
+    for (std::size_t i = opened.size() > 3 ? opened.size() - 3 : 0; i < opened.size(); ++i)
+        names += (names.empty() ? "" : ", ") + opened[i];
+    return names;
 }
 
 bool Soak::settle() {
@@ -287,11 +309,7 @@ void Soak::checkIdle(int action) {
 }
 
 std::vector<std::string> Soak::errorLines() const {
-    std::vector<std::string> unique;
-    for (const std::string& line : log_.errors) {
-        if (std::find(unique.begin(), unique.end(), line) == unique.end()) unique.push_back(line);
-    }
-    return unique;
+    return log_.distinct();
 }
 
 std::vector<std::string> Soak::run(int actions) {
@@ -303,7 +321,8 @@ std::vector<std::string> Soak::run(int actions) {
                 if (settle()) {
                     checkIdle(action);
                 } else {
-                    broken_.push_back("action " + std::to_string(action) + ": the game never settled");
+                    broken_.push_back("action " + std::to_string(action) +
+                                      ": the game never settled (last opened: " + lastOpened() + ")");
                 }
             } else {
                 game_.advance(0.05 * pick(12));

@@ -36,6 +36,8 @@ private:
     void act();
     // Answers one open dialog in a random way it offers; false when none was open.
     bool answerOne();
+    // The last dialogs opened, newest last, for the report of a step that never settled.
+    std::string lastOpened() const;
     // Answers dialogs and runs the clock until nothing is pending (bounded).
     bool settle();
     // The checks of an idle moment (travel guard, save round trip, listeners) and of every

@@ -73,7 +73,9 @@ GameDriver::GameDriver(const std::function<void(mvc::ViewRegistry&)>& addScreens
     mvc::ViewRegistry registry;
     registerFakes(registry);
     if (addScreens) addScreens(registry);
-    registerFightFakes(registry);
+    // A test that plays the real fight dialog registers it in the stand-in's place.
+    if (!registry.find(std::string(kFrontViews) + "." + ctr::screens::kFightDialog))
+        registerFightFakes(registry);
     app = std::make_unique<TestApp>(std::move(registry));
     // The game's own layout kinds, for the real views a test registers.
     customNodes::registerAll(app->customKinds());

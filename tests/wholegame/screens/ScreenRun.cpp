@@ -1,0 +1,49 @@
+#include "wholegame/screens/ScreenRun.h"
+
+#include "app/controllers/dungeon/DungeonController.h"
+#include "app/controllers/fight/Fight.h"
+#include "app/controllers/questicon/QuestIcon.h"
+#include "app/controllers/remind/Rules.h"
+#include "app/controllers/screens/GameFlowDialogs.h"
+#include "app/scenes/MainScene.h"
+#include "app/views/Common/Remind.h"
+#include "app/views/Common/WidgetSeams.h"
+#include "engine/base/Random.h"
+
+namespace wholegame {
+
+void ScreenRun::SetUp() {
+    FlowStage::SetUp();
+    ctr::fight::setup();
+    ctr::dungeon::install(ctr::dungeon::DungeonController::create());
+    ctr::remind::installRules<views::Remind>(views::setRemindRule);
+    ctr::questicon::installQuery<views::QuestFlags>(views::setQuestQuery);
+    ctr::notice::setup();
+}
+
+void ScreenRun::TearDown() {
+    ctr::dungeon::install(nullptr);
+    ctr::fight::install(nullptr);
+    FlowStage::TearDown();
+}
+
+void ScreenRun::startOnTheCover(const std::string& name, uint64_t seed) {
+    engine::random().seed(seed);
+    makeGame();
+    app->enterScene(ctr::screens::kCoverScene);
+    // Without a stored game the start button begins a new one.
+    ASSERT_TRUE(hands.tapNamed("btnContinue")) << hands.where();
+    ASSERT_NE(sceneAs<scenes::MainScene>(), nullptr) << hands.where();
+    nameAndChooseProfession(name);
+    // The opening story: a touch uncovers it, a second fades it out.
+    Hands::wait(flow_test::kFade);
+    ASSERT_TRUE(hands.isOpen(ctr::screens::kDaiRuDialog)) << hands.where();
+    hands.tapAt({540, 960}, "the opening story");
+    hands.tapAt({540, 960}, "the opening story");
+    Hands::wait(1 + flow_test::kFade);
+    // Home is there, the tutorial's pointer over it.
+    ASSERT_FALSE(hands.isOpen(ctr::screens::kDaiRuDialog)) << hands.where();
+    ASSERT_TRUE(hands.isOpen("Home.HomeView")) << hands.where();
+}
+
+}  // namespace wholegame
