@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine::utf8 {
 
@@ -10,5 +11,13 @@ namespace engine::utf8 {
 // sequence yields its first byte as a code point and moves one byte, so every
 // text can be walked to its end.
 uint32_t next(const std::string& s, size_t& i);
+
+// The length of the well-formed sequence of a non-ASCII code point starting at
+// s[i] (no overlong form, no surrogate, nothing above U+10FFFF), or 0.
+size_t sequenceLength(std::string_view s, size_t i);
+
+// Appends text with every byte that starts no well-formed sequence replaced by
+// U+FFFD, one replacement per byte.
+void appendReplacingInvalid(std::string& out, std::string_view text);
 
 }  // namespace engine::utf8
