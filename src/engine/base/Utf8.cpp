@@ -22,6 +22,9 @@ uint32_t next(const std::string& s, size_t& i) {
     return cp;
 }
 
+namespace {
+
+// The length of the well-formed sequence of a non-ASCII code point starting at s[i], or 0.
 size_t sequenceLength(std::string_view s, size_t i) {
     const auto c = static_cast<unsigned char>(s[i]);
     size_t length = 0;
@@ -45,6 +48,8 @@ size_t sequenceLength(std::string_view s, size_t i) {
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
     return overlong || surrogate || code > 0x10FFFF ? 0 : length;
 }
+
+}  // namespace
 
 void appendReplacingInvalid(std::string& out, std::string_view text) {
     for (size_t i = 0; i < text.size();) {

@@ -12,11 +12,8 @@ namespace engine::utf8 {
 // text can be walked to its end.
 uint32_t next(const std::string& s, size_t& i);
 
-// The length of the well-formed sequence of a non-ASCII code point starting at
-// s[i] (no overlong form, no surrogate, nothing above U+10FFFF), or 0.
-size_t sequenceLength(std::string_view s, size_t i);
-
-// Appends text with every byte that starts no well-formed sequence replaced by
+// Appends text with every byte that starts no well-formed sequence (overlong
+// forms, surrogates and code points above U+10FFFF included) replaced by
 // U+FFFD, one replacement per byte.
 void appendReplacingInvalid(std::string& out, std::string_view text);
 

@@ -99,20 +99,14 @@ private:
     void string(std::string_view s) {
         text += '"';
         for (std::size_t i = 0; i < s.size();) {
-            const auto c = static_cast<unsigned char>(s[i]);
-            if (c < 0x80) {
-                escape(static_cast<char>(c));
-                ++i;
+            if (static_cast<unsigned char>(s[i]) < 0x80) {
+                escape(s[i++]);
                 continue;
             }
-            const std::size_t length = engine::utf8::sequenceLength(s, i);
-            if (length == 0) {
-                text += "\xEF\xBF\xBD";
-                ++i;
-            } else {
-                text.append(s.substr(i, length));
-                i += length;
-            }
+            std::size_t end = i;
+            while (end < s.size() && static_cast<unsigned char>(s[end]) >= 0x80) ++end;
+            engine::utf8::appendReplacingInvalid(text, s.substr(i, end - i));
+            i = end;
         }
         text += '"';
     }
