@@ -2,9 +2,10 @@
 BUILD_RELEASE := build/release
 BUILD_TEST    := build/test
 BUILD_CLANG   := build/clang
+BUILD_FUZZ    := build/fuzz
 CMAKE_FLAGS   := -G Ninja -Wno-dev
 
-.PHONY: run test bench setup release clang clean
+.PHONY: run test bench setup release clang fuzz fuzz-build fuzz-ci clean
 
 setup:
 	@tools/setup
@@ -25,6 +26,19 @@ test: setup
 clang: setup
 	@CC=clang-14 CXX=clang++-14 cmake -S . -B $(BUILD_CLANG) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DWH_TESTS=OFF -DWH_WERROR=ON >/dev/null
 	@cmake --build $(BUILD_CLANG)
+
+# The parsers under libFuzzer with ASan and UBSan: each target runs FUZZ_SECONDS
+# (default 60) on its corpus; any crash, leak, UB report or input slower than 2 s fails.
+fuzz-build: setup
+	@CC=clang-14 CXX=clang++-14 cmake -S . -B $(BUILD_FUZZ) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWH_TESTS=OFF -DWH_FUZZ=ON -DWH_WERROR=ON >/dev/null
+	@cmake --build $(BUILD_FUZZ)
+
+fuzz: fuzz-build
+	@tools/fuzz
+
+# What CI runs: every target 15 s.
+fuzz-ci: fuzz-build
+	@FUZZ_SECONDS=15 tools/fuzz
 
 bench: release
 	@for b in $(BUILD_RELEASE)/bench/bench_*; do echo "== $$(basename $$b)"; $$b --benchmark_min_time=0.05; done

@@ -36,21 +36,38 @@ std::string libraryMessage(const nlohmann::json::exception& e) {
     return what;
 }
 
-}  // namespace
-
-std::optional<Json> parse(std::string_view text, std::string* error) {
-    bool tooDeep = false;
-    auto limitDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) tooDeep = true;
-        return !tooDeep;  // stop keeping values once the limit is passed
-    };
-    try {
-        Json value = Json::parse(text.begin(), text.end(), limitDepth);
-        if (tooDeep) {
-            if (error) *error = "nesting deeper than " + std::to_string(kMaxDepth) + " levels";
-            return std::nullopt;
+// Whether the text opens more than kMaxDepth arrays and objects at once, read
+// outside strings. Checked before parsing: the library's depth callback would
+// make each closed object scan its parent, quadratic in an object's size.
+bool nestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
         }
-        return value;
+    }
+    return false;
+}
+
+template <class Doc>
+std::optional<Doc> parseAs(std::string_view text, std::string* error) {
+    if (nestsTooDeep(text)) {
+        if (error) *error = "nesting deeper than " + std::to_string(kMaxDepth) + " levels";
+        return std::nullopt;
+    }
+    try {
+        return Doc::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& e) {
         if (error) *error = libraryMessage(e) + " (byte " + std::to_string(e.byte) + ")";
     } catch (const nlohmann::json::exception& e) {
@@ -58,6 +75,16 @@ std::optional<Json> parse(std::string_view text, std::string* error) {
         if (error) *error = libraryMessage(e);
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Json> parse(std::string_view text, std::string* error) {
+    return parseAs<Json>(text, error);
+}
+
+std::optional<SortedJson> parseSorted(std::string_view text, std::string* error) {
+    return parseAs<SortedJson>(text, error);
 }
 
 std::string dump(const Json& value, int indent) {

@@ -5,11 +5,10 @@
 
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace engine::json {
 
@@ -18,6 +17,13 @@ using Json = nlohmann::ordered_json;
 // Parses text; on failure answers nothing and, when error is given, fills it
 // with the parser's message (byte position included).
 std::optional<Json> parse(std::string_view text, std::string* error = nullptr);
+
+// JSON whose objects are sorted by key instead of keeping their order: inserting
+// into an ordered object scans the keys already there, so large documents read
+// by key (the update manifest) parse into this.
+using SortedJson = nlohmann::json;
+// The same parse, with the same refusals, into a SortedJson.
+std::optional<SortedJson> parseSorted(std::string_view text, std::string* error = nullptr);
 
 // Compact text (indent < 0) or indented text. Never throws.
 std::string dump(const Json& value, int indent = -1);

@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-using json::Json;
+using Doc = json::SortedJson;
 
 bool fail(std::string* error, const std::string& message) {
     if (error) *error = message;
@@ -27,14 +27,20 @@ bool isAllowedUrl(std::string_view url) {
     return host == "127.0.0.1" || host == "localhost";
 }
 
-bool readText(const Json& object, const char* field, std::string& out, std::string* error) {
-    std::optional<std::string> value = json::getString(object, field);
+// The field's text when the object holds one under that name.
+const std::string* textField(const Doc& object, const char* field) {
+    const auto it = object.find(field);
+    return it == object.end() ? nullptr : it->get_ptr<const std::string*>();
+}
+
+bool readText(const Doc& object, const char* field, std::string& out, std::string* error) {
+    const std::string* value = textField(object, field);
     if (!value || value->empty()) return fail(error, std::string(field) + ": must be a non-empty text");
-    out = std::move(*value);
+    out = *value;
     return true;
 }
 
-bool readUrl(const Json& object, const char* field, std::string& out, std::string* error) {
+bool readUrl(const Doc& object, const char* field, std::string& out, std::string* error) {
     if (!readText(object, field, out, error)) return false;
     if (!isAllowedUrl(out)) return fail(error, std::string(field) + ": must be an https URL");
     return true;
@@ -45,7 +51,11 @@ bool isSha256Hex(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); });
 }
 
-bool readAsset(const std::string& path, const Json& value, ManifestAsset& out, std::string* error) {
+bool readAsset(const std::string& path, const Doc& value, ManifestAsset& out, std::string* error) {
+    if (path.size() > kManifestMaxPathBytes) {
+        return fail(error,
+                    "assets: a path is longer than " + std::to_string(kManifestMaxPathBytes) + " bytes");
+    }
     const std::string where = "assets[\"" + path + "\"]";
     if (!isSafeAssetPath(path)) return fail(error, where + ": path must stay inside the download folder");
     if (!value.is_object()) return fail(error, where + ": must be an object");
@@ -54,16 +64,21 @@ bool readAsset(const std::string& path, const Json& value, ManifestAsset& out, s
         return fail(error, where + ".size: must be a whole number of bytes");
     }
     out.size = size->get<uint64_t>();
-    std::optional<std::string> sha = json::getString(value, "sha256");
+    const std::string* sha = textField(value, "sha256");
     if (!sha || !isSha256Hex(*sha)) return fail(error, where + ".sha256: must be 64 hex digits");
-    std::transform(sha->begin(), sha->end(), sha->begin(), [](unsigned char c) { return std::tolower(c); });
-    out.sha256 = std::move(*sha);
+    out.sha256 = *sha;
+    std::transform(out.sha256.begin(), out.sha256.end(), out.sha256.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return true;
 }
 
-std::optional<Json> parseObject(std::string_view text, std::string* error) {
+std::optional<Doc> parseObject(std::string_view text, std::string* error) {
+    if (text.size() > kManifestMaxBytes) {
+        fail(error, "longer than " + std::to_string(kManifestMaxBytes) + " bytes");
+        return std::nullopt;
+    }
     std::string why;
-    std::optional<Json> root = json::parse(text, &why);
+    std::optional<Doc> root = json::parseSorted(text, &why);
     if (!root) {
         fail(error, "not JSON: " + why);
         return std::nullopt;
@@ -78,7 +93,7 @@ std::optional<Json> parseObject(std::string_view text, std::string* error) {
 }  // namespace
 
 std::optional<Manifest> parseManifest(std::string_view text, std::string* error) {
-    std::optional<Json> root = parseObject(text, error);
+    std::optional<Doc> root = parseObject(text, error);
     if (!root) return std::nullopt;
     Manifest manifest;
     if (!readText(*root, "version", manifest.version, error) ||
@@ -87,19 +102,26 @@ std::optional<Manifest> parseManifest(std::string_view text, std::string* error)
         !readUrl(*root, "versionUrl", manifest.versionUrl, error)) {
         return std::nullopt;
     }
-    const Json* assets = json::getObject(*root, "assets");
-    if (!assets) {
+    const auto assets = root->find("assets");
+    if (assets == root->end() || !assets->is_object()) {
         fail(error, "assets: must be an object of paths");
         return std::nullopt;
     }
+    if (assets->size() > kManifestMaxAssets) {
+        fail(error, "assets: more than " + std::to_string(kManifestMaxAssets) + " files");
+        return std::nullopt;
+    }
+    // The sorted object hands its keys over in map order: each insert lands at the end.
     for (const auto& [path, value] : assets->items()) {
-        if (!readAsset(path, value, manifest.assets[path], error)) return std::nullopt;
+        ManifestAsset asset;
+        if (!readAsset(path, value, asset, error)) return std::nullopt;
+        manifest.assets.emplace_hint(manifest.assets.end(), path, std::move(asset));
     }
     return manifest;
 }
 
 std::optional<std::string> parseVersionFile(std::string_view text, std::string* error) {
-    std::optional<Json> root = parseObject(text, error);
+    std::optional<Doc> root = parseObject(text, error);
     if (!root) return std::nullopt;
     std::string version;
     if (!readText(*root, "version", version, error)) return std::nullopt;

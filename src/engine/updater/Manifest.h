@@ -2,6 +2,7 @@
 // The resource manifest: which version the resources are, where newer ones are
 // announced, and the size and SHA-256 of every file an update may bring.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -26,6 +27,12 @@ struct Manifest {
     std::string versionUrl;
     std::map<std::string, ManifestAsset> assets;
 };
+
+// Bounds on what a manifest may hold: well above the game's few hundred files,
+// well below what would stall the start-up that reads the saved copy.
+inline constexpr size_t kManifestMaxBytes = 4 * 1024 * 1024;
+inline constexpr size_t kManifestMaxAssets = 20000;
+inline constexpr size_t kManifestMaxPathBytes = 255;
 
 // Parses manifest text; on failure answers nothing and, when error is given,
 // says which field is wrong and why (e.g. `assets["a.png"].size: must be ...`).

@@ -54,6 +54,25 @@ TEST(JsonParse, RefusesNestingDeepEnoughToExhaustTheStack) {
 
     const std::string fine = std::string(64, '[') + std::string(64, ']');
     EXPECT_TRUE(engine::json::parse(fine).has_value());
+
+    // The bound is on containers open at once; brackets inside texts open nothing.
+    const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    EXPECT_TRUE(engine::json::parse(nested(256)).has_value());
+    EXPECT_FALSE(engine::json::parse(nested(257)).has_value());
+    const std::string quoted = R"(["\"[)" + std::string(300, '{') + R"("])";
+    EXPECT_TRUE(engine::json::parse(quoted).has_value()) << quoted;
+}
+
+TEST(JsonParse, SortedParseRefusesWhatTheOrderedOneRefuses) {
+    for (const std::string& text : {std::string("1e999"), std::string("{\"a\":"), std::string(300, '[')}) {
+        std::string ordered, sorted;
+        EXPECT_FALSE(engine::json::parse(text, &ordered)) << text;
+        EXPECT_FALSE(engine::json::parseSorted(text, &sorted)) << text;
+        EXPECT_EQ(sorted, ordered) << text;
+    }
+    auto value = engine::json::parseSorted(R"({"z":1,"a":[{"k":true}]})");
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->dump(), R"({"a":[{"k":true}],"z":1})");
 }
 
 TEST(JsonDump, InvalidUtf8IsReplacedNotThrown) {

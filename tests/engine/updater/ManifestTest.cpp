@@ -110,6 +110,48 @@ TEST(ManifestTest, TextThatIsNoObjectIsRefused) {
     }
 }
 
+// A manifest of count one-byte assets named prefix0, prefix1, ..., written as
+// text (an ordered document would itself take quadratic time to build).
+std::string manifestWith(size_t count, const std::string& prefix = "f") {
+    Json manifest = goodManifest();
+    manifest["assets"] = Json::object();
+    std::string text = engine::json::dump(manifest);
+    text.erase(text.size() - 2);  // the closing braces of assets and of the manifest
+    const std::string asset = R"(":{"size":1,"sha256":")" + kSha + R"("})";
+    for (size_t i = 0; i < count; ++i) text += (i ? ",\"" : "\"") + prefix + std::to_string(i) + asset;
+    return text + "}}";
+}
+
+TEST(ManifestTest, RefusesWhatExceedsItsBounds) {
+    std::string error;
+    EXPECT_TRUE(engine::parseManifest(manifestWith(engine::kManifestMaxAssets), &error)) << error;
+    EXPECT_FALSE(engine::parseManifest(manifestWith(engine::kManifestMaxAssets + 1), &error));
+    EXPECT_EQ(error, "assets: more than " + std::to_string(engine::kManifestMaxAssets) + " files");
+
+    const std::string longest(engine::kManifestMaxPathBytes, 'p');
+    Json manifest = goodManifest();
+    manifest["assets"][longest] = {{"size", 1}, {"sha256", kSha}};
+    EXPECT_TRUE(engine::parseManifest(engine::json::dump(manifest), &error)) << error;
+    manifest["assets"][longest + "p"] = {{"size", 1}, {"sha256", kSha}};
+    EXPECT_FALSE(engine::parseManifest(engine::json::dump(manifest), &error));
+    EXPECT_TRUE(error.starts_with("assets: a path is longer than")) << error;
+
+    // Padding is still text the game would read: the bound is on the bytes, before parsing.
+    std::string padded = engine::json::dump(goodManifest());
+    padded.append(engine::kManifestMaxBytes, ' ');
+    EXPECT_FALSE(engine::parseManifest(padded, &error));
+    EXPECT_TRUE(error.starts_with("longer than")) << error;
+}
+
+TEST(ManifestTest, ManyAssetsKeepTheirPathsAndDigests) {
+    std::string error;
+    auto manifest = engine::parseManifest(manifestWith(3000, "Dir/"), &error);
+    ASSERT_TRUE(manifest) << error;
+    ASSERT_EQ(manifest->assets.size(), 3000u);
+    EXPECT_EQ(manifest->assets.at("Dir/2999").sha256, kSha);
+    EXPECT_EQ(manifest->assets.at("Dir/0").size, 1u);
+}
+
 TEST(ManifestTest, VersionFileNamesItsVersion) {
     EXPECT_EQ(engine::parseVersionFile(R"({"version":"2.0"})"), "2.0");
     std::string error;

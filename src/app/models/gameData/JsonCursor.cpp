@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/base/Utf8.h"
+
 namespace mdl {
 
 namespace {
@@ -144,7 +146,9 @@ bool JsonCursor::readString(std::string& out) {
                static_cast<unsigned char>(text_[pos_]) >= 0x20) {
             ++pos_;
         }
-        out.append(text_.substr(run, pos_ - run));
+        // Read as the writer writes: a byte that is not UTF-8 is U+FFFD, so a game
+        // loaded from a damaged text equals the game its next save writes.
+        engine::utf8::appendReplacingInvalid(out, text_.substr(run, pos_ - run));
         if (pos_ >= text_.size()) return fail("unterminated string");
         const char c = text_[pos_++];
         if (c == '"') return true;

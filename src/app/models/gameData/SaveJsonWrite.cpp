@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/models/gameData/SaveJson.h"
+#include "engine/base/Utf8.h"
 
 namespace mdl {
 
@@ -98,20 +99,14 @@ private:
     void string(std::string_view s) {
         text += '"';
         for (std::size_t i = 0; i < s.size();) {
-            const auto c = static_cast<unsigned char>(s[i]);
-            if (c < 0x80) {
-                escape(static_cast<char>(c));
-                ++i;
+            if (static_cast<unsigned char>(s[i]) < 0x80) {
+                escape(s[i++]);
                 continue;
             }
-            const std::size_t length = sequenceLength(s, i);
-            if (length == 0) {
-                text += "\xEF\xBF\xBD";
-                ++i;
-            } else {
-                text.append(s.substr(i, length));
-                i += length;
-            }
+            std::size_t end = i;
+            while (end < s.size() && static_cast<unsigned char>(s[end]) >= 0x80) ++end;
+            engine::utf8::appendReplacingInvalid(text, s.substr(i, end - i));
+            i = end;
         }
         text += '"';
     }
@@ -150,31 +145,6 @@ private:
             return;
         }
         text += c;
-    }
-
-    // The length of a well-formed UTF-8 sequence starting at s[i] (not ASCII), or 0.
-    static std::size_t sequenceLength(std::string_view s, std::size_t i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t length = 0;
-        uint32_t code = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2, code = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3, code = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4, code = c & 0x07;
-        } else {
-            return 0;
-        }
-        if (i + length > s.size()) return 0;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(s[i + k]);
-            if ((next & 0xC0) != 0x80) return 0;
-            code = (code << 6) | (next & 0x3F);
-        }
-        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-        return overlong || surrogate || code > 0x10FFFF ? 0 : length;
     }
 
     std::vector<bool> first_;

@@ -30,6 +30,23 @@ TEST(SaveText, ReadsEscapesAndNumbers) {
     EXPECT_EQ(save.time, (GameTime{4, 0.25, "autumn"}));
 }
 
+// A damaged save whose texts hold bytes that are not UTF-8 (a stray byte, a cut
+// sequence, an overlong form, a surrogate) loads as the game its next save writes.
+TEST(SaveText, BytesThatAreNotUtf8ReadAsTheWriterWritesThem) {
+    GameSave save;
+    ASSERT_FALSE(
+        decodeSave("{\"playerName\": \"A\xff\xc3\", \"box\": {\"well\": {\"size\": 1, "
+                   "\"things\": [{\"key\": \"wa\xc0\xafter\xed\xa0\x80\", \"amount\": 3}]}}}",
+                   save));
+    EXPECT_EQ(save.playerName, "A\xEF\xBF\xBD\xEF\xBF\xBD");
+    ASSERT_EQ(save.box.at("well").things.size(), 1u);
+    EXPECT_EQ(save.box.at("well").things[0].key,
+              "wa\xEF\xBF\xBD\xEF\xBF\xBDter\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    GameSave back;
+    ASSERT_FALSE(decodeSave(encodeSave(save), back));
+    EXPECT_EQ(back, save);
+}
+
 TEST(SaveText, KeepsOldAchievementProgressAsWritten) {
     GameSave save;
     ASSERT_FALSE(
