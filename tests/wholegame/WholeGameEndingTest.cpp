@@ -4,7 +4,8 @@
 // camps, the gulf, the dragon valley and the kit of the deep bands), and goes
 // down the dungeon on what it made and earned (skill levels bought with the
 // dungeon's gold and gems) to the final boss on floor 100 and the ending. The
-// day of each stage is printed (WH_PILOT_JOURNAL=1 adds the last steps).
+// day of each stage is printed (WH_PILOT_JOURNAL=1 adds the last steps; WH_PILOT_SEED=n plays
+// another seed).
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ constexpr int kTrips = 200;
 
 TEST(WholeGame, TheAutopilotPlaysANewGameToTheFinalBossAndTheEnding) {
     game_support::GameDriver game;
-    wholegame::startSeededGame(game, 20261226);
+    const char* seed = std::getenv("WH_PILOT_SEED");
+    wholegame::startSeededGame(game, seed ? std::strtoul(seed, nullptr, 10) : 20261226);
 
     wholegame::Planner planner(game);
     const auto early = wholegame::progression();

@@ -19,19 +19,9 @@ void initCurlOnce() {
 // The one line a request leaves in the log: method, host and outcome only.
 void logOutcome(const HttpTransfer& transfer) {
     const HttpResult& r = transfer.result();
-    // Appended piece by piece: g++ 12 at -O3 misreads `"literal" + std::string&&` as an overlapping copy.
-    std::string line = "http ";
-    line += transfer.method();
-    line += ' ';
-    line += transfer.host().empty() ? std::string("-") : transfer.host();
-    if (r.status != 0) {
-        line += ' ';
-        line += std::to_string(r.status);
-    }
-    if (!r.ok) {
-        line += " failed: ";
-        line += httpErrorName(r.error);
-    }
+    std::string line = "http " + transfer.method() + " " + (transfer.host().empty() ? "-" : transfer.host());
+    if (r.status != 0) line += " " + std::to_string(r.status);
+    if (!r.ok) line += " failed: " + std::string(httpErrorName(r.error));
     log::debug(line);
 }
 

@@ -105,7 +105,7 @@ TEST(IconCheck, WithoutASetItChecksNothingAndSaysSoOnce) {
               (std::vector<std::string>{"icons: the icon set is not installed; the icon check is skipped"}));
 }
 
-// The shipped map's entries all name an icon of the installed set and a row of the data.
+// The shipped map gives every row an icon of the installed set, and names no row the data lacks.
 TEST(IconCheck, ShippedMapNamesIconsOfTheInstalledSet) {
     const std::string path = engine::ui::icons::installedSetPath();
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "no icon set at " << path << " (run tools/setup)";
@@ -121,9 +121,8 @@ TEST(IconCheck, ShippedMapNamesIconsOfTheInstalledSet) {
     auto map = IconMap::parse(
         *text, kIconMapFile, [&](const std::string& c) { return parsedTheme->paletteColor(c); }, &error);
     ASSERT_TRUE(map) << error;
-    for (const Finding& f : checkIcons(data(), *map, set.get())) {
-        if (f.file == kIconMapFile) ADD_FAILURE() << f.toString();
-    }
+    // Complete as well: every shipped row has its picture.
+    for (const Finding& f : checkIcons(data(), *map, set.get())) ADD_FAILURE() << f.toString();
 }
 
 }  // namespace
