@@ -186,6 +186,36 @@ TEST_F(ItemIconsTest, ACellWithoutAnIconKeepsItsPlainLookAndAnEmptiedCellDropsIt
     EXPECT_FALSE(now->ui("ItemIcon")->isVisible()) << "the bark took the wood's place and has no picture";
 }
 
+TEST_F(ItemIconsTest, TheDetailsShowTheItemsIconBesideItsDescriptionAndNoneWithoutOne) {
+    installFixtureIcons(1);  // only the wood has a picture
+    openFullBag();
+    for (const size_t i : {size_t{0}, size_t{1}}) {
+        SCOPED_TRACE(kGoods[i].key);
+        const auto& stack = box("bag").things[i];
+        auto* popup = ctr::screens::screenAs<views::ItemInformation>(
+            scene->showTopDialog(views::ItemInformation::kScreen));
+        ASSERT_TRUE(popup);
+        popup->setKey(views::ItemDetailRecord::at("bag", stack.key, static_cast<int>(i) + 1, stack.seq));
+        frames(30);
+        auto* shown = dialog<mvc::View>(views::ItemInformation::kScreen);
+        ASSERT_TRUE(shown);
+        engine::Node* icon = shown->ui("ItemIcon");
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->isVisibleInTree(), i == 0);
+        auto image = engine::renderToPixels(*scene, {1080, 1920}, 540, 960);
+        ASSERT_TRUE(image);
+        const engine::Rect at = worldRect(*icon);
+        if (i == 0) {
+            EXPECT_GT(pixelsOf(*image, at, kGoods[i].tint), 400);
+            // The description is written beside the picture, not over it.
+            const engine::Rect desc = worldRect(*shown->ui("Desc"));
+            EXPECT_TRUE(desc.minX() >= at.maxX() || desc.maxY() <= at.minY() || desc.minY() >= at.maxY());
+        }
+        scene->closeAllDialog();
+        frames(20);
+    }
+}
+
 // Pictures with the installed set and the shipped map (skipped without the set).
 class ItemIconShots : public ItemIconsTest {
 protected:
