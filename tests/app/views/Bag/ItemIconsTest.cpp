@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -236,12 +237,14 @@ protected:
         back->setContentSize({1080, 1920});
         scene->addChild(back, -1);
     }
-    void shoot(const std::string& name) {
+    // Each language's pictures; `fill` opens again a screen that writes its texts only once.
+    void shoot(const std::string& name, const std::function<void()>& fill = {}) {
         frames(30);
         for (const char* language : {"en", "cn"}) {
             mdr::data().settings.lang = language;
             dynamic_cast<mdl::MemoryServices&>(mdl::services()).lang = language;
             event::dispatch("onLanguage");
+            if (fill) fill();
             frames(5);
             for (const int width : {540, 1080}) {
                 const std::string file =
@@ -270,10 +273,14 @@ TEST_F(ItemIconShots, BagBinDetailsAndEquipment) {
     frames(20);
 
     const auto& sword = box("bag").things[19];
-    auto* popup =
-        ctr::screens::screenAs<views::ItemInformation>(scene->showTopDialog(views::ItemInformation::kScreen));
-    popup->setKey(views::ItemDetailRecord::at("bag", sword.key, 20, sword.seq));
-    shoot("details_weapon");
+    shoot("details_weapon", [&] {
+        scene->closeAllDialog();
+        frames(20);
+        auto* popup = ctr::screens::screenAs<views::ItemInformation>(
+            scene->showTopDialog(views::ItemInformation::kScreen));
+        popup->setKey(views::ItemDetailRecord::at("bag", sword.key, 20, sword.seq));
+        frames(30);
+    });
     scene->closeAllDialog();
     frames(20);
 
