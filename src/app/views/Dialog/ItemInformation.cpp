@@ -15,6 +15,7 @@
 #include "app/util/util.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagTexts.h"
+#include "app/views/Common/KeyIcon.h"
 #include "app/views/Common/ListButton.h"
 #include "app/views/Common/ProductionLook.h"
 #include "app/views/Dialog/DeleteItemDialog.h"
@@ -49,6 +50,7 @@ void ItemInformation::setKey(const ItemDetailRecord& record) {
     if (!row) {
         // Nothing to show: neither the plate's placeholder title nor the row's template button.
         lang::setText(ui("Text_13"), "");
+        showKeyIcon(ui("ItemIcon"), "items", std::nullopt);
         if (auto* buttons = ui<ListButton>("btnList")) buttons->refresh(*this);
         return;
     }
@@ -56,6 +58,7 @@ void ItemInformation::setKey(const ItemDetailRecord& record) {
     filled_ = true;
     queueButtons(askGive(record.key));
     showTitle(*this, itemName(record.key));
+    showKeyIcon(ui("ItemIcon"), "items", record.key);
     lang::setText(ui("Desc"), row->desc ? lang::get(*row->desc) : std::string());
     double maximum = 0;
     double remaining = 0;

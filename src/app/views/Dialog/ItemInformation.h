@@ -7,8 +7,8 @@
 // the stack shown again by its sequence number.
 //
 // Layout nodes: `Panel_5` (body), plate `FileNode_1` (`Text_13`, `btnClose` ->
-// "onClose"), `Desc`, `TypeDesc`, `Type`, `effect`, `TableView` (chips),
-// `btnList` (Common.ListButton). Events: "onItemDelete" (closes).
+// "onClose"), `ItemIcon` (the item's picture, hidden without one), `Desc`, `TypeDesc`, `Type`, `effect`,
+// `TableView` (chips), `btnList` (Common.ListButton). Events: "onItemDelete" (closes).
 
 #include <any>
 #include <optional>

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -16,6 +17,7 @@
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Theme.h"
 #include "support/TempDir.h"
@@ -33,23 +35,24 @@ std::string fixtureText(const std::string& name) {
     return text.str();
 }
 
-// Twenty goods, each with its own shape of the fixture set and its own colour.
+// Twenty goods, each with its own shape of the fixture set and its own colour (two of them with
+// the longest names, which wrap).
 struct Good {
     const char* key;
     const char* icon;
     engine::Color4B tint;
 };
 constexpr Good kGoods[] = {
-    {"wood", "block", {200, 40, 40, 255}},   {"bark", "disc", {40, 40, 200, 255}},
-    {"iron", "wedge", {200, 40, 200, 255}},  {"hay", "bar", {40, 200, 200, 255}},
-    {"silk", "block", {250, 130, 20, 255}},  {"fur", "disc", {120, 20, 160, 255}},
-    {"bone", "wedge", {20, 120, 250, 255}},  {"horn", "bar", {250, 20, 120, 255}},
-    {"rope", "block", {160, 160, 20, 255}},  {"paper", "disc", {20, 160, 100, 255}},
-    {"herb", "wedge", {100, 20, 20, 255}},   {"fruit", "block", {20, 20, 100, 255}},
-    {"carrot", "disc", {230, 90, 160, 255}}, {"egg", "wedge", {90, 160, 230, 255}},
-    {"meat", "bar", {170, 60, 250, 255}},    {"fish", "block", {60, 250, 170, 255}},
-    {"water", "disc", {250, 60, 60, 255}},   {"axe", "wedge", {60, 60, 250, 255}},
-    {"knife", "block", {130, 70, 30, 255}},  {"evilSword", "disc", {30, 130, 70, 255}},
+    {"wood", "block", {200, 40, 40, 255}},         {"bark", "disc", {40, 40, 200, 255}},
+    {"iron", "wedge", {200, 40, 200, 255}},        {"hay", "bar", {40, 200, 200, 255}},
+    {"silk", "block", {250, 130, 20, 255}},        {"fur", "disc", {120, 20, 160, 255}},
+    {"bone", "wedge", {20, 120, 250, 255}},        {"horn", "bar", {250, 20, 120, 255}},
+    {"bighpPotion", "block", {160, 160, 20, 255}}, {"paper", "disc", {20, 160, 100, 255}},
+    {"herb", "wedge", {100, 20, 20, 255}},         {"dragonOverHang", "block", {20, 20, 100, 255}},
+    {"carrot", "disc", {230, 90, 160, 255}},       {"egg", "wedge", {90, 160, 230, 255}},
+    {"meat", "bar", {170, 60, 250, 255}},          {"fish", "block", {60, 250, 170, 255}},
+    {"water", "disc", {250, 60, 60, 255}},         {"axe", "wedge", {60, 60, 250, 255}},
+    {"knife", "block", {130, 70, 30, 255}},        {"evilSword", "disc", {30, 130, 70, 255}},
 };
 
 std::string hex(engine::Color4B c) {
@@ -134,9 +137,24 @@ TEST_F(ItemIconsTest, EveryCellOfAFullBagShowsItsItemsIconInItsColour) {
             if (r.minY() < view.minY() || r.maxY() > view.maxY()) continue;
             seen.insert(i);
             SCOPED_TRACE(kGoods[i].key);
-            // The item's own colour fills a share of its cell (the name is written over it), and no
-            // other good's shape shows there.
+            // The item's own colour fills a share of its cell, and no other good's shape shows there.
             EXPECT_GT(pixelsOf(*image, r, kGoods[i].tint), 80);
+            // The icon sits clear: no stroke of the name or the count on it, while both are written
+            // in the cell.
+            auto* shown = dynamic_cast<mvc::View*>(&cell);
+            ASSERT_TRUE(shown);
+            const engine::Rect icon = worldRect(*shown->ui("ItemIcon"));
+            EXPECT_GT(pixelsOf(*image, icon, kGoods[i].tint), 80);
+            for (const char* text : {"Name", "Num"}) {
+                auto* label = shown->ui<engine::ui::Label>(text);
+                const engine::Color3B c = label->displayedColor();
+                const engine::Color4B ink{c.r, c.g, c.b, 255};
+                EXPECT_EQ(pixelsOf(*image, icon, ink), 0) << text << " over the icon";
+                const engine::Rect box = worldRect(*label);
+                EXPECT_TRUE(label->isVisibleInTree() &&
+                            r.contains({(box.minX() + box.maxX()) / 2, (box.minY() + box.maxY()) / 2}))
+                    << text << " not written in the cell";
+            }
             for (size_t j = 0; j < std::size(kGoods); ++j) {
                 if (j == i) continue;
                 // (a few blended edge pixels may come near another colour by chance)
@@ -169,6 +187,36 @@ TEST_F(ItemIconsTest, ACellWithoutAnIconKeepsItsPlainLookAndAnEmptiedCellDropsIt
     EXPECT_FALSE(now->ui("ItemIcon")->isVisible()) << "the bark took the wood's place and has no picture";
 }
 
+TEST_F(ItemIconsTest, TheDetailsShowTheItemsIconBesideItsDescriptionAndNoneWithoutOne) {
+    installFixtureIcons(1);  // only the wood has a picture
+    openFullBag();
+    for (const size_t i : {size_t{0}, size_t{1}}) {
+        SCOPED_TRACE(kGoods[i].key);
+        const auto& stack = box("bag").things[i];
+        auto* popup = ctr::screens::screenAs<views::ItemInformation>(
+            scene->showTopDialog(views::ItemInformation::kScreen));
+        ASSERT_TRUE(popup);
+        popup->setKey(views::ItemDetailRecord::at("bag", stack.key, static_cast<int>(i) + 1, stack.seq));
+        frames(30);
+        auto* shown = dialog<mvc::View>(views::ItemInformation::kScreen);
+        ASSERT_TRUE(shown);
+        engine::Node* icon = shown->ui("ItemIcon");
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->isVisibleInTree(), i == 0);
+        auto image = engine::renderToPixels(*scene, {1080, 1920}, 540, 960);
+        ASSERT_TRUE(image);
+        const engine::Rect at = worldRect(*icon);
+        if (i == 0) {
+            EXPECT_GT(pixelsOf(*image, at, kGoods[i].tint), 400);
+            // The description is written beside the picture, not over it.
+            const engine::Rect desc = worldRect(*shown->ui("Desc"));
+            EXPECT_TRUE(desc.minX() >= at.maxX() || desc.maxY() <= at.minY() || desc.minY() >= at.maxY());
+        }
+        scene->closeAllDialog();
+        frames(20);
+    }
+}
+
 // Pictures with the installed set and the shipped map (skipped without the set).
 class ItemIconShots : public ItemIconsTest {
 protected:
@@ -189,12 +237,14 @@ protected:
         back->setContentSize({1080, 1920});
         scene->addChild(back, -1);
     }
-    void shoot(const std::string& name) {
+    // Each language's pictures; `fill` opens again a screen that writes its texts only once.
+    void shoot(const std::string& name, const std::function<void()>& fill = {}) {
         frames(30);
         for (const char* language : {"en", "cn"}) {
             mdr::data().settings.lang = language;
             dynamic_cast<mdl::MemoryServices&>(mdl::services()).lang = language;
             event::dispatch("onLanguage");
+            if (fill) fill();
             frames(5);
             for (const int width : {540, 1080}) {
                 const std::string file =
@@ -223,10 +273,14 @@ TEST_F(ItemIconShots, BagBinDetailsAndEquipment) {
     frames(20);
 
     const auto& sword = box("bag").things[19];
-    auto* popup =
-        ctr::screens::screenAs<views::ItemInformation>(scene->showTopDialog(views::ItemInformation::kScreen));
-    popup->setKey(views::ItemDetailRecord::at("bag", sword.key, 20, sword.seq));
-    shoot("details_weapon");
+    shoot("details_weapon", [&] {
+        scene->closeAllDialog();
+        frames(20);
+        auto* popup = ctr::screens::screenAs<views::ItemInformation>(
+            scene->showTopDialog(views::ItemInformation::kScreen));
+        popup->setKey(views::ItemDetailRecord::at("bag", sword.key, 20, sword.seq));
+        frames(30);
+    });
     scene->closeAllDialog();
     frames(20);
 
