@@ -50,7 +50,9 @@ TEST_F(ProfessionItemTest, LockFollowsTheAchievementMarkAndSetKeyReplacesPicture
     EXPECT_TRUE(lock->isVisible()) << "no marks at all lock too";
     portrait->setKey("hunter");
     EXPECT_FALSE(lock->isVisible());
-    EXPECT_EQ(portrait->ui<engine::ui::Image>("img")->texture(), "images/profession/hunter.png");
+    // The portrait's own picture, under the profession's icon where the set has one.
+    EXPECT_TRUE(portrait->ui<engine::ui::Image>("img")->texture().ends_with("images/profession/hunter.png"))
+        << portrait->ui<engine::ui::Image>("img")->texture();
 }
 
 }  // namespace
