@@ -1,7 +1,6 @@
 #include "engine/ui/IconSet.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/storage/Json.h"
@@ -177,14 +176,16 @@ std::unique_ptr<IconSet> IconSet::parse(std::string text, const std::string& sou
 }
 
 std::unique_ptr<IconSet> IconSet::open(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Read in one piece at its known size: growing a stream's buffer copies the megabytes
+    // over and over.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    if (size < 0 || !in.seekg(0) || !in.read(text.data(), size)) {
         if (error) *error = path + ": cannot be read";
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(std::move(text).str(), path, error);
+    return parse(std::move(text), path, error);
 }
 
 const IconSet::Span* IconSet::spanOf(std::string_view name) const {
