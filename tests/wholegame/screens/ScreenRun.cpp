@@ -5,6 +5,7 @@
 #include "app/controllers/questicon/QuestIcon.h"
 #include "app/controllers/remind/Rules.h"
 #include "app/controllers/screens/GameFlowDialogs.h"
+#include "app/models/staticData/StaticData.h"
 #include "app/scenes/MainScene.h"
 #include "app/views/Common/Remind.h"
 #include "app/views/Common/WidgetSeams.h"
@@ -44,6 +45,24 @@ void ScreenRun::startOnTheCover(const std::string& name, uint64_t seed) {
     // Home is there, the tutorial's pointer over it.
     ASSERT_FALSE(hands.isOpen(ctr::screens::kDaiRuDialog)) << hands.where();
     ASSERT_TRUE(hands.isOpen("Home.HomeView")) << hands.where();
+}
+
+void ScreenRun::continueOnTheCover(const std::function<void(mdl::GameSave&)>& prepare, uint64_t seed) {
+    engine::random().seed(seed);
+    startGame();
+    mdl::GameSave& save = mdl::current();
+    save.playerName = "Ann";
+    save.profession = "hunter";
+    // Past the last stage the tutorial's hand points at nothing.
+    save.guideNo = static_cast<int>(staticData::get().guide.size()) + 1;
+    if (prepare) prepare(save);
+    ctr::init::saveGame();
+    ctr::init::exit();
+    makeGame();
+    app->enterScene(ctr::screens::kCoverScene);
+    ASSERT_TRUE(hands.tapNamed("btnContinue")) << hands.where();
+    Hands::wait(flow_test::kFade);
+    ASSERT_NE(sceneAs<scenes::MainScene>(), nullptr) << hands.where();
 }
 
 }  // namespace wholegame

@@ -4,8 +4,10 @@
 // the hands that play it. A new game starts as a player starts one: the cover's
 // start button, the name typed, the profession chosen, the opening story read.
 
+#include <functional>
 #include <string>
 
+#include "app/models/gameData/GameSave.h"
 #include "app/views/Cover/FlowStage.h"
 #include "wholegame/screens/Hands.h"
 
@@ -19,6 +21,9 @@ protected:
     void TearDown() override;
     // From the cover to home in a new game of the named hero, with the random source seeded.
     void startOnTheCover(const std::string& name, uint64_t seed);
+    // A stored game continued from the cover to home: a new game of a hunter past the tutorial,
+    // shaped by `prepare` (items, buildings, sciences, the place) before it is saved.
+    void continueOnTheCover(const std::function<void(mdl::GameSave&)>& prepare, uint64_t seed = 1);
 
     Hands hands;
 };
