@@ -14,7 +14,9 @@
 #include "app/controllers/player/Items.h"
 #include "app/controllers/player/Views.h"
 #include "app/controllers/screens/BarterScreen.h"
+#include "app/controllers/screens/DialogHost.h"
 #include "app/controllers/screens/FightScreen.h"
+#include "app/controllers/screens/GameFlowDialogs.h"
 #include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Clock.h"
@@ -290,17 +292,17 @@ void DeepDungeon::settle() {
     // A few quiet frames in a row end the wait: the fight of a search opens just after it.
     for (int slice = 0, quiet = 0; slice < 4000 && quiet < 3; ++slice) {
         ctr::fight::FightApi* fights = ctr::fight::controller();
-        if (auto* wait = pilot_.game.dialog<game_support::FakeWait>(scr::kWaitDialog)) {
-            pilot_.game.advance(std::max(wait->seconds, 1.0 / 60));
+        if (pilot_.hands.isOpen(scr::kWaitDialog)) {
+            pilot_.hands.settle();
             quiet = 0;
-        } else if (FightHands(pilot_.game).dialog()) {
+        } else if (FightHands().dialog()) {
             fight();
             quiet = 0;
         } else if (fights && fights->isFighting()) {
-            pilot_.game.advance(0.1);
+            Pilot::advance(0.1);
             quiet = 0;
         } else {
-            pilot_.game.advance(1.0 / 60);
+            Pilot::advance(1.0 / 60);
             ++quiet;
         }
     }
@@ -324,16 +326,18 @@ void DeepDungeon::fight() {
     int misses = 0;
     double enemyBefore = -1;
     for (int turn = 0; turn < 2000; ++turn) {
-        FightHands screen(pilot_.game);
+        FightHands screen;
         ctr::fight::FightController* fights = ctr::fight::fights();
         if (!screen.dialog() || !fights || !fights->isFighting()) {
             // Ended alive: by a win, or by the flight just tried.
             fled += fleeing ? 1 : 0;
             bossFled_ = bossFled_ || (fleeing && lastEnemy == ctr::dungeon::kFinalBoss);
+            bossFell_ =
+                bossFell_ || (!fleeing && lastEnemy == ctr::dungeon::kFinalBoss && !pilot_.save().isDead);
             return;
         }
         if (screen.turnPlaying()) {
-            pilot_.game.advance(0.1);
+            Pilot::advance(0.1);
             continue;
         }
         // Each turn the player weighs the shown numbers: fighting on or fleeing, whichever is
@@ -352,7 +356,7 @@ void DeepDungeon::fight() {
         fleeTries += flee ? 1 : 0;
         fleeing = flee;
         if (flee || !screen.attack()) screen.run();
-        pilot_.game.advance(0.1);
+        Pilot::advance(0.1);
     }
     throw RunFailure("a dungeon fight never ended on floor " +
                      std::to_string(pilot_.save().dungeon.stairCount));
@@ -414,7 +418,7 @@ bool DeepDungeon::actOn(std::string_view kind) {
         dungeon->doAction(slot);
         settle();
         // The seller's wares are not needed: the hero walks on.
-        pilot_.game.scene().closeDialog(ctr::screens::kTrade);
+        if (auto* host = ctr::screens::host()) host->closeDialog(ctr::screens::kTrade);
         ctr::player::DungeonRegister();
         return true;
     }
@@ -455,7 +459,8 @@ void DeepDungeon::leave() {
 }
 
 bool DeepDungeon::endingAsked() const {
-    return !pilot_.game.net->rankPosts.empty() || pilot_.save().finishGame.value_or(false);
+    // The boss's fall posts the score: the game finishes when the ranking server answers.
+    return bossFell_ || pilot_.save().finishGame.value_or(false);
 }
 
 void DeepDungeon::descend(int lastFloor, bool bossStage, bool farm) {

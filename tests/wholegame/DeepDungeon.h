@@ -134,6 +134,7 @@ private:
     std::unique_ptr<EarnedKit> kit_;  // set: the earned descent
     std::string blade_;               // the blade of the stage being played
     bool bossFled_ = false;           // this trip fled from the final boss
+    bool bossFell_ = false;           // the final boss was beaten
 };
 
 }  // namespace wholegame

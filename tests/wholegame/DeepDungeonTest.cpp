@@ -16,12 +16,14 @@
 #include "app/controllers/screens/GameFlowDialogs.h"
 #include "app/models/gameData/Boxes.h"
 #include "engine/storage/Json.h"
-#include "support/game/FakeDialogs.h"
 #include "wholegame/DeepDungeon.h"
 #include "wholegame/Pilot.h"
 #include "wholegame/Planner.h"
+#include "wholegame/screens/ScreenRun.h"
 
 namespace {
+
+class DeepDungeon : public wholegame::ScreenRun {};
 
 // The events a save of the dungeon stages has completed: the town, the maps, the scroll's gift.
 constexpr const char* kDoneEvents[] = {"tramp",   "tramp_1", "tramp_11", "tramp_2",
@@ -31,15 +33,15 @@ constexpr const char* kDoneEvents[] = {"tramp",   "tramp_1", "tramp_11", "tramp_
 // weapons the others.
 constexpr int kTrips = 40;
 
-TEST(DeepDungeon, TheHeroGoesDownToTheFinalBossBeatsItAndTheGameEnds) {
-    game_support::GameDriver game;
-    wholegame::startSeededGame(game, 16);
-    for (const char* done : kDoneEvents) game.save().event.things.insert(done);
+TEST_F(DeepDungeon, TheHeroGoesDownToTheFinalBossBeatsItAndTheGameEnds) {
+    startOnTheCover("Ann", wholegame::pilotSeed(16), "hunter");
+    if (HasFatalFailure()) return;
+    for (const char* done : kDoneEvents) mdl::current().event.things.insert(done);
 
-    wholegame::Pilot pilot(game);
+    wholegame::Pilot pilot(hands);
     wholegame::DeepDungeon deep(pilot);
     const int deepest = deep.run(100, kTrips);
-    std::cout << "deep dungeon: deepest floor " << deepest << " on day " << game.save().time.day << ", "
+    std::cout << "deep dungeon: deepest floor " << deepest << " on day " << mdl::current().time.day << ", "
               << deep.trips << " trips, " << deep.jumps << " rope jumps, " << deep.searches << " searches, "
               << deep.battles << " fights (" << deep.fled << " fled in " << deep.fleeTries << " tries, "
               << (deep.died ? "the last lost" : "none lost") << "); "
@@ -57,13 +59,14 @@ TEST(DeepDungeon, TheHeroGoesDownToTheFinalBossBeatsItAndTheGameEnds) {
     EXPECT_LT(deep.fled, deep.battles / 10);
     EXPECT_EQ(deep.lastEnemy, ctr::dungeon::kFinalBoss);
 
-    // The boss's fall posts the score; its answer finishes the game into the ending story.
-    ASSERT_EQ(game.net->rankPosts.size(), 1u);
-    ASSERT_TRUE(game.net->answerRank(engine::json::Json{{"body", {{"id", "7"}}}}));
-    game.advance(0.5);
-    EXPECT_EQ(game.save().finishGame, true);
-    EXPECT_EQ(game.save().playerid, "7");
-    EXPECT_NE(game.dialog<game_support::FakeEnd>(ctr::screens::kEndDialog), nullptr);
+    // The boss's fall posts the score; its answer finishes the game into the ending story: the
+    // loopback ranking server answers with the rank, and the ending story is read.
+    for (int wait = 0; wait < 200 && !mdl::current().finishGame.value_or(false); ++wait)
+        wholegame::Hands::wait(0.05);
+    EXPECT_EQ(rankRequests("/Z7RankServer/addrank"), 1u);
+    EXPECT_EQ(mdl::current().finishGame, true);
+    EXPECT_EQ(mdl::current().playerid, "7");
+    EXPECT_TRUE(pilot.readEnding()) << hands.where();
     ctr::dungeon::install(nullptr);
 }
 
@@ -95,15 +98,15 @@ std::pair<double, double> skillCost(int level) {
 // The descent on the hero's own earnings: a new game played to the summer's ice (with the
 // potions' table, the rope and the herbs for the supplies), then only the late gear given; the
 // skill levels are paid from the gold and gems the hero holds, the supplies made at home.
-TEST(DeepDungeon, OnHisOwnEarningsTheHeroBuysTheSkillsAndGoesDownAsTheyAllow) {
-    game_support::GameDriver game;
-    wholegame::startSeededGame(game, 4242);
+TEST_F(DeepDungeon, OnHisOwnEarningsTheHeroBuysTheSkillsAndGoesDownAsTheyAllow) {
+    startOnTheCover("Ann", wholegame::pilotSeed(4242), "hunter");
+    if (HasFatalFailure()) return;
 
     // The progression to the dungeon's scroll lives through the winter (the short way to the
     // mouth does not) and on to the summer's shower and ice, then the rope's science for the
     // jumps back down and the magic table's scroll science for the way home (a home room may
     // take dozens of searches to turn up).
-    wholegame::Planner planner(game);
+    wholegame::Planner planner(hands);
     std::vector<wholegame::Milestone> opening = wholegame::progression();
     auto scroll = std::find_if(opening.begin(), opening.end(),
                                [](const wholegame::Milestone& m) { return m.key == "ice"; });
@@ -114,7 +117,7 @@ TEST(DeepDungeon, OnHisOwnEarningsTheHeroBuysTheSkillsAndGoesDownAsTheyAllow) {
     opening.push_back({wholegame::Milestone::Kind::Learn, "scrollScience"});
     ASSERT_EQ(planner.run(opening, 20000), opening.size()) << planner.stop << "\n"
                                                            << planner.pilot.journalTail(40);
-    mdl::GameSave& save = game.save();
+    mdl::GameSave& save = mdl::current();
     const double goldAtStart = planner.pilot.held("gold");
     const double gemsAtStart = planner.pilot.held("gem");
     const int dayAtStart = save.time.day;

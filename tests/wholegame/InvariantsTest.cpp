@@ -8,16 +8,17 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/util/async.h"
 #include "app/util/event.h"
-#include "support/game/GameDriver.h"
 #include "wholegame/Invariants.h"
+#include "wholegame/screens/ScreenRun.h"
 
 namespace {
 
-TEST(SoakChecks, EachCheckSeesTheFaultItStandsFor) {
-    game_support::GameDriver game;
-    game.startNewGame("Ann", "hunter");
-    game.advance(0.5);
-    mdl::GameSave& save = game.save();
+class SoakChecks : public wholegame::ScreenRun {};
+
+TEST_F(SoakChecks, EachCheckSeesTheFaultItStandsFor) {
+    startOnTheCover("Ann", 1);
+    if (HasFatalFailure()) return;
+    mdl::GameSave& save = mdl::current();
     EXPECT_EQ(wholegame::checkRoundTrip(save), std::nullopt);
     EXPECT_EQ(wholegame::checkAmounts(save), std::nullopt);
 
@@ -38,7 +39,7 @@ TEST(SoakChecks, EachCheckSeesTheFaultItStandsFor) {
         throw std::runtime_error("boom");
     });
     EXPECT_TRUE(log.takeFlowFailures().empty()) << "nothing failed before the wait ended";
-    game.advance(0.2);
+    wholegame::Hands::wait(0.2);
     EXPECT_EQ(log.takeFlowFailures().size(), 1u) << "the exception that left the flow";
     EXPECT_TRUE(log.takeFlowFailures().empty()) << "each failure is told once";
 

@@ -14,17 +14,20 @@
 #include "app/controllers/dungeon/DungeonController.h"
 #include "wholegame/LateProgression.h"
 #include "wholegame/Planner.h"
+#include "wholegame/screens/ScreenRun.h"
 
 namespace {
+
+class LateProgression : public wholegame::ScreenRun {};
 
 using wholegame::Milestone;
 using wholegame::Planner;
 
-TEST(LateProgression, TheAutopilotJoinsATribeAndGathersTheDragonKit) {
-    game_support::GameDriver game;
-    wholegame::startSeededGame(game, 2);
+TEST_F(LateProgression, TheAutopilotJoinsATribeAndGathersTheDragonKit) {
+    startOnTheCover("Ann", wholegame::pilotSeed(2), "hunter");
+    if (HasFatalFailure()) return;
 
-    Planner planner(game);
+    Planner planner(hands);
     // The authored progression up to the black forest (with the summer's ice and shower).
     auto early = wholegame::progression();
     auto forest = std::find_if(early.begin(), early.end(), [](const Milestone& m) {
@@ -34,22 +37,22 @@ TEST(LateProgression, TheAutopilotJoinsATribeAndGathersTheDragonKit) {
     early.erase(forest + 1, early.end());
     const std::size_t earlyReached = planner.run(early, 20000);
     ASSERT_EQ(earlyReached, early.size()) << planner.stop << "\n" << planner.pilot.journalTail(60);
-    std::cout << "the early progression done on day " << game.save().time.day << "\n";
+    std::cout << "the early progression done on day " << mdl::current().time.day << "\n";
 
     const auto late = wholegame::lateProgression();
     std::vector<int> days;
     const std::size_t reached = wholegame::playLate(planner, late, days);
-    std::cout << "skills: melee " << game.save().skill["melee"] << ", def " << game.save().skill["def"]
-              << ", shoot " << game.save().skill["shoot"] << "\n";
+    std::cout << "skills: melee " << mdl::current().skill["melee"] << ", def " << mdl::current().skill["def"]
+              << ", shoot " << mdl::current().skill["shoot"] << "\n";
     std::cout << "reached " << reached << " of " << late.size() << " late milestones by day "
-              << game.save().time.day << " in " << planner.pilot.steps << " steps; "
+              << mdl::current().time.day << " in " << planner.pilot.steps << " steps; "
               << (planner.stop.empty() ? "all done" : "stopped: " + planner.stop) << "\n";
     if (!planner.stop.empty()) {
         for (const char* box : {"bag", "bigBox"}) {
             std::cout << "  the " << box << " then:";
-            for (const mdl::ItemStack& stack : game.save().box[box].things)
+            for (const mdl::ItemStack& stack : mdl::current().box[box].things)
                 std::cout << " " << stack.key << "=" << stack.amount;
-            std::cout << " (" << game.save().box[box].size << " slots)\n";
+            std::cout << " (" << mdl::current().box[box].size << " slots)\n";
         }
     }
     for (std::size_t i = 0; i < reached; ++i)
@@ -62,7 +65,7 @@ TEST(LateProgression, TheAutopilotJoinsATribeAndGathersTheDragonKit) {
             EXPECT_TRUE(planner.holds(late[i])) << wholegame::describe(late[i]);
         }
     }
-    EXPECT_EQ(game.save().camp.choice.value_or(""), "ice") << "the Falcons were joined";
+    EXPECT_EQ(mdl::current().camp.choice.value_or(""), "ice") << "the Falcons were joined";
     // At the least the Falcons' camp chain, the gulf and the dragon valley are reached.
     auto valley = std::find_if(late.begin(), late.end(), [](const Milestone& m) {
         return m.kind == Milestone::Kind::Event && m.key == "map_4";

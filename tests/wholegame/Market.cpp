@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "CustomNodes/TableView.h"
+#include "app/controllers/player/Views.h"
 #include "app/controllers/screens/BagPanel.h"
 #include "app/controllers/screens/BarterScreen.h"
 #include "app/controllers/screens/ConfirmScreen.h"
@@ -17,12 +18,13 @@
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagView.h"
 #include "app/views/Common/ItemGetList.h"
+#include "app/views/Dialog/ContinueDialog.h"
 #include "app/views/Dialog/FightDialog.h"
 #include "app/views/Dialog/Trade.h"
 #include "app/views/Dialog/VictoryDialog.h"
+#include "app/views/Place/SingleItem.h"
 #include "engine/core/Director.h"
 #include "engine/ui/ScrollView.h"
-#include "support/game/FakeFightScreen.h"
 #include "wholegame/Pilot.h"
 #include "wholegame/screens/Hands.h"
 #include "wholegame/screens/QuestHands.h"
@@ -35,14 +37,8 @@ namespace {
 
 constexpr double kEpsilon = 1e-9;
 constexpr double kFrame = 1.0 / 60;
-// Where the main scene's lower dialog layer begins: above the bottom bar (res/MainScene.json).
-constexpr float kLowerLayerBottom = 436;
 // Frames a closing dialog may take to leave (its close animation, then the confirmation's).
 constexpr int kCloseFrames = 180;
-
-std::string front(const char* screen) {
-    return std::string(game_support::kFrontViews) + "." + screen;
-}
 
 double offered() {
     return mdl::getRegisterValue(mdl::current());
@@ -60,7 +56,7 @@ int slotOf(const std::string& key) {
 // The bag panel's cell showing the slot; null when the panel or the cell is missing.
 views::BagItem* bagCell(int slot) {
     auto* host = scr::host();
-    auto* panel = host ? dynamic_cast<views::BagView*>(host->findDialog(kMarketBag)) : nullptr;
+    auto* panel = host ? dynamic_cast<views::BagView*>(host->findDialog(scr::kBagView)) : nullptr;
     auto* grid = panel ? dynamic_cast<customNodes::TableView*>(panel->ui("Box")) : nullptr;
     if (!grid) return nullptr;
     for (const engine::Node::Ptr& item : grid->items()) {
@@ -83,30 +79,14 @@ bool inView(const engine::Node& list, const engine::Node& node) {
 // does.
 bool reveal(const engine::Node& cell) {
     auto* host = scr::host();
-    mvc::View* panel = host ? host->findDialog(kMarketBag) : nullptr;
+    mvc::View* panel = host ? host->findDialog(scr::kBagView) : nullptr;
     auto* list = panel ? dynamic_cast<engine::ui::ScrollView*>(panel->ui("lvBox")) : nullptr;
     if (!list) return false;
     for (int step = 0; step <= 20 && !inView(*list, cell); ++step) list->jumpToPercentVertical(step * 5.0f);
     return inView(*list, cell);
 }
 
-// Every game of the whole-game binary barters, fights and loots through the real dialogs.
-[[maybe_unused]] const bool kScreensInstalled = [] {
-    game_support::GameDriver::setDefaultScreens(addWholeGameScreens);
-    return true;
-}();
-
 }  // namespace
-
-void addWholeGameScreens(mvc::ViewRegistry& registry) {
-    registry.add<views::Trade>(front(scr::kTrade))
-        .add<views::BagView>(front(kMarketBag))
-        .add<views::BagItem>(front(views::BagItem::kScreen))
-        .add<views::ItemGetList>(front("Common.ItemGetList"))
-        .add<views::FightDialog>(front(scr::kFightDialog))
-        .add<views::VictoryDialog>(front(scr::kVictoryDialog));
-    QuestHands::addPages(registry, game_support::kFrontViews);
-}
 
 std::vector<Spare> defaultPurse() {
     return {{"gold", 0}, {"meat", 10}, {"wood", 20}, {"iron", 10}, {"fur", 6}};
@@ -197,7 +177,7 @@ int Market::buy(const std::string& item, int amount, const std::vector<Spare>& g
     views::Trade& dialog = open(trader->trade);
     if (putOnOffer(dialog, purse, units * price)) {
         touchCentre(*dialog.ui("Button_1"));
-        pilot_.game.advance(kFrame);
+        Pilot::advance(kFrame);
     }
     const int bought = static_cast<int>(std::lround(pilot_.bag(item) - before));
     close();
@@ -229,27 +209,31 @@ int Market::sell(const staticData::RequireList& goods) {
 
 views::Trade& Market::open(const std::string& trade) {
     scr::DialogHost* host = scr::host();
-    if (!host) throw RunFailure("no scene hosts the barter dialog");
-    // What the scene noted of an earlier bag panel is not this dialog's ask.
-    pilot_.game.scene().bagNoMask.reset();
-    auto* dialog = scr::screenAs<views::Trade>(host->showDialog(scr::kTrade));
-    if (!dialog) {
-        host->closeDialog(scr::kTrade);
-        throw RunFailure("the barter dialog is a stand-in: the driver was made without addWholeGameScreens");
+    mvc::View* place = host ? host->findDialog(ctr::player::kCityView) : nullptr;
+    if (!place) throw RunFailure(pilot_.hands.report("the market's place screen is not open", "market.png"));
+    // The trader's row in the place screen's list: its button opens the barter, as a player's touch.
+    views::SingleItem* row = nullptr;
+    std::function<void(engine::Node&)> visit = [&](engine::Node& node) {
+        if (auto* item = dynamic_cast<views::SingleItem*>(&node);
+            item && item->type() == "market" && item->key() == trade)
+            row = item;
+        for (const auto& child : node.children())
+            if (!row) visit(*child);
+    };
+    visit(place->node());
+    engine::Node* button = row ? row->ui("Btn") : nullptr;
+    if (!button) throw RunFailure(pilot_.hands.report("the market lists no row of " + trade, "market.png"));
+    if (auto* list = dynamic_cast<engine::ui::ScrollView*>(place->ui("List"))) {
+        for (int step = 0; step <= 20 && !inView(*list, *button); ++step)
+            list->jumpToPercentVertical(step * 5.0f);
     }
-    // The test scene has no layers: the dialog goes where the main scene's lower dialog layer lies,
-    // above the bag panel, whose cells would cover its buttons otherwise.
-    dialog->setPosition(0, kLowerLayerBottom);
-    dialog->setKey(trade);
-    // The dialog asked for the bag: the real panel rises in the bag layer, without the mask that
-    // would close it on a tap outside when the dialog asked so, as the main scene shows it.
-    const std::optional<bool> noMask = pilot_.game.scene().bagNoMask;
-    if (!noMask || !host->findDialog(scr::kBagView))
-        throw RunFailure("the barter dialog asked for no bag panel");
-    auto* panel = scr::screenAs<scr::BagPanel>(host->showBottom(kMarketBag));
-    if (!panel) throw RunFailure("the market's bag panel is not the real one");
-    panel->showMask(!*noMask);
-    pilot_.game.advance(0.25);
+    pilot_.hands.tap(*button);
+    Pilot::advance(0.25);
+    auto* dialog = dynamic_cast<views::Trade*>(host->findDialog(scr::kTrade));
+    if (!dialog || !host->findDialog(scr::kBagView))
+        throw RunFailure(
+            pilot_.hands.report("the barter with " + trade + " did not open beside the bag", "market.png"));
+    ++opened;
     return *dialog;
 }
 
@@ -262,7 +246,7 @@ bool Market::putOnOffer(views::Trade& dialog, const std::vector<Spare>& purse, d
                 throw RunFailure("the bag panel shows no cell of " + spare.key);
             touchCentre(*cell->ui("Panel_1"));
             // One cell tap counts a frame.
-            pilot_.game.advance(kFrame);
+            Pilot::advance(kFrame);
             if (!(offered() > before))
                 throw RunFailure("a tap on the bag's " + spare.key + " put nothing on offer at " +
                                  dialog.getName());
@@ -277,21 +261,19 @@ void Market::close() {
     if (!found) return;
     std::weak_ptr<engine::Node> alive = found->nodePtr();
     std::weak_ptr<engine::Node> panel;
-    if (mvc::View* bag = host->findDialog(kMarketBag)) panel = bag->nodePtr();
+    if (mvc::View* bag = host->findDialog(scr::kBagView)) panel = bag->nodePtr();
     if (auto* dialog = dynamic_cast<views::Trade*>(found); dialog && dialog->ui("btnClose"))
         touchCentre(*dialog->ui("btnClose"));
     for (int frame = 0; frame < kCloseFrames && !(alive.expired() && panel.expired()); ++frame) {
-        // The dialog hid the bag as it left (the stand-in panel closed): the real one goes with it.
-        if (!host->findDialog(scr::kBagView) && host->findDialog(kMarketBag)) host->closeDialog(kMarketBag);
-        if (auto* ask = pilot_.game.dialog<game_support::FakeConfirm>(scr::kContinueDialog)) {
+        if (auto* ask = openDialog<views::ContinueDialog>(scr::kContinueDialog); ask && !ask->isClosing()) {
             // The goods still on offer go back to the bag; leaving some behind is never agreed to.
-            if (ask->key == "dropitem_desc") {
-                ask->answer(0);
+            if (ask->key() == std::optional<std::string>("dropitem_desc")) {
+                pilot_.hands.tapNamed("btnCancel");
                 throw RunFailure("the bag has no room for the goods still on offer");
             }
-            ask->answer(1);
+            pilot_.hands.tapNamed("btnOK");
         }
-        pilot_.game.advance(kFrame);
+        Pilot::advance(kFrame);
     }
     if (!alive.expired() || !panel.expired()) throw RunFailure("the barter dialog did not close");
 }

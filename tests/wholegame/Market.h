@@ -22,16 +22,6 @@ namespace wholegame {
 // The hands the market's errands use.
 class Pilot;
 
-// The screen the real bag panel opens under at the market. The rules' own bag panel stays the
-// driver's stand-in (a real one left open by a gathering would hold its cells' listeners), so the
-// autopilot opens the real one beside the barter dialog when the dialog asks for the bag.
-inline constexpr const char* kMarketBag = "Market.BagView";
-
-// Registers the real screens every whole-game run plays in front of the driver's stand-ins: the
-// barter dialog, its strip, the real bag panel (as kMarketBag) and their cells, the fight dialog
-// the loot dialog and the quest pages.
-void addWholeGameScreens(mvc::ViewRegistry& registry);
-
 // One trader of the day: the TRADE row, the good it gives and the whole units it still gives today.
 struct Offer {
     std::string trade;
@@ -67,6 +57,9 @@ public:
 
     // Why the last buy or sell got nothing.
     std::string failure;
+
+    // How many barter dialogs the errands opened.
+    int opened = 0;
 
 private:
     // The worth of the bag's units of the purse beyond what it keeps.

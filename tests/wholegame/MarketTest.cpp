@@ -20,6 +20,7 @@
 #include "wholegame/Invariants.h"
 #include "wholegame/Market.h"
 #include "wholegame/Planner.h"
+#include "wholegame/screens/ScreenRun.h"
 
 namespace {
 
@@ -28,12 +29,12 @@ using Kind = Milestone::Kind;
 
 // A new game played to the market's opening: the tutorial, the storage bin, and the robbers'
 // quest opened, for which the travellers come.
-class MarketGame : public ::testing::Test {
+class MarketGame : public wholegame::ScreenRun {
 protected:
     void SetUp() override {
-        engine::random().seed(20261226);
-        game.startNewGame("Ann", "hunter");
-        game.advance(0.5);
+        ScreenRun::SetUp();
+        startOnTheCover("Ann", 20261226, "hunter");
+        if (HasFatalFailure()) return;
         const std::vector<Milestone> opening = {
             {Kind::Event, "tramp"},   {Kind::Event, "tramp_1"},    {Kind::Event, "tramp_11"},
             {Kind::Event, "tramp_2"}, {Kind::Build, "sleepPlace"}, {Kind::Event, "tramp_3"},
@@ -47,11 +48,12 @@ protected:
 
     // After a deal: nothing on offer, the dialog and both bag panels gone.
     void expectClosed(const std::string& deal) const {
-        const mdl::ItemBox* offer = mdl::findBox(static_cast<const mdl::GameSave&>(game.save()), "register");
+        const mdl::ItemBox* offer =
+            mdl::findBox(static_cast<const mdl::GameSave&>(mdl::current()), "register");
         EXPECT_TRUE(!offer || offer->things.empty()) << deal << " left goods on offer";
-        EXPECT_FALSE(game.scene().findDialog(ctr::screens::kTrade)) << deal;
-        EXPECT_FALSE(game.scene().findDialog(ctr::screens::kBagView)) << deal;
-        EXPECT_FALSE(game.scene().findDialog(wholegame::kMarketBag)) << deal;
+        EXPECT_FALSE(ctr::screens::host()->findDialog(ctr::screens::kTrade)) << deal;
+        EXPECT_FALSE(ctr::screens::host()->findDialog(ctr::screens::kBagView)) << deal;
+        EXPECT_FALSE(ctr::screens::host()->findDialog(ctr::screens::kBagView)) << deal;
     }
     // Whole units of the good the day's traders still give.
     int stockOf(const std::string& good) const {
@@ -68,8 +70,7 @@ protected:
         return worth;
     }
 
-    game_support::GameDriver game;
-    wholegame::Planner planner{game};
+    wholegame::Planner planner{hands};
     wholegame::Pilot& pilot = planner.pilot;
     wholegame::Market market{pilot};
 };
@@ -80,7 +81,7 @@ TEST_F(MarketGame, TheAutopilotSellsSurplusAndBuysGemsAndAHealPotionThroughTheBa
     ASSERT_TRUE(planner.resolver.obtain("wood", 60)) << planner.resolver.failure;
     EXPECT_EQ(market.buy("dragonBone", 1), 0) << "no trader gives it";
     EXPECT_NE(market.failure, "");
-    EXPECT_FALSE(game.scene().findDialog(ctr::screens::kTrade));
+    EXPECT_FALSE(ctr::screens::host()->findDialog(ctr::screens::kTrade));
 
     int deals = 0;
     // A purchase: the good up by the units, the purse down by exactly their price (its goods here are
@@ -114,30 +115,29 @@ TEST_F(MarketGame, TheAutopilotSellsSurplusAndBuysGemsAndAHealPotionThroughTheBa
         }
         if (gems < 3 && stockOf("gem") > 0) gems += purchase("gem", 3 - gems);
         if (potions == 0 && stockOf("healPotion") > 0) potions += purchase("healPotion", 1);
-        const int today = game.save().time.day;
-        while (game.save().time.day == today && planner.upkeep.wait()) planner.upkeep.tend();
+        const int today = mdl::current().time.day;
+        while (mdl::current().time.day == today && planner.upkeep.wait()) planner.upkeep.tend();
     }
-    std::cout << "market: " << deals << " deals by day " << game.save().time.day << ", " << sold
+    std::cout << "market: " << deals << " deals by day " << mdl::current().time.day << ", " << sold
               << " gold for wood, " << gems << " gems, " << potions << " heal potion\n";
     if (std::getenv("WH_PILOT_JOURNAL")) std::cout << pilot.journalTail(80);
     EXPECT_EQ(sold, 50) << "a gold trader came";
     EXPECT_EQ(gems, 3) << "the gatherer came";
     EXPECT_EQ(potions, 1) << "the shaman came";
-    EXPECT_EQ(std::count(game.scene().opened.begin(), game.scene().opened.end(), "lower:Dialog.Trade"), deals)
-        << "one dialog per deal, each one dealt";
-    const std::optional<std::string> trip = wholegame::checkRoundTrip(game.save());
+    EXPECT_EQ(market.opened, deals) << "one dialog per deal, each one dealt";
+    const std::optional<std::string> trip = wholegame::checkRoundTrip(mdl::current());
     EXPECT_FALSE(trip) << trip.value_or("");
 }
 
 TEST_F(MarketGame, GoodsInTheLastSlotOfAFullLateGameBagAreOfferedFromTheScrolledPanel) {
     // The late game's 24-slot bag, full, the wood in its last slot, below the panel's fold.
-    mdl::ItemBox& bag = game.save().box["bag"];
+    mdl::ItemBox& bag = mdl::current().box["bag"];
     bag.size = 24;
     bag.things.clear();
     while (static_cast<int>(bag.things.size()) < bag.size - 1)
-        bag.things.push_back({"knife", 1, mdl::nextSeq(game.save()), std::nullopt});
-    bag.things.push_back({"wood", 30, mdl::nextSeq(game.save()), std::nullopt});
-    game.save().trade = {mdl::TradeOffer{"gold", 200, std::nullopt}};
+        bag.things.push_back({"knife", 1, mdl::nextSeq(mdl::current()), std::nullopt});
+    bag.things.push_back({"wood", 30, mdl::nextSeq(mdl::current()), std::nullopt});
+    mdl::current().trade = {mdl::TradeOffer{"gold", 200, std::nullopt}};
     EXPECT_EQ(market.sell({{"wood", 30}}), 30) << market.failure;
     EXPECT_EQ(pilot.bag("gold"), 30) << "the wood's slot became the gold's";
     EXPECT_EQ(pilot.bag("wood"), 0);

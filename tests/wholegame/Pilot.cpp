@@ -10,11 +10,15 @@
 #include "app/controllers/dungeon/DungeonController.h"
 #include "app/controllers/fight/Fight.h"
 #include "app/controllers/fight/FightInputs.h"
+#include "app/controllers/player/Views.h"
 #include "app/controllers/playerController.h"
 #include "app/controllers/quest/QuestFlows.h"
 #include "app/controllers/quest/QuestRules.h"
+#include "app/controllers/screens/BusyScreen.h"
 #include "app/controllers/screens/DeathScreens.h"
+#include "app/controllers/screens/DialogHost.h"
 #include "app/controllers/screens/FightScreen.h"
+#include "app/controllers/screens/GameFlowDialogs.h"
 #include "app/controllers/screens/QuestPage.h"
 #include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Boxes.h"
@@ -25,14 +29,13 @@
 #include "app/models/gameData/ValidLists.h"
 #include "app/models/staticData/Route.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/views/Dialog/ContinueDialog.h"
+#include "app/views/Dialog/RobberDialog.h"
 #include "engine/base/Random.h"
 
 namespace wholegame {
 
 namespace scr = ctr::screens;
-using game_support::FakeConfirm;
-using game_support::FakeDialog;
-using game_support::FakeWait;
 
 namespace {
 
@@ -53,7 +56,7 @@ bool isGear(const staticData::ItemRow& row) {
 
 }  // namespace
 
-Pilot::Pilot(game_support::GameDriver& driver) : game(driver) {}
+Pilot::Pilot(Hands& fingers) : hands(fingers) {}
 
 mdl::GameSave& Pilot::save() const {
     return mdl::current();
@@ -128,89 +131,113 @@ std::string Pilot::journalTail(std::size_t lines) const {
     return text;
 }
 
+void Pilot::fail(const std::string& what) {
+    note("stopped: " + what);
+    throw RunFailure(hands.report(what, "wholegame-stop-" + std::to_string(++pictures_) + ".png"));
+}
+
+bool Pilot::answerQuestion() {
+    auto* ask = openDialog<views::ContinueDialog>(scr::kContinueDialog);
+    if (!ask || ask->isClosing()) return false;
+    if (!hands.tapNamed("btnOK")) fail("a question shows no OK a finger can reach");
+    advance(0.25);
+    return true;
+}
+
+// The thief waits at home with stolen goods: his panel's only way out is Fight.
+bool Pilot::meetThief() {
+    auto* robber = openDialog<views::RobberDialog>(scr::kRobberDialog);
+    if (!robber || robber->isClosing()) return false;
+    note("the thief at home");
+    for (const char* button : {"btnFight", "btnOK", "btnClose"}) {
+        if (auto* control = hands.find(button)) {
+            hands.tap(*control);
+            advance(0.25);
+            return true;
+        }
+    }
+    fail("the thief's panel shows nothing to touch");
+}
+
 void Pilot::settle() {
     for (int slice = 0; slice < kSliceLimit; ++slice) {
-        if (save().isDead || game.dialog<FakeDialog>(scr::kDeathDialog)) {
-            auto* death = game.dialog<game_support::FakeDeath>(scr::kDeathDialog);
-            throw RunFailure("the hero died (" + (death ? death->reason : std::string("?")) + ") on day " +
-                             std::to_string(save().time.day));
-        }
-        if (auto* wait = game.dialog<FakeWait>(scr::kWaitDialog)) {
-            game.advance(std::max(wait->seconds, 1.0 / 60));
+        if (save().isDead || hands.isOpen(scr::kDeathDialog)) fail("the hero died");
+        if (hands.isOpen(scr::kWaitDialog) || hands.isOpen(scr::kChargeDialog)) {
+            if (!hands.settle()) fail("the wait never ended");
             continue;
         }
         // A question comes first: the dialog under it (the loot asking before goods are left)
         // waits for its answer.
-        if (auto* ask = game.dialog<FakeConfirm>(scr::kContinueDialog)) {
-            ask->answer(1);
-            game.advance(0.25);
-            continue;
-        }
-        if (FightHands(game).dialog()) {
+        if (answerQuestion()) continue;
+        if (FightHands().dialog()) {
             fight();
             continue;
         }
-        if (LootHands(game).dialog()) {
+        if (LootHands().dialog()) {
             takeLoot();
             continue;
         }
-        if (auto* robber = game.dialog<FakeDialog>(scr::kRobberDialog)) {
-            // The thief at home grows with the days: the pilot lets him go (he takes a little of
-            // each stack) rather than risk the fight; the report of what he took is closed.
-            robber->closeSelf();
-            game.advance(0.25);
-            continue;
-        }
+        if (meetThief()) continue;
         if (ctr::player::isTravelling() ||
             (ctr::fight::controller() && ctr::fight::controller()->isFighting())) {
-            game.advance(0.25);
+            advance(0.25);
             continue;
         }
         if (answerPages()) continue;
         // The closing dialogs leave the screen; then the step is over.
-        game.advance(0.25);
+        advance(0.25);
         ++steps;
         return;
     }
-    throw RunFailure("a step never settled on day " + std::to_string(save().time.day));
+    fail("a step never settled");
 }
 
 // Conversations started by the pilot's own talk() are answered there; a page left open here
 // (a conversation nobody leads) is closed.
 bool Pilot::answerPages() {
-    QuestHands pages(game);
+    QuestHands pages;
     if (!pages.page()) return false;
     pages.answer("close");
-    game.advance(0.25);
+    advance(0.25);
     return true;
 }
 
-void startSeededGame(game_support::GameDriver& game, uint64_t seed) {
+bool Pilot::readEnding() {
+    if (!hands.isOpen(scr::kEndDialog)) return false;
+    note("the ending story");
+    for (int touch = 0; touch < 8 && hands.isOpen(scr::kEndDialog); ++touch) {
+        // The first touch uncovers every line, the next asks whether the hero stays.
+        hands.tapAt({540, 960}, "the ending story");
+        advance(0.5);
+        answerQuestion();
+        advance(1);
+    }
+    return !hands.isOpen(scr::kEndDialog);
+}
+
+uint64_t pilotSeed(uint64_t fallback) {
     const char* chosen = std::getenv("WH_PILOT_SEED");
-    engine::random().seed(chosen ? std::strtoull(chosen, nullptr, 10) : seed);
-    ctr::dungeon::install(ctr::dungeon::DungeonController::create());
-    game.startNewGame("Ann", "hunter");
-    game.advance(0.5);
+    return chosen ? std::strtoull(chosen, nullptr, 10) : fallback;
 }
 
 bool Pilot::takeLoot() {
-    LootHands loot(game);
+    LootHands loot;
     if (!loot.dialog()) return true;
     if (loot.takeAll()) {
-        game.advance(0.25);
+        advance(0.25);
         return true;
     }
     // The bag is full: what is worth least stays behind.
     loot.leave();
     // The dialog asks before the goods are lost: yes.
-    if (auto* ask = game.dialog<FakeConfirm>(scr::kContinueDialog)) ask->answer(1);
-    game.advance(0.25);
+    advance(0.25);
+    answerQuestion();
     return false;
 }
 
 void Pilot::chooseWeapon() {
     ctr::fight::FightController* fights = ctr::fight::fights();
-    FightHands screen(game);
+    FightHands screen;
     if (!fights || !screen.dialog() || !fights->enemy()) return;
     const ctr::fight::FightEnemy& enemy = *fights->enemy();
     // The expected health lost: turns to kill over the hit chance, each answered by the enemy's
@@ -310,11 +337,11 @@ void Pilot::fight() {
     double hpBefore = -1;
     bool fleeing = false;
     for (int turn = 0; turn < 400; ++turn) {
-        FightHands screen(game);
+        FightHands screen;
         ctr::fight::FightController* fights = ctr::fight::fights();
         if (!screen.dialog() || !fights || !fights->isFighting()) return;
         if (screen.turnPlaying()) {
-            game.advance(0.1);
+            advance(0.1);
             continue;
         }
         if (hpBefore >= 0 && fights->enemy() && !fleeing)
@@ -326,14 +353,14 @@ void Pilot::fight() {
         if (fleeing || !screen.attack()) {
             screen.run();
         }
-        game.advance(0.1);
+        advance(0.1);
         if (!screen.turnPlaying() && fights->isFighting() && fights->enemy() &&
             fights->enemy()->hp == hpBefore && !fleeing) {
             // The attack did nothing (no ammunition): bare hands or the next weapon.
             if (!screen.next()) screen.prev();
         }
     }
-    throw RunFailure("a fight never ended on day " + std::to_string(save().time.day));
+    fail("a fight never ended");
 }
 
 std::optional<double> Pilot::routeHours(const std::string& place) const {
@@ -348,7 +375,7 @@ std::optional<double> Pilot::routeHours(const std::string& place) const {
 bool Pilot::travel(const std::string& place) {
     if (save().place.curCity == place && save().place.curPos != "branch") return true;
     note("travel " + place);
-    game.scene().closeDialog(ctr::player::kCityView);
+    if (auto* host = scr::host()) host->closeDialog(ctr::player::kCityView);
     ctr::player::gotoCity(place);
     settle();
     return save().place.curCity == place;
@@ -393,16 +420,15 @@ bool Pilot::talk(const std::string& eventKey) {
     note("talk " + eventKey);
     ctr::quest::begin(eventKey);
     for (int page = 0; page < 60; ++page) {
-        game.advance(0.05);
-        QuestHands pages(game);
+        advance(0.05);
+        QuestHands pages;
         std::string at;
         if (!pages.page(&at)) {
-            if (FightHands(game).dialog() || LootHands(game).dialog() ||
-                game.dialog<FakeWait>(scr::kWaitDialog)) {
+            if (FightHands().dialog() || LootHands().dialog() || hands.isOpen(scr::kWaitDialog)) {
                 // The quest's fight, its loot or the camp's joining hours.
-                if (FightHands(game).dialog()) fight();
-                if (LootHands(game).dialog()) takeLoot();
-                if (auto* wait = game.dialog<FakeWait>(scr::kWaitDialog)) game.advance(wait->seconds);
+                if (FightHands().dialog()) fight();
+                if (LootHands().dialog()) takeLoot();
+                if (hands.isOpen(scr::kWaitDialog)) hands.settle();
                 continue;
             }
             break;

@@ -1,10 +1,11 @@
 #pragma once
-// The autopilot's hands: every player action the whole-game runs take, each
-// called as the game's own screens call the rules, then the virtual clock run
-// until nothing is pending. Open dialogs are answered as a player would: the
-// wait overlay waits, a fight is fought with the weapon promising the least
-// loss, loot is taken, the dungeon's confirmation is accepted. A death or a step that never
-// settles fails the run with an exception naming it.
+// The autopilot: every player action the whole-game runs take, played on the
+// game's own main scene and screens, then the virtual clock run until nothing
+// is pending. Open dialogs are answered by touches as a player would: the wait
+// overlay waits, a question is answered yes, a fight is fought with the weapon
+// promising the least loss, loot is taken, the thief at home is fought. A death
+// or a step that never settles fails the run with an exception naming the day,
+// the screens open and the last touch, with a picture of that moment.
 
 #include <cstdint>
 #include <optional>
@@ -15,8 +16,8 @@
 #include "app/controllers/player/Production.h"
 #include "app/models/gameData/GameSave.h"
 #include "app/models/staticData/Registry.h"
-#include "support/game/GameDriver.h"
 #include "wholegame/screens/FightHands.h"
+#include "wholegame/screens/Hands.h"
 #include "wholegame/screens/LootHands.h"
 #include "wholegame/screens/QuestHands.h"
 
@@ -31,14 +32,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Starts a new game on the driver with the dungeon's controller installed and the random source
-// seeded: with WH_PILOT_SEED when it is set (to explore), else with the test's own seed.
-void startSeededGame(game_support::GameDriver& game, uint64_t seed);
+// The seed of a run: WH_PILOT_SEED when it is set (to explore), else the test's own.
+uint64_t pilotSeed(uint64_t fallback);
 
 class Pilot {
 public:
-    // Plays the game the driver runs (a new game already started).
-    explicit Pilot(game_support::GameDriver& game);
+    // Plays the running game (a new game already started) with the hands.
+    explicit Pilot(Hands& hands);
 
     // The running game's save and the design tables.
     mdl::GameSave& save() const;
@@ -49,6 +49,9 @@ public:
     void settle();
     // How many steps were settled, for the runs' budgets.
     long steps = 0;
+    // Reads the ending story by touches (the lines uncovered, then the question answered: the hero
+    // stays in the world); true when the story was shown and has left the screen.
+    bool readEnding();
     // Notes what the pilot does next ("gather tree"), with the clock and the states, into the journal.
     void note(const std::string& what);
     // The last notes, oldest first, for the report of a run that stopped.
@@ -109,8 +112,12 @@ public:
     // answers how many slots were emptied.
     int collectReady(const std::string& building);
 
-    // The driver the game runs on.
-    game_support::GameDriver& game;
+    // The fingers on the screens.
+    Hands& hands;
+    // Runs the virtual clock for the seconds.
+    static void advance(double seconds) { Hands::wait(seconds); }
+    // Throws RunFailure with what went wrong, where and a picture of the moment.
+    [[noreturn]] void fail(const std::string& what);
 
     // The chance the open fight kills the hero if he fights on, or if he keeps trying to flee,
     // from the numbers the fight screen shows.
@@ -131,6 +138,11 @@ private:
     void fight();
     bool takeLoot();
     bool answerPages();
+    // Answers the open question yes, the thief's panel with Fight; true when one was open.
+    bool answerQuestion();
+    bool meetThief();
+    // Failures drawn so far, each picture under its own name.
+    int pictures_ = 0;
 
     std::vector<std::string> journal_;
 };

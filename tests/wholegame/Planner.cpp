@@ -113,7 +113,7 @@ std::vector<Milestone> progression() {
     };
 }
 
-Planner::Planner(game_support::GameDriver& game) : pilot(game) {
+Planner::Planner(Hands& hands) : pilot(hands) {
     resolver.setUpkeep(&upkeep);
 }
 

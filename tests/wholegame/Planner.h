@@ -38,7 +38,7 @@ std::vector<Milestone> progression();
 class Planner {
 public:
     // Plays the game the driver runs (a new game already started).
-    explicit Planner(game_support::GameDriver& game);
+    explicit Planner(Hands& hands);
 
     // Reaches the milestones in order until one cannot be reached or the step budget is spent;
     // answers how many were reached.

@@ -17,58 +17,60 @@
 #include "app/controllers/dungeon/Exploration.h"
 #include "app/controllers/screens/GameFlowDialogs.h"
 #include "engine/storage/Json.h"
-#include "support/game/FakeDialogs.h"
 #include "wholegame/DeepDungeon.h"
 #include "wholegame/LateProgression.h"
 #include "wholegame/Planner.h"
+#include "wholegame/screens/ScreenRun.h"
 
 namespace {
+
+class WholeGameEnding : public wholegame::ScreenRun {};
 
 // Trips into the dungeon the descent may take.
 constexpr int kTrips = 200;
 
-TEST(WholeGame, TheAutopilotPlaysANewGameToTheFinalBossAndTheEnding) {
-    game_support::GameDriver game;
-    const char* seed = std::getenv("WH_PILOT_SEED");
-    wholegame::startSeededGame(game, seed ? std::strtoul(seed, nullptr, 10) : 20261226);
+TEST_F(WholeGameEnding, TheAutopilotPlaysANewGameToTheFinalBossAndTheEnding) {
+    startOnTheCover("Ann", wholegame::pilotSeed(20261226), "hunter");
+    if (HasFatalFailure()) return;
 
-    wholegame::Planner planner(game);
+    wholegame::Planner planner(hands);
     const auto early = wholegame::progression();
     const std::size_t earlyReached = planner.run(early, 20000);
     std::cout << "the progression: " << earlyReached << " of " << early.size() << " milestones by day "
-              << game.save().time.day << "\n";
+              << mdl::current().time.day << "\n";
     ASSERT_EQ(earlyReached, early.size()) << planner.stop << "\n" << planner.pilot.journalTail(60);
 
     const auto late = wholegame::lateProgression();
     std::vector<int> days;
     const std::size_t lateReached = wholegame::playLate(planner, late, days);
     std::cout << "the late progression: " << lateReached << " of " << late.size() << " milestones by day "
-              << game.save().time.day << "\n";
+              << mdl::current().time.day << "\n";
     for (std::size_t i = 0; i < lateReached; ++i)
         std::cout << "  day " << days[i] << ": " << wholegame::describe(late[i]) << "\n";
     ASSERT_EQ(lateReached, late.size()) << planner.stop << "\n" << planner.pilot.journalTail(60);
-    EXPECT_EQ(game.save().camp.choice.value_or(""), "ice") << "a tribe's camp was joined";
+    EXPECT_EQ(mdl::current().camp.choice.value_or(""), "ice") << "a tribe's camp was joined";
 
     wholegame::DeepDungeon deep(planner.pilot, planner.resolver, planner.upkeep);
-    const int dayIn = game.save().time.day;
+    const int dayIn = mdl::current().time.day;
     const int deepest = deep.run(ctr::dungeon::kBossFloor, kTrips);
     std::cout << "the descent from day " << dayIn << ": deepest floor " << deepest << " by day "
-              << game.save().time.day << ", " << deep.trips << " trips, " << deep.battles << " fights ("
+              << mdl::current().time.day << ", " << deep.trips << " trips, " << deep.battles << " fights ("
               << deep.fled << " fled, " << deep.bossRetreats
-              << " retreats from the final boss); skills melee " << game.save().skill["melee"] << ", def "
-              << game.save().skill["def"] << ", shoot " << game.save().skill["shoot"] << "; "
+              << " retreats from the final boss); skills melee " << mdl::current().skill["melee"] << ", def "
+              << mdl::current().skill["def"] << ", shoot " << mdl::current().skill["shoot"] << "; "
               << (deep.stop.empty() ? "the final boss fell" : deep.stop) << "\n";
     if (std::getenv("WH_PILOT_JOURNAL")) std::cout << planner.pilot.journalTail(300);
 
     EXPECT_FALSE(deep.died) << deep.stop << "\n" << planner.pilot.journalTail(60);
     EXPECT_TRUE(deep.stop.empty()) << deep.stop;
     EXPECT_EQ(deep.lastEnemy, ctr::dungeon::kFinalBoss);
-    // The boss's fall posts the score; its answer finishes the game into the ending story.
-    ASSERT_EQ(game.net->rankPosts.size(), 1u);
-    ASSERT_TRUE(game.net->answerRank(engine::json::Json{{"body", {{"id", "7"}}}}));
-    game.advance(0.5);
-    EXPECT_TRUE(game.save().finishGame);
-    EXPECT_NE(game.dialog<game_support::FakeEnd>(ctr::screens::kEndDialog), nullptr);
+    // The boss's fall posts the score; its answer finishes the game into the ending story: the
+    // loopback ranking server answers with the rank, and the ending story is read.
+    for (int wait = 0; wait < 200 && !mdl::current().finishGame.value_or(false); ++wait)
+        wholegame::Hands::wait(0.05);
+    EXPECT_EQ(rankRequests("/Z7RankServer/addrank"), 1u);
+    EXPECT_TRUE(mdl::current().finishGame);
+    EXPECT_TRUE(planner.pilot.readEnding()) << hands.where();
     ctr::dungeon::install(nullptr);
 }
 

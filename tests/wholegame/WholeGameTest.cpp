@@ -18,8 +18,11 @@
 #include "engine/base/Random.h"
 #include "wholegame/DungeonRun.h"
 #include "wholegame/Planner.h"
+#include "wholegame/screens/ScreenRun.h"
 
 namespace {
+
+class WholeGame : public wholegame::ScreenRun {};
 
 using wholegame::Milestone;
 using wholegame::Planner;
@@ -31,28 +34,28 @@ std::size_t through(const std::vector<Milestone>& milestones, Milestone::Kind ki
     return static_cast<std::size_t>(found - milestones.begin()) + 1;
 }
 
-TEST(WholeGame, TheAutopilotPlaysFromANewGameThroughTheWinterAndTheSummer) {
-    game_support::GameDriver game;
-    wholegame::startSeededGame(game, 20261226);
+TEST_F(WholeGame, TheAutopilotPlaysFromANewGameThroughTheWinterAndTheSummer) {
+    startOnTheCover("Ann", wholegame::pilotSeed(20261226), "hunter");
+    if (HasFatalFailure()) return;
 
-    Planner planner(game);
+    Planner planner(hands);
     const auto milestones = wholegame::progression();
     const std::size_t reached = planner.run(milestones, 20000);
     // The summer's heat is lived through at home: the autumn begins on day 121.
     std::string summer;
     try {
-        while (game.save().time.day <= 120 && planner.upkeep.wait()) planner.upkeep.tend();
+        while (mdl::current().time.day <= 120 && planner.upkeep.wait()) planner.upkeep.tend();
     } catch (const wholegame::RunFailure& failure) {
         summer = failure.what();
     }
     std::cout << "reached " << reached << " of " << milestones.size() << " milestones by day "
-              << game.save().time.day << " in " << planner.pilot.steps << " steps (" << planner.upkeep.nights
-              << " nights at home); " << (planner.stop.empty() ? "all done" : "stopped: " + planner.stop)
-              << "\n";
+              << mdl::current().time.day << " in " << planner.pilot.steps << " steps ("
+              << planner.upkeep.nights << " nights at home); "
+              << (planner.stop.empty() ? "all done" : "stopped: " + planner.stop) << "\n";
 
     if (!planner.stop.empty()) {
         std::cout << "  the bag then:";
-        for (const mdl::ItemStack& stack : game.save().box["bag"].things)
+        for (const mdl::ItemStack& stack : mdl::current().box["bag"].things)
             std::cout << " " << stack.key << "=" << stack.amount;
         std::cout << "\n";
     }
@@ -77,29 +80,22 @@ TEST(WholeGame, TheAutopilotPlaysFromANewGameThroughTheWinterAndTheSummer) {
         EXPECT_GT(planner.reachedOn[blackForest - 1], 60);
     }
     EXPECT_EQ(summer, "") << planner.pilot.journalTail(60);
-    EXPECT_GT(game.save().time.day, 120) << "the summer was lived through";
+    EXPECT_GT(mdl::current().time.day, 120) << "the summer was lived through";
     EXPECT_GT(planner.pilot.state("san"), 0) << "morale kept above nothing";
     ctr::dungeon::install(nullptr);
 }
 
-}  // namespace
-
-namespace {
-
 // The dungeon from a played game: the autopilot plays up to the second map, gets the scroll at
 // the dungeon mouth, enters, searches, fights and goes down through the dungeon controller as
 // long as health and supplies last, and climbs out alive (a home room or the scroll).
-TEST(WholeGame, TheAutopilotEntersTheDungeonFightsOnItsFloorsAndClimbsOutAlive) {
-    game_support::GameDriver game;
-    engine::random().seed(4242);
-    ctr::dungeon::install(ctr::dungeon::DungeonController::create());
-    game.startNewGame("Ann", "hunter");
-    game.advance(0.5);
+TEST_F(WholeGame, TheAutopilotEntersTheDungeonFightsOnItsFloorsAndClimbsOutAlive) {
+    startOnTheCover("Ann", wholegame::pilotSeed(4242), "hunter");
+    if (HasFatalFailure()) return;
 
     // The shortest way to the dungeon with the first band's planned gear (the spear, the leather
     // armour), food, water and herbs for the way down: the camp's workshop and mural, the miner's
     // iron, smithing, and the second map for the dungeon mouth.
-    Planner planner(game);
+    Planner planner(hands);
     using Kind = Milestone::Kind;
     const std::vector<Milestone> opening = {
         {Kind::Event, "tramp"},        {Kind::Event, "tramp_1"},    {Kind::Event, "tramp_11"},
@@ -123,8 +119,9 @@ TEST(WholeGame, TheAutopilotEntersTheDungeonFightsOnItsFloorsAndClimbsOutAlive) 
     EXPECT_TRUE(run.entered) << run.stop;
     EXPECT_GE(run.battles, 1) << "the first band's enemies were fought\n" << planner.pilot.journalTail(40);
     EXPECT_FALSE(run.died) << run.stop << "\n" << planner.pilot.journalTail(40);
-    EXPECT_EQ(game.save().place.curCity, "home") << "out by a home room or the return scroll: " << run.stop;
-    EXPECT_EQ(game.save().dungeon.deepest, deepest);
+    EXPECT_EQ(mdl::current().place.curCity, "home")
+        << "out by a home room or the return scroll: " << run.stop;
+    EXPECT_EQ(mdl::current().dungeon.deepest, deepest);
     ctr::dungeon::install(nullptr);
 }
 

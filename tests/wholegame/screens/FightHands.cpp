@@ -1,5 +1,6 @@
 #include "wholegame/screens/FightHands.h"
 
+#include "app/controllers/screens/DialogHost.h"
 #include "app/controllers/screens/FightScreen.h"
 #include "engine/ui/Widget.h"
 #include "wholegame/screens/Hands.h"
@@ -7,7 +8,7 @@
 namespace wholegame {
 
 views::FightDialog* FightHands::dialog() const {
-    auto* open = game_.dialog<views::FightDialog>(ctr::screens::kFightDialog);
+    auto* open = openDialog<views::FightDialog>(ctr::screens::kFightDialog);
     return open && !open->isClosing() ? open : nullptr;
 }
 

@@ -5,14 +5,11 @@
 // player would see it do.
 
 #include "app/views/Dialog/FightDialog.h"
-#include "support/game/GameDriver.h"
 
 namespace wholegame {
 
 class FightHands {
 public:
-    explicit FightHands(game_support::GameDriver& game) : game_(game) {}
-
     // The open fight dialog that still takes touches (null: none, or fading out).
     views::FightDialog* dialog() const;
     // Whether a turn plays now (the dialog drops touches meanwhile).
@@ -28,8 +25,6 @@ public:
 private:
     // Touches the named control of the dialog when it is shown and live; false when not.
     bool press(const char* control);
-
-    game_support::GameDriver& game_;
 };
 
 }  // namespace wholegame

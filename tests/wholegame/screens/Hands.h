@@ -10,11 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "app/controllers/screens/DialogHost.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Widget.h"
 #include "packages/mvc/View.h"
 
 namespace wholegame {
+
+// The dialog the running scene remembers under the screen name, as V (null: none, or another kind).
+template <class V>
+V* openDialog(const std::string& screen) {
+    auto* host = ctr::screens::host();
+    return host ? dynamic_cast<V*>(host->findDialog(screen)) : nullptr;
+}
 
 // A touch that begins and ends at the centre of the node, as a finger's tap.
 void touchCentre(const engine::Node& node);

@@ -7,7 +7,7 @@
 namespace wholegame {
 
 views::VictoryDialog* LootHands::dialog() const {
-    auto* open = game_.dialog<views::VictoryDialog>(ctr::screens::kVictoryDialog);
+    auto* open = openDialog<views::VictoryDialog>(ctr::screens::kVictoryDialog);
     return open && !open->isClosing() && !open->leaving() ? open : nullptr;
 }
 

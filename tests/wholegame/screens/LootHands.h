@@ -4,23 +4,17 @@
 // while goods wait, which the caller answers).
 
 #include "app/views/Dialog/VictoryDialog.h"
-#include "support/game/GameDriver.h"
 
 namespace wholegame {
 
 class LootHands {
 public:
-    explicit LootHands(game_support::GameDriver& game) : game_(game) {}
-
     // The open loot dialog that still takes touches (null: none, or on its way out).
     views::VictoryDialog* dialog() const;
     // Get: true when everything went into the bag and the dialog left.
     bool takeAll();
     // The close button: the goods still there are left behind.
     void leave();
-
-private:
-    game_support::GameDriver& game_;
 };
 
 }  // namespace wholegame

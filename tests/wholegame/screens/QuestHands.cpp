@@ -41,7 +41,7 @@ const std::map<std::string, std::vector<const char*>>& buttons() {
 
 views::QuestPageView* QuestHands::page(std::string* screen) const {
     for (const char* name : kPages) {
-        auto* open = game_.dialog<views::QuestPageView>(name);
+        auto* open = openDialog<views::QuestPageView>(name);
         if (!open || open->isClosing()) continue;
         if (screen) *screen = name;
         return open;

@@ -8,14 +8,11 @@
 
 #include "app/views/Dialog/QuestPageView.h"
 #include "packages/mvc/ViewRegistry.h"
-#include "support/game/GameDriver.h"
 
 namespace wholegame {
 
 class QuestHands {
 public:
-    explicit QuestHands(game_support::GameDriver& game) : game_(game) {}
-
     // The open quest page that still takes touches and its screen name (null: none).
     views::QuestPageView* page(std::string* screen = nullptr) const;
     // Touches the shown button that gives the answer; false when the page shows none.
@@ -23,9 +20,6 @@ public:
 
     // Registers the real quest pages under the views root (in front of the driver's stand-ins).
     static void addPages(mvc::ViewRegistry& registry, const std::string& root);
-
-private:
-    game_support::GameDriver& game_;
 };
 
 }  // namespace wholegame

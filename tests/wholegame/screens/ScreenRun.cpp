@@ -5,11 +5,14 @@
 #include "app/controllers/questicon/QuestIcon.h"
 #include "app/controllers/remind/Rules.h"
 #include "app/controllers/screens/GameFlowDialogs.h"
+#include "app/controllers/screens/Platform.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/net/ZZBase64.h"
 #include "app/scenes/MainScene.h"
 #include "app/views/Common/Remind.h"
 #include "app/views/Common/WidgetSeams.h"
 #include "engine/base/Random.h"
+#include "engine/storage/Json.h"
 
 namespace wholegame {
 
@@ -20,22 +23,38 @@ void ScreenRun::SetUp() {
     ctr::remind::installRules<views::Remind>(views::setRemindRule);
     ctr::questicon::installQuery<views::QuestFlags>(views::setQuestQuery);
     ctr::notice::setup();
+    // The servers answer as the live ones do: an encoded JSON body.
+    auto encoded = [](const engine::json::Json& value) {
+        return ZZBase64::encode(engine::json::dump(value));
+    };
+    noticeServer_.script("/Z7Server/notice", {.body = encoded(engine::json::Json::array())});
+    rankServer_.script("/Z7RankServer/addrank", {.body = encoded(engine::json::Json{{"id", 7}})});
+    netcfg::Endpoints at;
+    at.noticePort = noticeServer_.port();
+    at.rankPort = rankServer_.port();
+    engine::HttpOptions options;
+    options.noProxy = "*";
+    client_ = std::make_shared<net::GameNetClient>(at, options);
+    ctr::screens::installNet(client_);
 }
 
 void ScreenRun::TearDown() {
+    ctr::screens::installNet(nullptr);
+    client_.reset();
     ctr::dungeon::install(nullptr);
     ctr::fight::install(nullptr);
     FlowStage::TearDown();
 }
 
-void ScreenRun::startOnTheCover(const std::string& name, uint64_t seed) {
+void ScreenRun::startOnTheCover(const std::string& name, uint64_t seed, const std::string& profession) {
     engine::random().seed(seed);
     makeGame();
     app->enterScene(ctr::screens::kCoverScene);
     // Without a stored game the start button begins a new one.
     ASSERT_TRUE(hands.tapNamed("btnContinue")) << hands.where();
     ASSERT_NE(sceneAs<scenes::MainScene>(), nullptr) << hands.where();
-    nameAndChooseProfession(name);
+    nameAndChooseProfession(name, profession);
+    if (HasFatalFailure()) return;
     // The opening story: a touch uncovers it, a second fades it out.
     Hands::wait(flow_test::kFade);
     ASSERT_TRUE(hands.isOpen(ctr::screens::kDaiRuDialog)) << hands.where();
@@ -45,6 +64,12 @@ void ScreenRun::startOnTheCover(const std::string& name, uint64_t seed) {
     // Home is there, the tutorial's pointer over it.
     ASSERT_FALSE(hands.isOpen(ctr::screens::kDaiRuDialog)) << hands.where();
     ASSERT_TRUE(hands.isOpen("Home.HomeView")) << hands.where();
+}
+
+std::size_t ScreenRun::rankRequests(const std::string& path) const {
+    std::size_t count = 0;
+    for (const testing_support::FakeRequest& request : rankServer_.requests()) count += request.path == path;
+    return count;
 }
 
 void ScreenRun::continueOnTheCover(const std::function<void(mdl::GameSave&)>& prepare, uint64_t seed) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <iterator>
 
 #include "app/controllers/screens/DeathScreens.h"
@@ -16,6 +17,18 @@ namespace {
 constexpr std::size_t kMostBroken = 20;
 // Failures drawn as pictures.
 constexpr std::size_t kPictures = 3;
+
+// The nodes under the scene, itself included (none without a scene).
+std::size_t nodeCount(mvc::View* scene) {
+    if (!scene) return 0;
+    std::size_t count = 0;
+    std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        ++count;
+        for (const auto& child : node.children()) visit(*child);
+    };
+    visit(scene->node());
+    return count;
+}
 
 }  // namespace
 
@@ -47,17 +60,28 @@ void ScreenSoak::act() {
     // A screen first, then one of its controls: a bag of forty cells beside a dialog of two
     // buttons does not take forty touches of every forty-two.
     const std::vector<mvc::View*> open = hands_.openViews();
-    std::map<mvc::View*, std::vector<engine::ui::Widget*>> byScreen;
+    // The screens in their layer order (never by address, or a seed would not replay).
+    std::vector<std::pair<mvc::View*, std::vector<engine::ui::Widget*>>> byScreen;
     for (engine::ui::Widget* widget : controls) {
         mvc::View* owner = nullptr;
         for (engine::Node* at = widget; at && !owner; at = at->parent()) {
             auto* view = dynamic_cast<mvc::View*>(at);
             if (view && std::find(open.begin(), open.end(), view) != open.end()) owner = view;
         }
-        byScreen[owner].push_back(widget);
+        auto found = std::find_if(byScreen.begin(), byScreen.end(),
+                                  [&](const auto& entry) { return entry.first == owner; });
+        if (found == byScreen.end()) {
+            byScreen.push_back({owner, {}});
+            found = std::prev(byScreen.end());
+        }
+        found->second.push_back(widget);
     }
-    auto screen = std::next(byScreen.begin(), pick(static_cast<int>(byScreen.size())));
-    engine::ui::Widget* control = screen->second[pick(static_cast<int>(screen->second.size()))];
+    std::stable_sort(byScreen.begin(), byScreen.end(), [&](const auto& a, const auto& b) {
+        return std::find(open.begin(), open.end(), a.first) < std::find(open.begin(), open.end(), b.first);
+    });
+    const auto& screen = byScreen[static_cast<std::size_t>(pick(static_cast<int>(byScreen.size())))];
+    engine::ui::Widget* control =
+        screen.second[static_cast<std::size_t>(pick(static_cast<int>(screen.second.size())))];
     ++touched[control->name().empty() ? std::string(control->kind()) : control->name()];
     hands_.tap(*control);
 }
@@ -73,11 +97,11 @@ void ScreenSoak::breaks(int action, const std::string& what) {
 void ScreenSoak::checkIdle(int action) {
     ++idleChecks;
     if (std::optional<std::string> wrong = checkRoundTrip(mdl::current())) breaks(action, *wrong);
-    // The bag panel and the loot lists hold a cell per bag slot and stack: their listeners follow
-    // the bag, so the bag's shape is part of what is compared.
-    const mdl::ItemBox& bag = mdl::current().box["bag"];
-    const std::string open = hands_.screensOpen() + " with a bag of " + std::to_string(bag.size) +
-                             " slots, " + std::to_string(bag.things.size()) + " stacks";
+    // The bag panel, the loot lists and a spot's finds hold a row or cell each, every one
+    // listening: the screens' node count is part of what is compared, as a closed dialog's
+    // listener that stayed adds none.
+    const std::string open =
+        hands_.screensOpen() + " of " + std::to_string(nodeCount(util::getScene())) + " nodes";
     ++screensSeen[hands_.front() ? hands_.front()->getName() : "no scene"];
 
     // The same screens open stand on the same listeners: more means a closed dialog's stayed.

@@ -11,6 +11,7 @@
 #include "engine/sdl/Offscreen.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "wholegame/Planner.h"
 #include "wholegame/screens/ScreenRun.h"
 #include "wholegame/screens/ScreenSoak.h"
 
@@ -33,6 +34,34 @@ TEST_P(ScreenSoakSeeds, RandomTouchesHoldEveryInvariant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ScreenSoakSeeds, ::testing::Values(11u, 2026u, 90210u));
+
+// The same from the middle of a game: the autopilot plays up to the second map (the camp built,
+// the town, the mine and the mountain open, gear made), then the random touches take over where
+// far more of the screens and rules answer.
+class ScreenSoakMidGame : public wholegame::ScreenRun {};
+
+TEST_F(ScreenSoakMidGame, RandomTouchesFromTheVillageStageHoldEveryInvariant) {
+    startOnTheCover("Ann", 7, "hunter");
+    if (HasFatalFailure()) return;
+    {
+        wholegame::Planner planner(hands);
+        std::vector<wholegame::Milestone> opening;
+        for (const wholegame::Milestone& milestone : wholegame::progression()) {
+            opening.push_back(milestone);
+            if (milestone.key == "map_2") break;
+        }
+        ASSERT_EQ(planner.run(opening, 5000), opening.size()) << planner.stop;
+    }
+    wholegame::ScreenSoak soak(hands, 7);
+    for (const std::string& what : soak.run(600)) ADD_FAILURE() << what;
+    EXPECT_GT(soak.idleChecks, 300);
+    EXPECT_GT(soak.screensSeen.size(), 5u) << "the touches went beyond the first screens";
+    for (const std::string& line : soak.errorLines()) std::cout << "  console error: " << line << "\n";
+    std::cout << "mid-game: " << hands.where() << "; " << soak.idleChecks << " idle checks, " << soak.deaths
+              << " deaths; screens:";
+    for (const auto& [screen, count] : soak.screensSeen) std::cout << " " << screen << "=" << count;
+    std::cout << "\n";
+}
 
 class ScreenReport : public wholegame::ScreenRun {};
 

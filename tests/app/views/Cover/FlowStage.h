@@ -134,9 +134,9 @@ protected:
         return node.convertToWorldSpace({size.width / 2, size.height / 2});
     }
 
-    // A new game's name entry typed and confirmed, then the profession offered first chosen,
-    // by touches; the opening story is left for the caller.
-    void nameAndChooseProfession(const std::string& name) {
+    // A new game's name entry typed and confirmed, then the profession chosen (the one offered
+    // first when none is named), by touches; the opening story is left for the caller.
+    void nameAndChooseProfession(const std::string& name, const std::string& profession = {}) {
         auto tapNamed = [](mvc::View& view, const char* node) {
             auto* found = view.ui(node);
             ASSERT_NE(found, nullptr) << node;
@@ -155,6 +155,12 @@ protected:
         advance(kFade);
         auto* choice = dialog<views::SelectProfessionDialog>("Dialog.SelectProfessionDialog");
         ASSERT_NE(choice, nullptr);
+        // The ring turns a portrait a touch, its turn played out before the next.
+        for (int turn = 0; turn < 7 && !profession.empty() && choice->frontKey() != profession; ++turn) {
+            tapNamed(*choice, "btnR");
+            advance(1);
+        }
+        ASSERT_TRUE(profession.empty() || choice->frontKey() == profession) << profession;
         tapNamed(*choice, "btnOK");
     }
 
