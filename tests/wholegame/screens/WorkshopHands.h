@@ -34,7 +34,8 @@ public:
     // a fight, loot or question that opened over them).
     void leave();
 
-    // Why the last action answered false (empty after a true answer).
+    // Why the last action answered false; after a true answer empty, or what was left unfinished
+    // (the wait overlay still up after the bound).
     std::string why;
 
 private:

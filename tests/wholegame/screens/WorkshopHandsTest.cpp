@@ -141,6 +141,7 @@ struct CookCase {
     int servings;
     std::vector<Stock> stock;
     std::vector<Stock> left;
+    std::vector<std::string> sciences = {};
 };
 
 void PrintTo(const CookCase& c, std::ostream* os) {
@@ -151,7 +152,7 @@ class WorkshopHandsCook : public WorkshopHandsTest, public ::testing::WithParamI
 
 TEST_P(WorkshopHandsCook, ThePageTheDishAndTheServingsCookItAndHomeIsBack) {
     const CookCase& c = GetParam();
-    prepare({"cooker"}, c.stock);
+    prepare({"cooker"}, c.stock, c.sciences);
     if (HasFatalFailure()) return;
     wholegame::WorkshopHands workshop(hands);
     ASSERT_TRUE(workshop.cook(c.dish, c.first, c.second, c.servings))
@@ -186,7 +187,16 @@ INSTANTIATE_TEST_SUITE_P(
                                "water",
                                3,
                                {{"wood", 3}, {"water", 3}},
-                               {{"wood", 0}, {"water", 0}}}),
+                               {{"wood", 0}, {"water", 0}}},
+                      // Every recipe of the drinks learned: the last row lies below the list's window.
+                      CookCase{"TheLastDrinkOfALongPage",
+                               "vermouth",
+                               "herb",
+                               "beer",
+                               2,
+                               {{"herb", 2}, {"beer", 2}},
+                               {{"herb", 0}, {"beer", 0}},
+                               {"cookup_1", "cookup_2", "cookup_3"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
@@ -298,6 +308,26 @@ TEST_F(WorkshopHandsTest, AnOrderFromUnderADialogIsRefusedAndLeavesTheDialogAlon
     EXPECT_NE(workshop.why.find("from home"), std::string::npos) << workshop.why;
     EXPECT_TRUE(hands.isOpen("Bag.BagView")) << "the bag is not the workshop's to close";
     EXPECT_EQ(held("wood"), 4);
+}
+
+TEST_F(WorkshopHandsTest, AnOrderTheConfirmationRefusesAtTheTouchAnswersFalseAndClosesTheScreens) {
+    continueOnTheCover([](mdl::GameSave& save) {
+        save.building["makeTable"].own = true;
+        mdl::addItem(save, "bag", "wood", 4);
+        mdl::addItem(save, "bag", "iron", 4);
+        // Knives in every free slot: an axe, which wants a slot of its own, finds none.
+        for (mdl::ItemBox& bag = save.box["bag"]; static_cast<int>(bag.things.size()) < bag.size;)
+            mdl::addItem(save, "bag", "knife", 1);
+    });
+    if (HasFatalFailure()) return;
+    const double before = clockHours();
+    wholegame::WorkshopHands workshop(hands);
+    EXPECT_FALSE(workshop.make("axe", 1, Workshop::Make));
+    EXPECT_NE(workshop.why.find("refused"), std::string::npos) << workshop.why;
+    EXPECT_EQ(held("axe"), 0);
+    EXPECT_EQ(held("wood"), 4);
+    EXPECT_EQ(clockHours(), before);
+    expectHome();
 }
 
 TEST_F(WorkshopHandsTest, AThiefOverTheWorkLeavesTheScreensForLeaveToClose) {
