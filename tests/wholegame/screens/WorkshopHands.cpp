@@ -1,8 +1,8 @@
 #include "wholegame/screens/WorkshopHands.h"
 
 #include <algorithm>
+#include <vector>
 
-#include "app/controllers/screens/BusyScreen.h"
 #include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
@@ -33,11 +33,12 @@ constexpr const char* kOwned[] = {kConfirm,          kServings, "Make.MakeView",
                                   "Magic.MagicView", kFirePit};
 // A dialog's fade, with a frame to spare.
 constexpr double kFade = 0.25;
-// Frames a list filled one row per frame may take, beyond its rows.
+// Most frames a list filled one row a frame is given to finish.
 constexpr int kFillFrames = 600;
 // Scroll positions tried, in percent steps, to bring a row into the list's window.
 constexpr int kScrollSteps = 20;
 
+// A workshop of recipes: its tile's building and the screen the tile opens.
 struct Table {
     const char* building;
     const char* screen;
@@ -89,6 +90,8 @@ std::vector<Row*> rowsOf(mvc::View& screen, const char* list) {
 
 bool WorkshopHands::make(const std::string& key, int quantity, ctr::player::Workshop workshop) {
     why.clear();
+    if (workshop == ctr::player::Workshop::Cook)
+        return refuse("the fire pit cooks through cook(), not make()");
     const Table& table = tableOf(workshop);
     const staticData::RecipeRow* recipe = recipeOf(workshop, key);
     if (!recipe) return refuse(key + " is no recipe of the " + table.building);
