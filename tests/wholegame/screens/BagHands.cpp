@@ -275,18 +275,27 @@ bool BagHands::moveAll(const std::string& from, const std::string& to, const std
         if (!mdl::getItemByPos(mdl::current(), from, pos))
             return fail("the " + from + " holds nothing at slot " + std::to_string(pos));
     }
+    if (!std::is_sorted(positions.rbegin(), positions.rend()) ||
+        std::adjacent_find(positions.begin(), positions.end()) != positions.end())
+        return fail("the positions must go from high to low, as stacks shift down behind a moved one");
     if (!openBin()) return false;
+    std::string stayed;
     for (int pos : positions) {
-        if (!mdl::getItemByPos(mdl::current(), from, pos))
-            return fail("the " + from + " holds nothing at slot " + std::to_string(pos) + " any more");
         const int before = stacks(from);
         if (!tapCell(from, pos)) return false;
         // A cell takes one tap a frame.
         Hands::wait(kFrame);
-        if (stacks(from) >= before)
-            return fail("the stack at " + slotText(from, pos) + " stayed: no room in the " + to);
+        // A stack that stays shifts none below it: the others are still tried, as a player would.
+        if (stacks(from) >= before && stayed.empty())
+            stayed = "the stack at " + slotText(from, pos) + " stayed: no room in the " + to;
     }
-    if (finish()) leave();
+    if (!finish()) {
+        // A screen the hands did not ask for came up: the bin stays open under it for leave().
+        why = stayed;
+        return stayed.empty();
+    }
+    if (!stayed.empty()) return fail(stayed);
+    leave();
     return true;
 }
 

@@ -35,8 +35,9 @@ public:
     // Moves the whole stack at `pos` (from 1) of box `from` into box `to`, "bag" and "bigBox"
     // either way, by a tap on its cell in the opened bin; false when the stack stayed.
     bool move(const std::string& from, const std::string& to, int pos);
-    // The same for several stacks with the bin opened once; positions high to low, as stacks
-    // shift down behind a moved one. False at the first stack that stayed (the rest untried).
+    // The same for several stacks with the bin opened once; positions strictly high to low, as
+    // stacks shift down behind a moved one. Every stack is tried; false when one stayed (`why`
+    // names the first) or the positions are out of order (then nothing is touched).
     bool moveAll(const std::string& from, const std::string& to, const std::vector<int>& positions);
     // Wears the bag's first stack of the equipment item through its details' wear button.
     bool wear(const std::string& item);

@@ -45,12 +45,13 @@ void fill(mdl::GameSave& save, const std::string& key, const std::vector<std::st
     for (const std::string& item : items) mdl::addItem(save, key, item, 1);
 }
 
-// As many distinct plain materials as the box has slots, after the stacks it holds.
+// As many distinct materials and dishes as the box has slots, after the stacks it holds.
 void crowd(mdl::GameSave& save, const std::string& key) {
     mdl::ItemBox& target = boxOf(save, key);
     for (const auto& entry : staticData::get().item) {
         if (static_cast<int>(target.things.size()) >= target.size) break;
-        if (entry.row.type == std::string("met") && !mdl::getItem(save, key, entry.key))
+        const std::string type = entry.row.type.value_or("");
+        if ((type == "met" || type == "cooked") && !mdl::getItem(save, key, entry.key))
             mdl::addItem(save, key, entry.key, 1);
     }
 }
@@ -81,8 +82,10 @@ protected:
 TEST_F(BagHandsRun, UseEatsTheStackAtThePositionEvenFarDownTheBagAndClosesTheBag) {
     continueOnTheCover([](mdl::GameSave& save) {
         fill(save, "bag", {"wood"});
+        // A bag raised to 30 slots: the last one lies below the panel's first rows, so the list
+        // is scrolled to it.
+        boxOf(save, "bag").size = 30;
         crowd(save, "bag");
-        // The last slot lies below the panel's first rows: the list is scrolled to it.
         boxOf(save, "bag").things.pop_back();
         mdl::addItem(save, "bag", "water", 3);
     });
@@ -99,6 +102,35 @@ TEST_F(BagHandsRun, UseEatsTheStackAtThePositionEvenFarDownTheBagAndClosesTheBag
     // Called again at once, it opens the bag afresh and drinks another.
     ASSERT_TRUE(bag.use(pos)) << bag.why << "; " << hands.where();
     EXPECT_EQ(held("bag", "water"), 1);
+    expectNothingOfOursOpen(bag);
+}
+
+TEST_F(BagHandsRun, ALeftoverPanelOfOursIsClosedButAStrangersDialogStopsTheAction) {
+    continueOnTheCover([](mdl::GameSave& save) { fill(save, "bag", {"water", "water"}); });
+    if (HasFatalFailure()) return;
+    BagHands bag(hands);
+    // A bag left open (as after a fight broke off an action) closes by leave().
+    ASSERT_TRUE(hands.tapNamed("btnPackage"));
+    wholegame::Hands::wait(0.5);
+    ASSERT_TRUE(hands.isOpen("Bag.BagView"));
+    bag.leave();
+    wholegame::Hands::wait(0.5);
+    expectNothingOfOursOpen(bag);
+    // An action closes such a leftover first.
+    ASSERT_TRUE(hands.tapNamed("btnPackage"));
+    wholegame::Hands::wait(0.5);
+    ASSERT_TRUE(bag.use(1)) << bag.why << "; " << hands.where();
+    EXPECT_EQ(held("bag", "water"), 1);
+    expectNothingOfOursOpen(bag);
+
+    // A dialog the hands do not own is left for the pilot, and nothing is done under it.
+    ASSERT_TRUE(hands.tapNamed("Setting"));
+    wholegame::Hands::wait(0.5);
+    ASSERT_TRUE(hands.isOpen("Setting.SettingView")) << hands.where();
+    EXPECT_FALSE(bag.use(1));
+    EXPECT_NE(bag.why.find("Setting.SettingView is open"), std::string::npos) << bag.why;
+    EXPECT_EQ(held("bag", "water"), 1);
+    EXPECT_TRUE(hands.isOpen("Setting.SettingView"));
     expectNothingOfOursOpen(bag);
 }
 
@@ -180,6 +212,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "no room"},
         Refusal{"no move of a missing stack", ownBinOnly,
                 [](BagHands& b) { return b.moveAll("bigBox", "bag", {9}); }, "nothing at slot 9"},
+        Refusal{"no positions low to high", ownBinOnly,
+                [](BagHands& b) {
+                    return b.moveAll("bag", "bigBox", {1, 2});
+                },
+                "high to low"},
         Refusal{"no move to another box", ownBinOnly, [](BagHands& b) { return b.move("bag", "well", 1); },
                 "not from bag to well"},
         Refusal{"no wearing what the bag lacks", ownBinOnly, [](BagHands& b) { return b.wear("ironArm"); },
@@ -213,6 +250,43 @@ TEST_F(BagHandsRun, MovesCarryWholeStacksBothWaysThroughTheBin) {
 
     ASSERT_TRUE(bag.move("bigBox", "bag", 1)) << bag.why << "; " << hands.where();
     EXPECT_EQ(keys("bag"), (std::vector<std::string>{"meat", "knife"}));
+    expectNothingOfOursOpen(bag);
+}
+
+TEST_F(BagHandsRun, ABinThatFillsUpMidwayTakesWhatFitsAndTheMovesAnswerFalse) {
+    continueOnTheCover([](mdl::GameSave& save) {
+        ownBin(save);
+        // Nothing the bin holds already: each stack needs a slot of its own.
+        fill(save, "bag", {"water", "knife", "jacket"});
+        fill(save, "bigBox", {});
+        crowd(save, "bigBox");
+        boxOf(save, "bigBox").things.pop_back();
+    });
+    if (HasFatalFailure()) return;
+    BagHands bag(hands);
+    EXPECT_FALSE(bag.moveAll("bag", "bigBox", {3, 2, 1}));
+    EXPECT_NE(bag.why.find("bag slot 2 stayed"), std::string::npos) << bag.why;
+    EXPECT_EQ(keys("bag"), (std::vector<std::string>{"water", "knife"}))
+        << "the jacket went in, the rest stayed";
+    EXPECT_EQ(keys("bigBox").back(), "jacket");
+    expectNothingOfOursOpen(bag);
+}
+
+TEST_F(BagHandsRun, AStackFarDownAFullSizedBinIsScrolledToAndFetched) {
+    continueOnTheCover([](mdl::GameSave& save) {
+        ownBin(save);
+        fill(save, "bag", {});
+        fill(save, "bigBox", {});
+        boxOf(save, "bigBox").size = 96;
+        crowd(save, "bigBox");
+    });
+    if (HasFatalFailure()) return;
+    const auto bin = keys("bigBox");
+    ASSERT_GE(bin.size(), 90u);
+    BagHands bag(hands);
+    const std::vector<int> last = {static_cast<int>(bin.size()), static_cast<int>(bin.size()) - 1};
+    ASSERT_TRUE(bag.moveAll("bigBox", "bag", last)) << bag.why << "; " << hands.where();
+    EXPECT_EQ(keys("bag"), (std::vector<std::string>{bin.back(), bin[bin.size() - 2]}));
     expectNothingOfOursOpen(bag);
 }
 
