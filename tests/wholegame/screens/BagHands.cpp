@@ -166,8 +166,9 @@ bool BagHands::pressDetails(const std::string& title) {
         hands_.tap(*button);
         return true;
     }
-    return fail("the details of " + static_cast<views::ItemInformation*>(popup)->record().key + " offer no " +
-                title);
+    auto* details = dynamic_cast<views::ItemInformation*>(popup);
+    return fail("the details of " + (details ? details->record().key : std::string("the item")) +
+                " offer no " + title);
 }
 
 bool BagHands::throughDetails(int bagPos, const std::string& title) {
