@@ -54,7 +54,8 @@ public:
 private:
     // False with the reason kept, after closing what is open of ours.
     bool fail(const std::string& reason);
-    // Whether only the main scene is up (no dialog or panel of any kind).
+    // Whether only the main scene is up, once screens of ours left over are closed; false (with
+    // `why`) while another dialog or panel is open.
     bool idle();
     // A view opened that these hands did not open and do not close (null: none).
     mvc::View* stranger() const;
