@@ -31,7 +31,10 @@ namespace wholegame {
 
 namespace {
 
+constexpr const char* kScene = "MainScene";
 constexpr const char* kHome = "Home.HomeView";
+// The tutorial's hand, drawn over home without taking touches.
+constexpr const char* kPointer = "Common.Guide";
 constexpr const char* kBuildConfirm = "Dialog.BuildInformation";
 constexpr const char* kLevelConfirm = "Dialog.UpdateDialog";
 constexpr const char* kMural = "Science.ScienceView";
@@ -50,7 +53,7 @@ constexpr const char* kBarrel = "Alco.AlcoView";
 constexpr const char* kTrap = "Trap.TrapView";
 // Views that come and go with the screens without asking anything: the bag panel the bin and the
 // tank open beside them, the tutorial's hand, and the wait overlay as it fades.
-constexpr const char* kBeside[] = {"Bag.BagView", "Common.Guide", "Dialog.WaitDialog"};
+constexpr const char* kBeside[] = {"Bag.BagView", kPointer, "Dialog.WaitDialog"};
 // A dialog's fade, and the frame a list button row takes to rebuild.
 constexpr double kFade = 0.25;
 // A list's scroll positions tried, in percent steps, to bring a row into view.
@@ -158,7 +161,6 @@ engine::ui::Widget* HomeHands::listRow(const std::string& screen, std::size_t in
     if (!list || index >= list->items().size()) return nullptr;
     engine::Node& row = *list->items()[index];
     engine::Node* control = row.name() == button ? &row : row.childByName(button).get();
-    std::vector<engine::Node*> all;
     if (!control) {
         // The button sits deeper in the row's layout.
         std::function<engine::Node*(engine::Node&)> seek = [&](engine::Node& at) -> engine::Node* {
@@ -189,8 +191,9 @@ bool HomeHands::openBuilding(const std::string& building, const std::string& scr
         if (!open->isClosing()) before_.push_back(open->getName());
     mvc::View* home = view(kHome);
     if (!home) return fail("home is not shown (" + hands_.screensOpen() + ")");
-    if (hands_.top() != hands_.openViews().back())
-        return fail("a dialog is open over home: " + hands_.screensOpen());
+    for (const std::string& open : before_)
+        if (open != kHome && open != kScene && open != kPointer)
+            return fail("a dialog is open over home: " + hands_.screensOpen());
     std::vector<views::HomeItem*> tiles;
     nodesOf(home->node(), tiles);
     auto tile = std::find_if(tiles.begin(), tiles.end(),

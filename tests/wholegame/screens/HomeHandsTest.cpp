@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "app/controllers/screens/DeathScreens.h"
+#include "app/controllers/screens/DialogHost.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Production.h"
@@ -309,6 +311,41 @@ const Case kRefused[] = {
      [](wholegame::HomeHands& h) { return h.toilet(); },
      [](const Save&, const Save& after) { EXPECT_EQ(held(after, "shit"), 0); }},
 };
+
+class HomeHandsInterrupted : public wholegame::ScreenRun {};
+
+TEST_F(HomeHandsInterrupted, AThiefWaitingAtHomeStopsTheSleepOverTheBedAndLeaveClosesTheBedAfter) {
+    continueOnTheCover([](Save& s) {
+        own(s, "sleepPlace");
+        s.robber.waiting = true;
+    });
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(hands.screensOpen(), kHomeOnly) << "the thief shows only once hours pass";
+    wholegame::HomeHands home(hands);
+    EXPECT_TRUE(home.sleep(2, false)) << home.why;
+    EXPECT_TRUE(hands.isOpen(ctr::screens::kRobberDialog)) << hands.where();
+    EXPECT_TRUE(hands.isOpen("Sleep.SleepView")) << "the bed waits under the fight: " << hands.where();
+
+    // The pilot's answer to the fight, here a plain close of the panel and the bag beside it.
+    ctr::screens::host()->closeDialog(ctr::screens::kRobberDialog);
+    ctr::screens::host()->onBagHide();
+    wholegame::Hands::wait(0.5);
+    home.leave();
+    EXPECT_EQ(hands.screensOpen(), kHomeOnly) << hands.where();
+}
+
+TEST_F(HomeHandsInterrupted, AnActionStartsOnlyOnHomeWithNoDialogOpenAndLeavesTheOpenOneAlone) {
+    continueOnTheCover([](Save& s) { give(s, "bark", 2); });
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(hands.tapNamed("btnPackage"));
+    wholegame::Hands::wait(0.5);
+    ASSERT_TRUE(hands.isOpen("Bag.BagView")) << hands.where();
+    wholegame::HomeHands home(hands);
+    EXPECT_FALSE(home.build("sleepPlace"));
+    EXPECT_NE(home.why.find("Bag.BagView"), std::string::npos) << home.why;
+    EXPECT_FALSE(mdl::current().building["sleepPlace"].own.value_or(false));
+    EXPECT_TRUE(hands.isOpen("Bag.BagView")) << "the bag is not the action's to close";
+}
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return info.param.name;
