@@ -33,8 +33,8 @@ public:
     // the bed, the storage bin and the well (their level-up confirmation), the shower place over
     // the well and the marsh-gas tank over the washroom.
     bool upgrade(const std::string& chain);
-    // Sleeps on the bed for the hours (whole, 1 to 10, stepped with the picker's buttons), with the
-    // fire by the bed switched on when `heated` (the heating screen only).
+    // Sleeps on the bed for the hours (rounded to whole hours, 1 to 10, stepped with the picker's
+    // buttons), with the fire by the bed switched on when `heated` (once the heating is learned).
     bool sleep(double hours, bool heated);
     // Takes the ready yield of slot `slot` (from 1) of "farm", "alco" or "trap" by its cell.
     bool collect(const std::string& building, int slot);
@@ -44,8 +44,9 @@ public:
     bool plant(const std::string& crop);
     // Sets the bait of that TRAP key in the trap's first free slot.
     bool setTrap(const std::string& trap);
-    // Takes water out of the well into the bag. The well's screen has one control, taking all its
-    // water: `pos` (from 1) must be a water stack of the well and `amount` at most what it holds.
+    // Takes water out of the well into the bag. The well's screen has one control, which takes all
+    // its water: `pos` (from 1) must be a water stack of the well and `amount` at most what it
+    // holds, and the bag then receives the whole stack, not `amount`.
     bool takeFromWell(int pos, double amount);
     // Showers under the shower place over the well.
     bool shower();
@@ -59,7 +60,8 @@ public:
     std::string why;
 
 private:
-    // Opens the building's own screen by its bright tile; false (why set) when it does not open.
+    // Opens the screen of the building's tile (its own screen, or the build confirmation while
+    // it is not built); false (why set) when home is covered, the tile missing or nothing opens.
     bool openBuilding(const std::string& building, const std::string& screen);
     // Touches the reachable control of that name in the open screen; false when there is none.
     bool tapIn(const std::string& screen, const std::string& name);
@@ -69,7 +71,8 @@ private:
     void press(engine::Node& control);
     // Waits for a screen to open (a fade); records it as this action's own.
     bool opened(const std::string& screen);
-    // The row of the list `List` in the screen whose button is the n-th (from 0), scrolled into view.
+    // The control named `button` of row `index` (from 0) of the screen's list `List`, the list
+    // scrolled until it shows; null when a touch cannot reach it.
     engine::ui::Widget* listRow(const std::string& screen, std::size_t index, const char* button = "Btn");
     // Plants, brews or baits the row of that key in the building's first free slot.
     bool fillSlot(const std::string& building, const std::string& key);
