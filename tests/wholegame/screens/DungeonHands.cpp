@@ -111,8 +111,12 @@ bool DungeonHands::act(int slot) {
         return refuse("the " + kind + " room's icon in slot " + std::to_string(slot) + " cannot be touched");
     hands_.tap(*icon);
     Hands::wait(kFade);
-    if (const std::string question = questionOf(kind); !question.empty() && openView(scr::kContinueDialog)) {
-        if (!answerYes(question)) {
+    if (const std::string question = questionOf(kind); !question.empty()) {
+        auto* ask = dynamic_cast<views::ContinueDialog*>(openView(scr::kContinueDialog));
+        // Stairs kept below the unbeaten final boss crumble without a question.
+        if (ask && ask->key() != question)
+            return refuse("a question the room did not ask is open: " + ask->key().value_or(""));
+        if (ask && !answerYes(question)) {
             Hands::wait(kFade);
             return refuse("the " + kind + " room's question could not be answered yes");
         }

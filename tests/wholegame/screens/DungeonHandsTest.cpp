@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -128,6 +129,10 @@ const RoomCase kRoomCases[] = {
      }},
 };
 
+void PrintTo(const RoomCase& room, std::ostream* out) {
+    *out << room.kind;
+}
+
 class DungeonHandsRooms : public DungeonHandsRun, public ::testing::WithParamInterface<RoomCase> {};
 
 TEST_P(DungeonHandsRooms, TheRoomIsTouchedOnItsIconAndDoesWhatItsKindDoes) {
@@ -245,6 +250,10 @@ const Refusal kRefusals[] = {
      },
      [](wholegame::DungeonHands& d) { return d.actOn(ctr::dungeon::kReward); }},
 };
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.what;
+}
 
 class DungeonHandsRefusals : public DungeonHandsRun, public ::testing::WithParamInterface<Refusal> {};
 
