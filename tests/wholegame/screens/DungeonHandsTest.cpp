@@ -119,6 +119,10 @@ const RoomCase kRoomCases[] = {
          EXPECT_EQ(mdl::current().dungeon.stairCount, 2) << "the stairs' question was answered yes";
          EXPECT_FALSE(run.live(scr::kContinueDialog));
          EXPECT_TRUE(run.live(ctr::player::kDungeonView));
+         // The question's fade swallows no touch of the next action on the new floor.
+         wholegame::DungeonHands next(run.fingers());
+         EXPECT_TRUE(next.search()) << next.why;
+         EXPECT_EQ(mdl::current().dungeon.roomCount, 1);
      }},
     {ctr::dungeon::kHome,
      [](DungeonHandsRun& run, double before) {
