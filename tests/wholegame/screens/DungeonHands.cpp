@@ -97,6 +97,12 @@ bool DungeonHands::answerYes(const std::string& key) {
     return false;
 }
 
+bool DungeonHands::enter() {
+    if (!answerYes("dungeon_desc")) return refuse("the dungeon's mouth asks nothing to answer yes");
+    hands_.settle();
+    return floorScreen() != nullptr;
+}
+
 bool DungeonHands::act(int slot) {
     views::Dungeon* floor = floorScreen();
     if (!floor) return false;

@@ -4,8 +4,8 @@
 // them on the real screens, with the stairs' and the way home's questions
 // answered yes. Every action starts inside the dungeon, on the floor's screen
 // with no dialog in front of it (closeSeller: from the trader's dialog a seller
-// room opened). What the rooms open besides (a fight, the loot of a chest or a
-// trap, the trader's barter) is left open for the caller, who answers it.
+// room opened; enter: from the mouth's question). What the rooms open besides (a fight, the loot of a chest
+// or a trap, the trader's barter) is left open for the caller, who answers it.
 //
 // The finds of a chest, a trap or a won battle come to the player in the real
 // loot dialog (over the register box): no register is collected behind it.
@@ -26,6 +26,9 @@ class DungeonHands {
 public:
     explicit DungeonHands(Hands& hands) : hands_(hands) {}
 
+    // From the mouth's question that a journey to the dungeon ends with: answers it yes by touch
+    // and lets the fade pass; true once the first floor's screen faces the player.
+    bool enter();
     // Touches the room in the slot (1..6) and answers yes to the stairs' or the way home's
     // question, then lets the wait pass. False with `why` when the slot holds no room, its icon
     // cannot be touched or the floor's screen does not face the player.

@@ -14,6 +14,7 @@
 #include "app/controllers/dungeon/DungeonController.h"
 #include "app/controllers/dungeon/DungeonStage.h"
 #include "app/controllers/dungeon/Exploration.h"
+#include "app/controllers/player/Travel.h"
 #include "app/controllers/player/Views.h"
 #include "app/controllers/screens/BarterScreen.h"
 #include "app/controllers/screens/ConfirmScreen.h"
@@ -163,6 +164,28 @@ TEST_P(DungeonHandsRooms, TheRoomIsTouchedOnItsIconAndDoesWhatItsKindDoes) {
 
 INSTANTIATE_TEST_SUITE_P(, DungeonHandsRooms, ::testing::ValuesIn(kRoomCases),
                          [](const auto& info) { return caseName(info.param.kind); });
+
+TEST_F(DungeonHandsRun, TheJourneyToTheMouthEndsInItsQuestionWhoseYesEntersTheFirstFloor) {
+    continueOnTheCover([](mdl::GameSave& save) {
+        for (const char* done :
+             {"tramp", "tramp_1", "tramp_11", "tramp_2", "tramp_3", "map_1", "map_2", "giveScroll"})
+            save.event.things.insert(done);
+        mdl::addItem(save, "bag", "torch");
+    });
+    if (HasFatalFailure()) return;
+    wholegame::DungeonHands dungeon(hands);
+    EXPECT_FALSE(dungeon.enter()) << "nothing asks at home";
+    EXPECT_FALSE(dungeon.why.empty());
+
+    ctr::player::gotoCity("dunguen");
+    for (int hop = 0; hop < 40 && ctr::player::isTravelling(); ++hop) wholegame::Hands::wait(0.5);
+    hands.settle();
+    ASSERT_TRUE(live(scr::kContinueDialog)) << hands.where();
+    ASSERT_TRUE(dungeon.enter()) << dungeon.why << "; " << hands.where();
+    EXPECT_EQ(mdl::current().place.curPos, "dungeon");
+    EXPECT_EQ(mdl::current().dungeon.stairCount, 1);
+    EXPECT_TRUE(dungeon.search()) << dungeon.why;
+}
 
 TEST_F(DungeonHandsRun, TheSellersTraderOpensAndIsClosedByItsButtonOrByLeave) {
     enterDungeon();
