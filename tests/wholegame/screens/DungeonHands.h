@@ -4,8 +4,9 @@
 // them on the real screens, with the stairs' and the way home's questions
 // answered yes. Every action starts inside the dungeon, on the floor's screen
 // with no dialog in front of it (closeSeller: from the trader's dialog a seller
-// room opened; enter: from the mouth's question). What the rooms open besides (a fight, the loot of a chest
-// or a trap, the trader's barter) is left open for the caller, who answers it.
+// room opened; enter: from the mouth's question). What the rooms open besides
+// (a fight, the loot of a chest or a trap, the trader's barter) is left open
+// for the caller, who answers it.
 //
 // The finds of a chest, a trap or a won battle come to the player in the real
 // loot dialog (over the register box): no register is collected behind it.
@@ -16,7 +17,6 @@
 #include "wholegame/screens/Hands.h"
 
 namespace views {
-class ContinueDialog;
 class Dungeon;
 }  // namespace views
 
@@ -59,7 +59,8 @@ private:
     static engine::ui::Widget* control(mvc::View& view, const std::string& name);
     // The floor's action button titled with the UI text key (Search, Jump).
     engine::ui::Widget* rowButton(views::Dungeon& floor, std::string_view titleKey) const;
-    // Answers yes to the question of the key when it is the one open; false when another or none.
+    // Answers yes to the question of the key when it is the one open; false when another or none
+    // is, or when its yes cannot be touched (then it is declined, so it does not stay open).
     bool answerYes(const std::string& key);
     // Touches the view's named control when reachable; false when not.
     bool press(mvc::View& view, const std::string& name);
