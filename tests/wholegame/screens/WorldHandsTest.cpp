@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/controllers/player/Travel.h"
 #include "app/controllers/player/Views.h"
 #include "app/controllers/screens/ConfirmScreen.h"
@@ -12,8 +14,11 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/QuestProgress.h"
+#include "app/models/staticData/StaticData.h"
 #include "app/views/Dialog/ContinueDialog.h"
 #include "app/views/Place/CityRows.h"
+#include "app/views/Place/PlaceMap.h"
+#include "engine/ui/ScrollView.h"
 #include "wholegame/screens/ScreenRun.h"
 #include "wholegame/screens/WorldHands.h"
 
@@ -236,3 +241,64 @@ TEST_F(WorldHandsTest, APersonsRowOpensTheFirstPageOfTheQuest) {
 }
 
 }  // namespace
+
+TEST_F(WorldHandsTest, AnAmbushInTheFieldIsLeftOpenOverTheGatheringDialog) {
+    continueOnTheCover(morning);
+    if (HasFatalFailure()) return;
+    standAt("forest");
+    if (HasFatalFailure()) return;
+    // Deep in the night most gatherings end in an ambush.
+    mdl::current().time.hour = 23;
+    bool ambushed = false;
+    for (int i = 0; i < 8 && !ambushed; ++i) {
+        ASSERT_TRUE(world.gather("tree")) << world.why;
+        ambushed = hands.isOpen(scr::kFightDialog);
+        if (!ambushed) expectNoneOfMineOpen();
+    }
+    ASSERT_TRUE(ambushed) << hands.where();
+    EXPECT_TRUE(hands.isOpen("Dialog.KaiCaiDialog")) << "left under the fight for leave()";
+}
+
+TEST_F(WorldHandsTest, AMarkerDraggedOutOfSightIsBroughtBackBeforeItsTouch) {
+    continueOnTheCover(morning);
+    if (HasFatalFailure()) return;
+    // To the map and back home; the map stays shown.
+    ASSERT_FALSE(world.travel("nowhere"));
+    auto* map =
+        dynamic_cast<views::PlaceMap*>(hands.openViews().back()->ui("Main")->children().front().get());
+    ASSERT_NE(map, nullptr) << hands.where();
+    auto* point = dynamic_cast<mvc::View*>(map->getPlaceNode("forest"));
+    ASSERT_NE(point, nullptr);
+    // The map dragged to its western edge, the forest off the screen's east.
+    map->ui<engine::ui::ScrollView>("ScrollView")->scrollToPercentBothDirection({0, 50}, 0);
+    wholegame::Hands::wait(0.25);
+    const auto shown = wholegame::Hands::reachable(map->node());
+    ASSERT_EQ(std::find(shown.begin(), shown.end(), point->ui("Panel_1")), shown.end());
+
+    ASSERT_TRUE(world.travel("forest")) << world.why;
+    EXPECT_TRUE(arrive(ctr::player::kCityView)) << hands.where();
+}
+
+TEST_F(WorldHandsTest, FindsAFullBagCannotTakeAreLeftBehindAsTheDialogsCloseAsks) {
+    continueOnTheCover(morning);
+    if (HasFatalFailure()) return;
+    standAt("forest");
+    if (HasFatalFailure()) return;
+    // Every slot holds a tool of its own: no stack the wood could join, no slot free.
+    mdl::GameSave& save = mdl::current();
+    mdl::ItemBox& bag = save.box["bag"];
+    bag.things.clear();
+    for (const auto& item : staticData::get().item) {
+        if (mdl::checkOverlaying(item.key)) continue;
+        while (static_cast<int>(bag.things.size()) < bag.size) mdl::addItem(save, "bag", item.key);
+        break;
+    }
+    ASSERT_FALSE(mdl::checkAddItem(save, "bag", "wood")) << bag.things.size() << " of " << bag.size;
+    const double hour = mdl::current().time.hour;
+    ASSERT_TRUE(world.gather("tree")) << world.why;
+    EXPECT_GT(mdl::current().time.hour, hour) << "the gathering was done";
+    EXPECT_EQ(bagHolds("wood"), 0);
+    EXPECT_FALSE(hands.isOpen(scr::kContinueDialog)) << "the question of the goods left was answered";
+    EXPECT_TRUE(hands.isOpen(ctr::player::kCityView));
+    expectNoneOfMineOpen();
+}
