@@ -103,9 +103,17 @@ TEST_F(WorldHandsTest, AJourneyFromHomeOpensThePlaceAndOneFromThereLeadsOnAndBac
     ASSERT_TRUE(arrive(ctr::player::kCityView)) << hands.where();
     EXPECT_EQ(mdl::current().place.curCity, "river");
 
-    // A place the player stands on: nothing to do.
+    // A place the player stands on: nothing to do while its screen is open; once it is closed,
+    // its marker opens it again without a road.
     EXPECT_TRUE(world.travel("river")) << world.why;
     EXPECT_TRUE(hands.isOpen(ctr::player::kCityView));
+    ASSERT_TRUE(world.leavePlace()) << world.why;
+    EXPECT_FALSE(hands.isOpen(ctr::player::kCityView));
+    EXPECT_TRUE(hands.isOpen(ctr::player::kPlaceMap));
+    const double before = mdl::current().time.hour;
+    ASSERT_TRUE(world.travel("river")) << world.why;
+    ASSERT_TRUE(arrive(ctr::player::kCityView)) << hands.where();
+    EXPECT_EQ(mdl::current().time.hour, before);
 
     ASSERT_TRUE(world.goHome()) << world.why;
     ASSERT_TRUE(arrive("Home.HomeView")) << hands.where();
