@@ -215,36 +215,35 @@ bool WorldHands::tapRow(const std::string& type, const std::string* key) {
     return true;
 }
 
-views::ListButton* WorldHands::trayButtons(const char* screen) const {
+engine::ui::Button* WorldHands::trayButton(const char* screen, std::size_t index) const {
     mvc::View* dialog = openView(hands_, screen);
     auto* buttons = dialog ? dialog->ui<views::ListButton>("btnList") : nullptr;
-    return buttons && buttons->listCount() > 0 ? buttons : nullptr;
+    if (!buttons || buttons->listCount() <= static_cast<int>(index)) return nullptr;
+    const std::vector<engine::ui::Button*> row = buttons->getChildren();
+    if (row.size() <= index) return nullptr;
+    const auto reachable = Hands::reachable(dialog->node());
+    return std::find(reachable.begin(), reachable.end(), row[index]) != reachable.end() ? row[index]
+                                                                                        : nullptr;
 }
 
 bool WorldHands::workTray(const char* screen) {
     if (!openView(hands_, screen)) return fail(std::string(screen) + " did not open");
     // The button row is built a frame after the dialog asks for it.
     Hands::wait(kFade);
-    views::ListButton* buttons = trayButtons(screen);
-    const std::vector<engine::ui::Button*> row =
-        buttons ? buttons->getChildren() : std::vector<engine::ui::Button*>{};
-    const auto reachable = Hands::reachable(openView(hands_, screen)->node());
-    if (row.empty() || std::find(reachable.begin(), reachable.end(), row.front()) == reachable.end())
-        return fail(std::string(screen) + " shows no button to act");
+    engine::ui::Button* act = trayButton(screen, 0);
+    if (!act) return fail(std::string(screen) + " shows no button to act");
     const int day = mdl::current().time.day;
     const double hour = mdl::current().time.hour;
-    hands_.tap(*row.front());
+    hands_.tap(*act);
     if (!hands_.settle()) return fail("the hours of " + std::string(screen) + " never passed");
     if (interrupted()) return true;
     // Refused (the cost cannot be paid, nothing is left): a toast, and no hour passed.
     if (!timeMoved(day, hour)) return fail(std::string(screen) + " refused to act: nothing left or too dear");
     Hands::wait(kFade);
     if (views::trayHoldsGoods()) {
-        buttons = trayButtons(screen);
-        const std::vector<engine::ui::Button*> now =
-            buttons ? buttons->getChildren() : std::vector<engine::ui::Button*>{};
-        if (now.size() < 2 || !now[1]->isVisible()) return fail(std::string(screen) + " shows no Get");
-        hands_.tap(*now[1]);
+        engine::ui::Button* get = trayButton(screen, 1);
+        if (!get) return fail(std::string(screen) + " shows no Get");
+        hands_.tap(*get);
         Hands::wait(kFade);
     }
     leave();

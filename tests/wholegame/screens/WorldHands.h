@@ -17,12 +17,16 @@
 // dialog's Get button hands it to the bag, and these hands touch it before they close the
 // dialog. Goods the bag cannot take are left behind, as the dialog's close asks.
 
+#include <cstddef>
 #include <string>
 
 #include "wholegame/screens/Hands.h"
 
+namespace engine::ui {
+class Button;
+}  // namespace engine::ui
+
 namespace views {
-class ListButton;
 class SingleItem;
 }  // namespace views
 
@@ -70,8 +74,9 @@ private:
     bool tapRow(const std::string& type, const std::string* key);
     // The gathering or scavenging dialog after its row: its button, the hours, Get, the close.
     bool workTray(const char* screen);
-    // The tray dialog's button row once it is built (null: none).
-    views::ListButton* trayButtons(const char* screen) const;
+    // The tray dialog's button of that place in its row (0 its own action, 1 Get), once the row
+    // is built and a touch reaches it (null: none).
+    engine::ui::Button* trayButton(const char* screen, std::size_t index) const;
     // Whether a screen these hands did not open is up: a fight, loot, a quest page, a question.
     bool interrupted() const;
     // Touches the named close control of the open screen, waiting out its fade.
