@@ -7,8 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "HomeStage.h"
 #include "app/models/romData/SettingsSave.h"
@@ -20,6 +18,7 @@
 #include "engine/ui/Icons.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Theme.h"
+#include "support/IconPictures.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -42,19 +41,7 @@ constexpr Tint kTints[] = {
     {"scienceTable", {20, 90, 20, 255}}, {"magicTable", {20, 20, 110, 255}},
 };
 
-std::string hex(engine::Color4B c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", c.r, c.g, c.b);
-    return buf;
-}
-
-std::string fixtureSet() {
-    const char* root = std::getenv("WH_TEST_FIXTURES");
-    std::ifstream in(std::string(root ? root : "tests/fixtures") + "/icons/icons.json");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::hexColour;
 
 class HomeTileIconsTest : public home_test::HomeStage {
 protected:
@@ -71,14 +58,13 @@ protected:
     // The fixture set, each building drawn as a block in its own colour but those left out.
     static void installFixtureIcons(const std::string& without = {}) {
         std::string error;
-        std::shared_ptr<engine::ui::IconSet> set =
-            engine::ui::IconSet::parse(fixtureSet(), "icons.json", &error);
+        std::shared_ptr<engine::ui::IconSet> set = testing_support::fixtureIconSet(&error);
         ASSERT_TRUE(set) << error;
         std::string rows;
         for (const Tint& t : kTints) {
             if (t.key == without) continue;
             rows += std::string(rows.empty() ? "" : ",") + "\"" + t.key +
-                    "\": {\"icon\": \"block\", \"tint\": \"" + hex(t.c) + "\"}";
+                    "\": {\"icon\": \"block\", \"tint\": \"" + hexColour(t.c) + "\"}";
         }
         auto map = engine::ui::IconMap::parse("{\"buildings\": {" + rows + "}}", "map.json", {}, &error);
         ASSERT_TRUE(map) << error;
@@ -96,17 +82,9 @@ protected:
             node.convertToWorldSpace({node.contentSize().width, node.contentSize().height}));
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     }
-    // Pixels of colour c (within a few levels) inside a box of the picture (drawn one to one).
+    // Pixels of colour c inside a box of the picture (drawn one to one).
     static int pixelsOf(const engine::PixelImage& image, const engine::Rect& r, engine::Color4B c) {
-        int count = 0;
-        for (int y = static_cast<int>(kDesign.height - r.maxY());
-             y < static_cast<int>(kDesign.height - r.minY()); ++y) {
-            for (int x = static_cast<int>(r.minX()); x < static_cast<int>(r.maxX()); ++x) {
-                const engine::Color4B p = image.at(x, y);
-                if (std::abs(p.r - c.r) <= 8 && std::abs(p.g - c.g) <= 8 && std::abs(p.b - c.b) <= 8) ++count;
-            }
-        }
-        return count;
+        return testing_support::pixelsOf(image, r, c, kDesign.height, 1);
     }
 };
 
@@ -164,12 +142,8 @@ TEST_F(HomeTileIconsTest, ATileWithoutAnIconKeepsItsPlainLookAndItsName) {
 // Pictures of the home screen in the main area with the installed set and the shipped map
 // (skipped without the set).
 TEST_F(HomeTileIconsTest, PicturesWithTheInstalledSet) {
-    const std::string path = icons::installedSetPath();
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no icon set at " << path << " (run tools/setup)";
-    std::string error;
-    std::shared_ptr<engine::ui::IconSet> set = engine::ui::IconSet::open(path, &error);
-    ASSERT_TRUE(set) << error;
-    icons::install(set, nullptr);
+    std::string why;
+    if (!testing_support::installShippedIcons(&why)) GTEST_SKIP() << why;
     testing_support::TempDir temp;
     const char* dir = std::getenv("WH_SHOT_DIR");
     const std::filesystem::path folder = dir && *dir ? std::filesystem::path(dir) : temp.path();
