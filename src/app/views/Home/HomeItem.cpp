@@ -43,7 +43,8 @@ void HomeItem::onCreate() {
 
 void HomeItem::setBuildType(const std::string& key) {
     key_ = key;
-    setKeyButton(ui("Btn"), "buildings", key);
+    // The picture sits above the name's band, so the name is never written over it.
+    showKeyIcon(ui("Icon"), "buildings", key);
 }
 
 BuildingStatus HomeItem::checkStatus() const {
@@ -60,9 +61,10 @@ void HomeItem::refresh() {
     showName();
     const BuildingStatus status = checkStatus();
     if (auto* button = ui<engine::ui::Button>("Btn")) button->setBright(status != BuildingStatus::Buildable);
-    // A building not built yet names itself in a softer light, like its dimmed picture.
-    if (auto* name = ui<engine::ui::Label>("Name"))
-        name->setOpacity(status == BuildingStatus::Buildable ? 170 : 255);
+    // A building not built yet shows its name and icon in a softer light, like its dimmed look.
+    for (const char* part : {"Name", "Icon"}) {
+        if (engine::Node* node = ui(part)) node->setOpacity(status == BuildingStatus::Buildable ? 170 : 255);
+    }
     setVisible(status != BuildingStatus::Locked);
     refreshBadge(status);
 }

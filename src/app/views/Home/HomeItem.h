@@ -5,7 +5,8 @@
 // The home screen builds every tile on the layout its BUILDING row names.
 //
 // Tile layout nodes: `View` (root, at the tile's point), `Btn` (the building,
-// "onClick"), `Name` (the building's name over it), `Info` (an embedded
+// "onClick"), `Icon` (an image for the building's icon, in the upper part), `Name` (the
+// building's name in a band below the icon), `Info` (an embedded
 // `Common.Remind` on `Common.RemindFlash`).
 // Events: "onBuildData", "onRemindChange" (full refresh), "onItemChange" (badge),
 // "onLanguage" (the name).

@@ -145,9 +145,8 @@ std::shared_ptr<PlacePoint> PlaceMap::makeMarker(const std::string& key) {
     const engine::Vec2 at = positionOf(key);
     marker->setPosition(at);
     // Northern markers stand in front: the names hanging below them stay readable over the
-    // pictures of the places to their south.
-    marker->setLocalZOrder(static_cast<int>(std::lround(at.y)));
-    ground->addChild(marker);
+    // pictures of the places to their south (given to addChild, which sets the order itself).
+    ground->addChild(marker, static_cast<int>(std::lround(at.y)));
     return marker;
 }
 

@@ -1,6 +1,7 @@
 #include "app/views/Place/SingleItem.h"
 
 #include "CustomNodes/RichText.h"
+#include "CustomNodes/TableView.h"
 #include "app/controllers/fight/FightApi.h"
 #include "app/controllers/player/Gathering.h"
 #include "app/controllers/player/Views.h"
@@ -13,6 +14,7 @@
 #include "app/models/staticData/StaticData.h"
 #include "app/util/lang.h"
 #include "app/util/util.h"
+#include "app/views/Common/ItemList_Place.h"
 #include "app/views/Common/QuestIcon.h"
 #include "app/views/Dialog/KaiCaiDialog.h"
 #include "app/views/Dialog/ShiHuangDialog.h"
@@ -39,20 +41,37 @@ std::string rareLabel() {
     return entries.size() >= 7 ? entries[6] : std::string();
 }
 
-// The enemies' chips: one run per admitted monster, in the place's order, rare ones marked.
-std::string enemyRuns(const staticData::PlaceRow& place) {
+// The enemies' chips: one run per admitted monster, in the place's order, rare ones marked,
+// and the monsters' keys in the same order for their icons.
+struct EnemyChips {
+    std::string runs;
+    std::vector<std::string> keys;
+};
+
+EnemyChips enemyChips(const staticData::PlaceRow& place) {
     const mdl::GameSave& save = mdl::current();
     const staticData::Registry& data = staticData::get();
     const auto admitted = mdl::getPlaceValidList(save, place.mst);
-    std::string runs;
+    EnemyChips chips;
     for (const auto& entry : place.mst) {
         if (!admitted.contains(entry.key)) continue;
         const staticData::MstRow* monster = data.mst.find(entry.key);
         std::string name = monster ? nameOf(monster->name, entry.key) : entry.key;
         if (entry.row.rare) name += "[" + rareLabel() + "]";
-        runs += "<font isLine='true'>" + name + "</font>";
+        chips.runs += "<font isLine='true'>" + name + "</font>";
+        chips.keys.push_back(entry.key);
     }
-    return runs;
+    return chips;
+}
+
+// Puts each monster's icon on its chip, the chips being in the order of the keys.
+void showEnemyIcons(engine::Node* list, const std::vector<std::string>& keys) {
+    auto* table = dynamic_cast<customNodes::TableView*>(list);
+    if (!table) return;
+    const auto& chips = table->items();
+    for (size_t i = 0; i < chips.size() && i < keys.size(); ++i) {
+        if (auto* chip = dynamic_cast<ItemList_Place*>(chips[i].get())) chip->showMonster(keys[i]);
+    }
 }
 
 }  // namespace
@@ -107,7 +126,11 @@ void SingleItem::drawTexts() {
         line = trader ? nameOf(trader->name, key) : key;
     }
     text->setString(away_ ? std::string() : line);
-    if (type_ == "mst" && place) util::fillTableViewPlace(ui("tvRichText"), enemyRuns(*place), true);
+    if (type_ == "mst" && place) {
+        const EnemyChips chips = enemyChips(*place);
+        util::fillTableViewPlace(ui("tvRichText"), chips.runs, true);
+        showEnemyIcons(ui("tvRichText"), chips.keys);
+    }
 }
 
 void SingleItem::drawQuest() {

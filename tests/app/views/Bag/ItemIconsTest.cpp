@@ -20,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Theme.h"
+#include "support/IconPictures.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -102,15 +103,7 @@ protected:
     }
     // Pixels of colour c (within a few levels) inside a design rectangle, at 540 x 960.
     static int pixelsOf(const engine::PixelImage& image, const engine::Rect& r, engine::Color4B c) {
-        int count = 0;
-        for (int y = static_cast<int>((1920 - r.maxY()) / 2); y < static_cast<int>((1920 - r.minY()) / 2);
-             ++y) {
-            for (int x = static_cast<int>(r.minX() / 2); x < static_cast<int>(r.maxX() / 2); ++x) {
-                const engine::Color4B p = image.at(x, y);
-                if (std::abs(p.r - c.r) <= 6 && std::abs(p.g - c.g) <= 6 && std::abs(p.b - c.b) <= 6) ++count;
-            }
-        }
-        return count;
+        return testing_support::pixelsOf(image, r, c, 1920, 0.5f, 6);
     }
 };
 

@@ -45,7 +45,8 @@ TEST_F(HomeLayoutsTest, AddressedNodesAndRangesExist) {
          {}},
     };
     for (const auto& entry : staticData::get().building) {
-        if (entry.row.node) cases.push_back({"Home.HomeItem", *entry.row.node, {"Btn", "Name", "Info"}, {}});
+        if (entry.row.node)
+            cases.push_back({"Home.HomeItem", *entry.row.node, {"Btn", "Icon", "Name", "Info"}, {}});
     }
     for (const auto& c : cases) {
         auto view = game->app->createView(c.screen, c.layout);
