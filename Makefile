@@ -1,6 +1,7 @@
 # Two entry points for a fresh machine: `make run` plays, `make test` tests.
 BUILD_RELEASE := build/release
 BUILD_TEST    := build/test
+BUILD_RUNS    := build/wholegame
 BUILD_CLANG   := build/clang
 BUILD_FUZZ    := build/fuzz
 CMAKE_FLAGS   := -G Ninja -Wno-dev
@@ -17,10 +18,14 @@ release: setup
 run: release
 	@$(BUILD_RELEASE)/wildhome
 
+# Every test under ASan and UBSan, but the whole-game runs (label wholegame), which play
+# thousands of game days through the real screens: those run beside them in a Release build.
 test: setup
 	@cmake -S . -B $(BUILD_TEST) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DWH_SANITIZE=ON -DWH_WERROR=ON >/dev/null
+	@cmake -S . -B $(BUILD_RUNS) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DWH_WERROR=ON >/dev/null
 	@cmake --build $(BUILD_TEST)
-	@cd $(BUILD_TEST) && ctest --output-on-failure --no-label-summary -j$$(nproc)
+	@cmake --build $(BUILD_RUNS) --target test_wholegame
+	@tools/run-tests $(BUILD_TEST) $(BUILD_RUNS)
 
 # The phones' toolchains are clang: the game must build warning-free with it too.
 clang: setup

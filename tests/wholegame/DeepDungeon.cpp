@@ -169,7 +169,7 @@ void DeepDungeon::outfit(const DeepStage& stage) {
     for (const std::string& gear : worn) {
         if (save.equip.count(gear)) continue;
         mdl::addItem(save, "bag", gear, 1);
-        ctr::player::wearEquipment(gear);
+        pilot_.wear(gear);
     }
     for (const char* coin : {"gold", "gem"}) {
         if (pilot_.bag(coin) < kSavings) mdl::addItem(save, "bag", coin, kSavings - pilot_.bag(coin));
@@ -325,6 +325,8 @@ void DeepDungeon::fight() {
     // The strikes in a row that took no health off the enemy, and his health before the last.
     int misses = 0;
     double enemyBefore = -1;
+    // Attacks refused in a row (no ammunition).
+    int refusals = 0;
     for (int turn = 0; turn < 2000; ++turn) {
         FightHands screen;
         ctr::fight::FightController* fights = ctr::fight::fights();
@@ -355,7 +357,17 @@ void DeepDungeon::fight() {
                     std::to_string(risk).substr(0, 5) + (flee ? ": flee" : ": attack"));
         fleeTries += flee ? 1 : 0;
         fleeing = flee;
-        if (flee || !screen.attack()) screen.run();
+        if (flee) {
+            screen.run();
+        } else if (screen.attack()) {
+            refusals = 0;
+        } else if (++refusals > kMostRefusals) {
+            // No weapon held strikes: away, whatever the chance.
+            screen.run();
+        } else {
+            // Refused (the ammunition ran out): the next weapon.
+            if (!screen.next()) screen.prev();
+        }
         Pilot::advance(0.1);
     }
     throw RunFailure("a dungeon fight never ended on floor " +
@@ -373,7 +385,7 @@ bool DeepDungeon::enter(int jumpTo) {
     const int floor = std::min(jumpTo, pilot_.save().dungeon.deepest);
     if (floor > 1 && pilot_.bag("dungeonRope") > 0) {
         pilot_.note("rope jump to floor " + std::to_string(floor));
-        ctr::dungeon::controller()->useItemStair(floor);
+        if (!pilot_.dungeonHands.jumpTo(floor)) pilot_.note("  refused: " + pilot_.dungeonHands.why);
         settle();
         ++jumps;
     }
@@ -415,11 +427,10 @@ bool DeepDungeon::actOn(std::string_view kind) {
         const auto& room = dungeon->rooms()[slot - 1];
         if (!room || room->room != kind) continue;
         pilot_.note("floor " + std::to_string(pilot_.save().dungeon.stairCount) + ": " + std::string(kind));
-        dungeon->doAction(slot);
+        if (!pilot_.dungeonHands.act(slot)) pilot_.note("  refused: " + pilot_.dungeonHands.why);
         settle();
         // The seller's wares are not needed: the hero walks on.
-        if (auto* host = ctr::screens::host()) host->closeDialog(ctr::screens::kTrade);
-        ctr::player::DungeonRegister();
+        pilot_.dungeonHands.leave();
         return true;
     }
     return false;
@@ -451,7 +462,7 @@ void DeepDungeon::leave() {
             continue;
         if (free > 0) {
             ++searches;
-            dungeon->doChoice("search");
+            if (!pilot_.dungeonHands.search()) pilot_.note("  refused: " + pilot_.dungeonHands.why);
             settle();
         }
         if (actOn(ctr::dungeon::kHome)) return;
@@ -506,7 +517,7 @@ void DeepDungeon::descend(int lastFloor, bool bossStage, bool farm) {
         }
         pilot_.note("floor " + std::to_string(floor) + ": search");
         ++searches;
-        dungeon->doChoice("search");
+        if (!pilot_.dungeonHands.search()) pilot_.note("  refused: " + pilot_.dungeonHands.why);
         settle();
     }
     stop = "a trip ran out of actions on floor " + std::to_string(pilot_.save().dungeon.stairCount);

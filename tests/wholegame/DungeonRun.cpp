@@ -48,9 +48,9 @@ bool DungeonRun::actOn(const std::string& kind) {
         const auto& room = dungeon->rooms()[slot - 1];
         if (!room || room->room != kind) continue;
         pilot_.note("dungeon floor " + std::to_string(pilot_.save().dungeon.stairCount) + ": " + kind);
-        dungeon->doAction(slot);
+        if (!pilot_.dungeonHands.act(slot)) pilot_.note("  refused: " + pilot_.dungeonHands.why);
         pilot_.settle();
-        ctr::player::DungeonRegister();
+        pilot_.dungeonHands.leave();
         return true;
     }
     return false;
@@ -118,7 +118,7 @@ void DungeonRun::walk(int floor, int actionBudget) {
             break;
         }
         pilot_.note("dungeon floor " + std::to_string(pilot_.save().dungeon.stairCount) + ": search");
-        dungeon->doChoice("search");
+        if (!pilot_.dungeonHands.search()) pilot_.note("  refused: " + pilot_.dungeonHands.why);
         pilot_.settle();
     }
     if (stop.empty() && pilot_.save().dungeon.stairCount < floor) stop = "the action budget ran out";

@@ -61,10 +61,8 @@ void EarnedKit::pack(const std::string& key, double count) {
 }
 
 void EarnedKit::wear(const std::string& key) {
-    if (key.empty() || pilot_.save().equip.count(key)) return;
-    pilot_.fetch(key);
-    ctr::player::wearEquipment(key);
-    pilot_.settle();
+    if (key.empty()) return;
+    pilot_.wear(key);
 }
 
 std::pair<std::string, int> EarnedKit::bestHeld(const std::string& slot, const std::string& planned) {
@@ -138,12 +136,14 @@ void EarnedKit::unpack() {
     mdl::GameSave& save = pilot_.save();
     std::set<std::string> kept = {"gold", "gem", "crystal"};
     for (const TripSupply& supply : tripSupplies()) kept.insert(supply.key);
+    std::vector<int> stored;
     for (std::size_t pos = save.box["bag"].things.size(); pos > 0; --pos) {
         const std::string& key = save.box["bag"].things[pos - 1].key;
         const staticData::ItemRow* row = pilot_.data().item.find(key);
         if (kept.count(key) || (row && row->weaponType)) continue;
-        ctr::player::moveItem("bag", "bigBox", static_cast<int>(pos));
+        stored.push_back(static_cast<int>(pos));
     }
+    pilot_.store(stored);
 }
 
 void EarnedKit::morning(bool early) {
@@ -165,10 +165,11 @@ std::string EarnedKit::carry(const std::string& kind, double planned, double cou
         return row && row->weaponType == kind ? row->damage.value_or(0) : -1.0;
     };
     // Every weapon of the kind goes to the bin first, then the chosen ones come out.
+    std::vector<int> weapons;
     for (std::size_t pos = save.box["bag"].things.size(); pos > 0; --pos) {
-        if (damageOf(save.box["bag"].things[pos - 1].key) >= 0)
-            ctr::player::moveItem("bag", "bigBox", static_cast<int>(pos));
+        if (damageOf(save.box["bag"].things[pos - 1].key) >= 0) weapons.push_back(static_cast<int>(pos));
     }
+    pilot_.store(weapons);
     // Those the full bin had no room for are still in the bag: they count as carried.
     std::vector<std::tuple<double, bool, std::string>> fit;
     std::vector<std::tuple<double, bool, std::string>> below;

@@ -66,24 +66,13 @@ views::BagItem* bagCell(int slot) {
     return nullptr;
 }
 
-// Whether the node's centre lies inside the scrolling list (where a tap reaches it).
-bool inView(const engine::Node& list, const engine::Node& node) {
-    const auto size = node.contentSize();
-    const engine::Vec2 at = node.convertToWorldSpace({size.width / 2, size.height / 2});
-    const engine::Vec2 low = list.convertToWorldSpace({0, 0});
-    const engine::Vec2 high = list.convertToWorldSpace({list.contentSize().width, list.contentSize().height});
-    return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y;
-}
-
 // Scrolls the bag panel's list until the cell shows, as a player's swipe would; false when it never
 // does.
 bool reveal(const engine::Node& cell) {
     auto* host = scr::host();
     mvc::View* panel = host ? host->findDialog(scr::kBagView) : nullptr;
     auto* list = panel ? dynamic_cast<engine::ui::ScrollView*>(panel->ui("lvBox")) : nullptr;
-    if (!list) return false;
-    for (int step = 0; step <= 20 && !inView(*list, cell); ++step) list->jumpToPercentVertical(step * 5.0f);
-    return inView(*list, cell);
+    return list && swipeTo(*list, cell);
 }
 
 }  // namespace
@@ -223,10 +212,7 @@ views::Trade& Market::open(const std::string& trade) {
     visit(place->node());
     engine::Node* button = row ? row->ui("Btn") : nullptr;
     if (!button) throw RunFailure(pilot_.hands.report("the market lists no row of " + trade, "market.png"));
-    if (auto* list = dynamic_cast<engine::ui::ScrollView*>(place->ui("List"))) {
-        for (int step = 0; step <= 20 && !inView(*list, *button); ++step)
-            list->jumpToPercentVertical(step * 5.0f);
-    }
+    if (auto* list = dynamic_cast<engine::ui::ScrollView*>(place->ui("List"))) swipeTo(*list, *button);
     pilot_.hands.tap(*button);
     Pilot::advance(0.25);
     auto* dialog = dynamic_cast<views::Trade*>(host->findDialog(scr::kTrade));

@@ -104,10 +104,12 @@ TEST_F(MarketGame, TheAutopilotSellsSurplusAndBuysGemsAndAHealPotionThroughTheBa
     int potions = 0;
     for (int day = 0; day < 30 && (sold == 0 || gems < 3 || potions == 0); ++day) {
         if (sold == 0 && stockOf("gold") >= 50) {
+            // The days' cooking and a thief may have taken some of the wood laid in.
+            ASSERT_TRUE(planner.resolver.obtain("wood", 50)) << planner.resolver.failure;
             const double gold = pilot.held("gold");
             const double wood = pilot.held("wood");
             sold = market.sell({{"wood", 50}});
-            EXPECT_EQ(sold, 50) << market.failure;
+            EXPECT_EQ(sold, 50) << market.failure << "\n" << pilot.journalTail(20);
             EXPECT_EQ(pilot.held("gold"), gold + sold);
             EXPECT_EQ(pilot.held("wood"), wood - sold) << "wood is worth one gold";
             expectClosed("selling wood");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "app/controllers/dungeon/DungeonController.h"
@@ -31,6 +32,7 @@
 #include "app/models/staticData/StaticData.h"
 #include "app/views/Dialog/ContinueDialog.h"
 #include "app/views/Dialog/RobberDialog.h"
+#include "app/views/Place/SingleItem.h"
 #include "engine/base/Random.h"
 
 namespace wholegame {
@@ -47,6 +49,8 @@ constexpr double kSameLoss = 0.5;
 // Free bag slots a stash leaves for the finds of a day's work at the least, storing potions.
 constexpr int kRoomForFinds = 4;
 
+// Shots a bow keeps for a thief at home.
+constexpr double kThiefShots = 10;
 // Most clock slices one step may take before it counts as hung (a long fight is some hundreds).
 constexpr int kSliceLimit = 20000;
 
@@ -56,7 +60,13 @@ bool isGear(const staticData::ItemRow& row) {
 
 }  // namespace
 
-Pilot::Pilot(Hands& fingers) : hands(fingers) {}
+Pilot::Pilot(Hands& fingers)
+    : hands(fingers),
+      bagHands(fingers),
+      workshopHands(fingers),
+      homeHands(fingers),
+      dungeonHands(fingers),
+      worldHands(fingers) {}
 
 mdl::GameSave& Pilot::save() const {
     return mdl::current();
@@ -133,15 +143,37 @@ std::string Pilot::journalTail(std::size_t lines) const {
 
 void Pilot::fail(const std::string& what) {
     note("stopped: " + what);
-    throw RunFailure(hands.report(what, "wholegame-stop-" + std::to_string(++pictures_) + ".png"));
+    throw RunFailure(hands.report(what, "wholegame-day" + std::to_string(save().time.day) + "-" +
+                                            std::to_string(++pictures_) + ".png"));
 }
 
 bool Pilot::answerQuestion() {
     auto* ask = openDialog<views::ContinueDialog>(scr::kContinueDialog);
     if (!ask || ask->isClosing()) return false;
-    if (!hands.tapNamed("btnOK")) fail("a question shows no OK a finger can reach");
+    const bool no = declineDungeon_ && ask->key() == std::optional<std::string>("dungeon_desc");
+    if (!hands.tapNamed(no ? "btnCancel" : "btnOK")) fail("a question shows no answer a finger can reach");
     advance(0.25);
     return true;
+}
+
+// The status bar's panels (the clock's, the temperature's, the gauges', the portrait's) are
+// opened by no errand: one found open is noted with the touch before it and closed.
+bool Pilot::closeStray() {
+    static const std::array<const char*, 4> kPanels = {"Dialog.TimeDialog", "Dialog.TempDialog",
+                                                       "Dialog.StatueDialog", "Dialog.ProfessionDialog"};
+    mvc::View* top = hands.front();
+    if (!top || top->isClosing() ||
+        std::find(kPanels.begin(), kPanels.end(), top->getName()) == kPanels.end())
+        return false;
+    note("closing " + top->getName() + ", open after " + hands.lastAction);
+    for (engine::ui::Widget* control : Hands::reachable(top->node())) {
+        if (control->name() == "btnClose") {
+            hands.tap(*control);
+            advance(0.25);
+            return true;
+        }
+    }
+    fail(top->getName() + " shows no close a finger can reach");
 }
 
 // The thief waits at home with stolen goods: his panel's only way out is Fight.
@@ -178,6 +210,7 @@ void Pilot::settle() {
             continue;
         }
         if (meetThief()) continue;
+        if (closeStray()) continue;
         if (ctr::player::isTravelling() ||
             (ctr::fight::controller() && ctr::fight::controller()->isFighting())) {
             advance(0.25);
@@ -336,6 +369,8 @@ void Pilot::fight() {
     int misses = 0;
     double hpBefore = -1;
     bool fleeing = false;
+    // Attacks refused in a row (no ammunition).
+    int refusals = 0;
     for (int turn = 0; turn < 400; ++turn) {
         FightHands screen;
         ctr::fight::FightController* fights = ctr::fight::fights();
@@ -350,15 +385,22 @@ void Pilot::fight() {
         // Blows that deal nothing (no morale left) never win: the hero gets away.
         fleeing = fights->getPlayerDamage() <= 0 || (risk > kFightRisk && deathRisk(true) < risk);
         hpBefore = fights->enemy() ? fights->enemy()->hp : 0;
-        if (fleeing || !screen.attack()) {
+        if (fleeing) {
             screen.run();
-        }
-        advance(0.1);
-        if (!screen.turnPlaying() && fights->isFighting() && fights->enemy() &&
-            fights->enemy()->hp == hpBefore && !fleeing) {
-            // The attack did nothing (no ammunition): bare hands or the next weapon.
+        } else if (screen.attack()) {
+            refusals = 0;
+        } else if (++refusals > kMostRefusals) {
+            // No weapon held strikes: away, whatever the chance.
+            note("    no weapon strikes: run");
+            screen.run();
+        } else {
+            // Refused (the ammunition ran out): the next weapon, bare hands at the end of the
+            // arrows; the thief at home cannot be fled from.
+            note("    " + fights->getCurWeaponKey() + " refused");
             if (!screen.next()) screen.prev();
         }
+        if (fleeing) note("    flee at risk " + std::to_string(risk).substr(0, 5));
+        advance(0.1);
     }
     fail("a fight never ended");
 }
@@ -373,12 +415,45 @@ std::optional<double> Pilot::routeHours(const std::string& place) const {
 }
 
 bool Pilot::travel(const std::string& place) {
-    if (save().place.curCity == place && save().place.curPos != "branch") return true;
+    // Standing there with its screen shown (a place's screen reopens from its own marker).
+    const bool there = save().place.curCity == place && save().place.curPos != "branch";
+    // At the mouth (its question once declined), the way in is its place screen's row.
+    if (place == "dunguen" && save().place.curCity == place && !declineDungeon_ &&
+        save().place.curPos != "dungeon")
+        return enterDungeon();
+    if (there && (place == "home" || place == "dunguen" || hands.isOpen(ctr::player::kCityView))) return true;
     note("travel " + place);
-    if (auto* host = scr::host()) host->closeDialog(ctr::player::kCityView);
-    ctr::player::gotoCity(place);
-    settle();
+    finish(worldHands, worldHands.travel(place));
     return save().place.curCity == place;
+}
+
+bool Pilot::enterDungeon() {
+    // At the mouth: its place screen's first row is the way in once the scroll was given.
+    mvc::View* city = openDialog<mvc::View>(ctr::player::kCityView);
+    views::SingleItem* way = nullptr;
+    std::function<void(engine::Node&)> visit = [&](engine::Node& node) {
+        if (auto* row = dynamic_cast<views::SingleItem*>(&node); row && row->type() == "dungeon") way = row;
+        for (const auto& child : node.children())
+            if (!way) visit(*child);
+    };
+    if (city) visit(city->node());
+    engine::Node* button = way ? way->ui("Btn") : nullptr;
+    note("into the dungeon");
+    if (button) {
+        hands.tap(*button);
+        settle();
+    } else {
+        // No screen of the mouth: its marker asks the question again, answered yes.
+        finish(worldHands, worldHands.travel("dunguen"));
+    }
+    return save().place.curPos == "dungeon";
+}
+
+bool Pilot::visit(const std::string& place) {
+    declineDungeon_ = true;
+    const bool there = travel(place);
+    declineDungeon_ = false;
+    return there && hands.isOpen(ctr::player::kCityView);
 }
 
 bool Pilot::gather(const std::string& spot) {
@@ -386,9 +461,7 @@ bool Pilot::gather(const std::string& spot) {
     const int64_t day = save().time.day;
     const double hour = save().time.hour;
     note("gather " + spot);
-    ctr::player::resource(spot);
-    settle();
-    ctr::player::collectRegister();
+    finish(worldHands, worldHands.gather(spot));
     return before != state("ps") || day != save().time.day || hour != save().time.hour;
 }
 
@@ -396,21 +469,15 @@ bool Pilot::scavenge() {
     const double hour = save().time.hour;
     const int day = save().time.day;
     note("scavenge");
-    ctr::player::collect();
-    settle();
-    ctr::player::collectRegister();
+    finish(worldHands, worldHands.scavenge());
     return hour != save().time.hour || day != save().time.day;
 }
 
 bool Pilot::fightHere() {
-    ctr::fight::FightApi* fights = ctr::fight::controller();
-    if (!fights) return false;
     const std::size_t before = save().memory.size();
     const double gold = bag("gold");
     note("fight");
-    fights->tofight(std::nullopt, std::nullopt, {});
-    settle();
-    ctr::player::collectRegister();
+    finish(worldHands, worldHands.fightHere());
     return bag("gold") > gold || save().memory.size() > before;
 }
 
@@ -418,7 +485,10 @@ bool Pilot::talk(const std::string& eventKey) {
     const bool before = done(eventKey);
     const int64_t count = save().event.value[eventKey].count.value_or(0);
     note("talk " + eventKey);
-    ctr::quest::begin(eventKey);
+    if (!worldHands.talk(eventKey)) {
+        finish(worldHands, false);
+        return false;
+    }
     for (int page = 0; page < 60; ++page) {
         advance(0.05);
         QuestHands pages;
@@ -441,49 +511,38 @@ bool Pilot::talk(const std::string& eventKey) {
         if (answer == "close") break;
     }
     settle();
-    ctr::player::collectRegister();
+    worldHands.leave();
     return (!before && done(eventKey)) || save().event.value[eventKey].count.value_or(0) > count;
 }
 
 bool Pilot::build(const std::string& key) {
     note("build " + key);
-    ctr::player::build(key);
-    settle();
+    finish(homeHands, homeHands.build(key));
     return owns(key);
 }
 
 bool Pilot::learn(const std::string& science) {
     note("learn " + science);
-    ctr::player::science(science);
-    settle();
+    finish(homeHands, homeHands.learn(science));
     return learned(science);
 }
 
 void Pilot::upgrade(const std::string& chain) {
     note("upgrade " + chain);
-    ctr::player::buildingUpdate(chain);
-    settle();
+    finish(homeHands, homeHands.upgrade(chain));
 }
 
 bool Pilot::make(const std::string& key, int quantity, ctr::player::Workshop workshop) {
     const double before = held(key);
     note("make " + key + " x" + std::to_string(quantity));
-    if (workshop == ctr::player::Workshop::Alchemy) {
-        ctr::player::alchemy(key, quantity);
-    } else if (workshop == ctr::player::Workshop::Magic) {
-        ctr::player::magic(key, quantity);
-    } else {
-        ctr::player::make(key, quantity);
-    }
-    settle();
+    finish(workshopHands, workshopHands.make(key, quantity, workshop));
     return held(key) > before;
 }
 
 bool Pilot::cook(const std::string& dish, const std::string& first, const std::string& second, int servings) {
     const double before = held(dish);
     note("cook " + dish + " x" + std::to_string(servings));
-    ctr::player::cook(first, second, servings, dish);
-    settle();
+    finish(workshopHands, workshopHands.cook(dish, first, second, servings));
     return held(dish) > before;
 }
 
@@ -492,10 +551,42 @@ bool Pilot::sleep(double hours) {
     // The bed's fire burns a wood an hour, more than the woods grow back: lit only in winter.
     const bool heated =
         learned("heatedBed") && held("wood") >= hours && save().time.season == "winter" && state("temp") < 0;
+    armForTheThief();
     note("sleep " + std::to_string(hours));
-    ctr::player::sleep(hours, heated);
-    settle();
+    finish(homeHands, homeHands.sleep(hours, heated));
     return hour != save().time.hour;
+}
+
+void Pilot::armForTheThief() {
+    if (save().place.curCity != "home") return;
+    std::string blade;
+    double best = 0;
+    for (const char* box : {"bag", "bigBox"}) {
+        for (const mdl::ItemStack& stack : save().box[box].things) {
+            const staticData::ItemRow* row = data().item.find(stack.key);
+            if (!row || !row->weaponType) continue;
+            if (*row->weaponType != "melee") continue;
+            // A blade in the bag: armed (arrows may run out in the fight).
+            if (std::string(box) == "bag") return;
+            if (row->damage.value_or(0) > best) {
+                best = row->damage.value_or(0);
+                blade = stack.key;
+            }
+        }
+    }
+    if (!blade.empty() && freeSlots() > 0) {
+        fetch(blade);
+        return;
+    }
+    // No blade to carry: the bow's ammunition out of the bin, so the bow keeps striking.
+    for (const mdl::ItemStack& stack : save().box["bag"].things) {
+        const staticData::ItemRow* row = data().item.find(stack.key);
+        if (row && row->weaponType && row->bullet && bag(*row->bullet) < kThiefShots &&
+            held(*row->bullet) > bag(*row->bullet)) {
+            fetch(*row->bullet);
+            return;
+        }
+    }
 }
 
 bool Pilot::use(const std::string& key) {
@@ -504,8 +595,7 @@ bool Pilot::use(const std::string& key) {
         if (box.things[pos].key != key) continue;
         const mdl::ItemBox before = box;
         note("use " + key);
-        ctr::player::useBagItem(static_cast<int>(pos) + 1);
-        settle();
+        finish(bagHands, bagHands.use(static_cast<int>(pos) + 1));
         return !(save().box["bag"] == before);
     }
     return false;
@@ -550,6 +640,7 @@ void Pilot::stash() {
         }
     }
     if (!blade.empty() && bag(blade) <= 0) fetch(blade);
+    std::vector<int> stored;
     for (std::size_t pos = save().box["bag"].things.size(); pos > 0; --pos) {
         const mdl::ItemStack& stack = save().box["bag"].things[pos - 1];
         const staticData::ItemRow* row = data().item.find(stack.key);
@@ -561,8 +652,42 @@ void Pilot::stash() {
         // Potions laid in for the dungeon are stored when they crowd out the day's finds.
         const bool crowding = type == "poizon" && freeSlots() < kRoomForFinds;
         if (!row || (isGear(*row) && !spareGear) || (row->effect && !crowding) || kept) continue;
-        ctr::player::moveItem("bag", "bigBox", static_cast<int>(pos));
+        stored.push_back(static_cast<int>(pos));
     }
+    store(stored);
+}
+
+void Pilot::store(const std::vector<int>& positions) {
+    if (positions.empty() || save().place.curCity != "home") return;
+    note("store " + std::to_string(positions.size()) + " stacks");
+    // A stack the full bin has no room for stays in the bag, as the bin shows it.
+    if (!bagHands.moveAll("bag", "bigBox", positions)) note("  " + bagHands.why);
+    settle();
+    bagHands.leave();
+}
+
+void Pilot::wear(const std::string& key) {
+    if (save().equip.count(key)) return;
+    if (bag(key) <= 0) fetch(key);
+    note("wear " + key);
+    finish(bagHands, bagHands.wear(key));
+}
+
+bool Pilot::drawWater(int pos) {
+    const double before = bag("water");
+    note("draw water");
+    finish(homeHands, homeHands.takeFromWell(pos, 1));
+    return bag("water") > before;
+}
+
+void Pilot::shower() {
+    note("shower");
+    finish(homeHands, homeHands.shower());
+}
+
+void Pilot::takeOff(const std::string& key) {
+    note("take off " + key);
+    finish(bagHands, bagHands.takeOff(key));
 }
 
 void Pilot::fetch(const std::string& key) {
@@ -570,7 +695,8 @@ void Pilot::fetch(const std::string& key) {
     const mdl::ItemBox& bin = save().box["bigBox"];
     for (std::size_t pos = 0; pos < bin.things.size(); ++pos) {
         if (bin.things[pos].key == key) {
-            ctr::player::moveItem("bigBox", "bag", static_cast<int>(pos) + 1);
+            note("fetch " + key);
+            finish(bagHands, bagHands.move("bigBox", "bag", static_cast<int>(pos) + 1));
             return;
         }
     }
@@ -587,8 +713,7 @@ int Pilot::collectReady(const std::string& building) {
     int taken = 0;
     for (int pos : ready) {
         note("collect " + building + " slot " + std::to_string(pos));
-        ctr::player::getProductItem(building, pos);
-        settle();
+        finish(homeHands, homeHands.collect(building, pos));
         taken += mdl::getProductItem(save(), building, pos) ? 0 : 1;
     }
     return taken;
@@ -602,8 +727,7 @@ bool Pilot::brew(const std::string& row) {
     };
     const std::size_t before = slots();
     note("brew " + row);
-    ctr::player::addAlco(row);
-    settle();
+    finish(homeHands, homeHands.brew(row));
     return slots() > before;
 }
 

@@ -16,15 +16,22 @@
 #include "app/controllers/player/Production.h"
 #include "app/models/gameData/GameSave.h"
 #include "app/models/staticData/Registry.h"
+#include "wholegame/screens/BagHands.h"
+#include "wholegame/screens/DungeonHands.h"
 #include "wholegame/screens/FightHands.h"
 #include "wholegame/screens/Hands.h"
+#include "wholegame/screens/HomeHands.h"
 #include "wholegame/screens/LootHands.h"
 #include "wholegame/screens/QuestHands.h"
+#include "wholegame/screens/WorkshopHands.h"
+#include "wholegame/screens/WorldHands.h"
 
 namespace wholegame {
 
 // A chance of death the hero fights through rather than fleeing.
 inline constexpr double kFightRisk = 0.02;
+// Attacks refused in a row (no ammunition) before the hero gives up striking and runs.
+inline constexpr int kMostRefusals = 8;
 
 // A run that cannot go on: the hero died, or the game stopped answering.
 class RunFailure : public std::runtime_error {
@@ -74,8 +81,12 @@ public:
 
     // Hours of the fastest open route from where the hero stands to the place (none: no route).
     std::optional<double> routeHours(const std::string& place) const;
-    // Travels to the place (the journey, its ambushes and the arrival); true when there.
+    // Travels to the place (the journey, its ambushes and the arrival; at the dungeon's mouth its
+    // question is answered yes, into the first floor); true when there.
     bool travel(const std::string& place);
+    // The same, but the dungeon's mouth is stood at (its question answered no, its place screen
+    // shown), for its people.
+    bool visit(const std::string& place);
     // One gathering of a spot of the current place, the finds taken into the bag.
     bool gather(const std::string& spot);
     // Scavenges the current place once, the finds taken into the bag.
@@ -103,8 +114,18 @@ public:
     // moves into the storage bin every bag stack but food, tools (not torches), ammunition, gold,
     // that blade and the ranged weapons.
     void stash();
+    // At home: takes the well's stack at the position (from 1) into the bag, all of it.
+    bool drawWater(int pos);
+    // At home: a wash at the shower place.
+    void shower();
     // At home: moves the bin's stack of the item into the bag.
     void fetch(const std::string& key);
+    // At home: moves the bag's stacks at the positions (from 1, high to low) into the bin.
+    void store(const std::vector<int>& positions);
+    // Puts on the bag's piece of gear (fetched from the bin at home first when the bag has none).
+    void wear(const std::string& key);
+    // Takes off the worn piece of gear (into the bag, when it has room).
+    void takeOff(const std::string& key);
     // At home: starts the brew (an ALCO row) in the wine barrel's first free slot; true when one
     // more slot brews afterwards.
     bool brew(const std::string& row);
@@ -112,8 +133,14 @@ public:
     // answers how many slots were emptied.
     int collectReady(const std::string& building);
 
-    // The fingers on the screens.
+    // The fingers on the screens, and those of the bag, the bin and the equipment, of the
+    // workshops, of home and of the dungeon's floors.
     Hands& hands;
+    BagHands bagHands;
+    WorkshopHands workshopHands;
+    HomeHands homeHands;
+    DungeonHands dungeonHands;
+    WorldHands worldHands;
     // Runs the virtual clock for the seconds.
     static void advance(double seconds) { Hands::wait(seconds); }
     // Throws RunFailure with what went wrong, where and a picture of the moment.
@@ -133,6 +160,14 @@ public:
     void chooseWeapon();
 
 private:
+    // After an action of the hands (touched: it reached its last control): notes a refusal,
+    // answers what the action left open and closes the screens the hands opened.
+    template <class Fingers>
+    void finish(Fingers& fingers, bool touched) {
+        if (!touched) note("  refused: " + fingers.why);
+        settle();
+        fingers.leave();
+    }
     // Plays the open fight to its end; each turn fights on or flees, whichever is less likely
     // to kill (a small risk is fought through).
     void fight();
@@ -141,6 +176,14 @@ private:
     // Answers the open question yes, the thief's panel with Fight; true when one was open.
     bool answerQuestion();
     bool meetThief();
+    bool closeStray();
+    // At home before a night: a blade out of the bin when the bag holds none (a bow's arrows run
+    // out), as the thief who may wait at morning cannot be fled from.
+    void armForTheThief();
+    // At the dungeon's mouth: the way in on its place screen; true when in the first floor.
+    bool enterDungeon();
+    // Whether the dungeon mouth's question is answered no (a visit).
+    bool declineDungeon_ = false;
     // Failures drawn so far, each picture under its own name.
     int pictures_ = 0;
 

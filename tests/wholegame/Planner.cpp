@@ -186,7 +186,7 @@ bool Planner::event(const std::string& key, bool mustComplete) {
         stop = "cannot reach " + place + " and back before dusk";
         return false;
     }
-    if (!pilot.travel(place)) {
+    if (!pilot.visit(place)) {
         stop = "cannot travel to " + place;
         return false;
     }
@@ -250,9 +250,7 @@ bool Planner::reach(const Milestone& milestone) {
             }
             if (milestone.kind == Kind::Wear) {
                 pilot.travel("home");
-                pilot.fetch(milestone.key);
-                ctr::player::wearEquipment(milestone.key);
-                pilot.settle();
+                pilot.wear(milestone.key);
             }
             break;
     }

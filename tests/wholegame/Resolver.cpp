@@ -140,7 +140,8 @@ bool Resolver::fromWell(const std::string& key, bool lastResort) {
         const double spare = std::floor(well->things[pos].amount - reserve);
         if (well->things[pos].key != key || spare < 1) continue;
         if (!pilot_.travel("home")) return false;
-        return ctr::player::moveItem("well", "bag", static_cast<int>(pos) + 1, std::min(spare, 10.0));
+        // The well's screen draws all its water at once.
+        return pilot_.drawWater(static_cast<int>(pos) + 1);
     }
     return false;
 }
@@ -338,14 +339,16 @@ bool Resolver::fromBrew(const std::string& key) {
     if (!brew || !pilot_.travel("home")) return false;
     if (pilot_.collectReady("alco") > 0) {
         // The brews are stored: in the bag they would be drunk as water before they add up.
+        std::vector<int> brews;
         for (std::size_t pos = pilot_.save().box["bag"].things.size(); pos > 0; --pos) {
             const std::string& held = pilot_.save().box["bag"].things[pos - 1].key;
             for (const auto& [rowKey, row] : data.alco) {
                 if (row.itemGet.value_or(rowKey) != held) continue;
-                ctr::player::moveItem("bag", "bigBox", static_cast<int>(pos));
+                brews.push_back(static_cast<int>(pos));
                 break;
             }
         }
+        pilot_.store(brews);
         return true;
     }
     const mdl::BuildingState& barrel = pilot_.save().building["alco"];

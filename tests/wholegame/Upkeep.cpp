@@ -50,6 +50,8 @@ constexpr double kLongJob = 3;
 constexpr const char* kCoolers[] = {"icePotion", "iceWater", "iceAlco", "ice"};
 // A drink may chill the body down to this (the cosy band ends at -10).
 constexpr double kCoolest = -9;
+// The morale share below which the hero takes what cheers him.
+constexpr double kLowMorale = 0.25;
 // Ice potions made at a time, and the morale share below which the hero showers.
 constexpr int kPotionBatch = 3;
 constexpr double kShowerBelow = 0.7;
@@ -164,6 +166,8 @@ bool Upkeep::iceLaidIn() const {
 }
 
 void Upkeep::cheer() {
+    // Morale near nothing makes every blow miss: a thief waiting at home could not be beaten.
+    if (pilot_.state("san") < kLowMorale * pilot_.stateMax("san")) consumeFor("san");
     if (!pilot_.learned("showerPlace") || pilot_.state("san") >= kShowerBelow * pilot_.stateMax("san"))
         return;
     const mdl::ItemBox* shower = mdl::findBox(pilot_.save(), "shower");
@@ -174,9 +178,7 @@ void Upkeep::cheer() {
         pilot_.fetch("water");
     }
     if (!pilot_.travel("home") || pilot_.bag("water") < 4) return;
-    pilot_.note("shower");
-    ctr::player::shower();
-    pilot_.settle();
+    pilot_.shower();
 }
 
 void Upkeep::rest() {
@@ -361,16 +363,11 @@ void Upkeep::dress() {
     }
     if (!cold && coat && wanted.empty()) {
         // No armour made yet: the coat comes off all the same (into the bag, when it has room).
-        pilot_.note("take off jacket");
-        ctr::player::takeDownEquipment("jacket");
-        pilot_.settle();
+        pilot_.takeOff("jacket");
         return;
     }
     if (wanted.empty() || (pilot_.bag(wanted) <= 0 && !pilot_.travel("home"))) return;
-    pilot_.fetch(wanted);
-    pilot_.note("wear " + wanted);
-    ctr::player::wearEquipment(wanted);
-    pilot_.settle();
+    pilot_.wear(wanted);
 }
 
 void Upkeep::tend(bool errands) {

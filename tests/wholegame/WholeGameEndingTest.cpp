@@ -30,7 +30,7 @@ class WholeGameEnding : public wholegame::ScreenRun {};
 constexpr int kTrips = 200;
 
 TEST_F(WholeGameEnding, TheAutopilotPlaysANewGameToTheFinalBossAndTheEnding) {
-    startOnTheCover("Ann", wholegame::pilotSeed(20261226), "hunter");
+    startOnTheCover("Ann", wholegame::pilotSeed(6), "hunter");
     if (HasFatalFailure()) return;
 
     wholegame::Planner planner(hands);

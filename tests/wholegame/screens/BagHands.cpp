@@ -81,22 +81,6 @@ views::BagItem* cellOf(mvc::View& view, const std::string& box, int pos) {
     return nullptr;
 }
 
-// Whether the node's centre lies inside the scrolling list (where a tap reaches it).
-bool inList(const engine::Node& list, const engine::Node& node) {
-    const auto size = node.contentSize();
-    const engine::Vec2 at = node.convertToWorldSpace({size.width / 2, size.height / 2});
-    const engine::Vec2 low = list.convertToWorldSpace({0, 0});
-    const engine::Vec2 high = list.convertToWorldSpace({list.contentSize().width, list.contentSize().height});
-    return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y;
-}
-
-// Scrolls the list until the node shows, as a player's swipe would (the list's own jump, a
-// twentieth of its height at a time); false when it never does.
-bool reveal(engine::ui::ScrollView& list, const engine::Node& node) {
-    for (int step = 0; step <= 20 && !inList(list, node); ++step) list.jumpToPercentVertical(step * 5.0f);
-    return inList(list, node);
-}
-
 std::string slotText(const std::string& box, int pos) {
     return box + " slot " + std::to_string(pos);
 }
@@ -188,7 +172,7 @@ bool BagHands::tapCell(const std::string& box, int pos) {
     engine::Node* face = cell ? cell->ui("Panel_1") : nullptr;
     if (!face) return fail("the " + box + " shows no cell for " + slotText(box, pos));
     auto* list = dynamic_cast<engine::ui::ScrollView*>(view->ui(box == "bag" ? "lvBox" : "ListView_1"));
-    if (!list || !reveal(*list, *face))
+    if (!list || !swipeTo(*list, *face))
         return fail("the cell of " + slotText(box, pos) + " never scrolls into view");
     const auto live = Hands::reachable(cell->node());
     if (std::find(live.begin(), live.end(), face) == live.end())

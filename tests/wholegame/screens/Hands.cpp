@@ -189,6 +189,20 @@ engine::ui::Widget* Hands::find(const std::string& name) const {
     return nullptr;
 }
 
+bool centreInside(const engine::Node& area, const engine::Node& node) {
+    const auto size = node.contentSize();
+    const engine::Vec2 at = node.convertToWorldSpace({size.width / 2, size.height / 2});
+    const engine::Vec2 low = area.convertToWorldSpace({0, 0});
+    const engine::Vec2 high = area.convertToWorldSpace({area.contentSize().width, area.contentSize().height});
+    return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y;
+}
+
+bool swipeTo(engine::ui::ScrollView& list, const engine::Node& node) {
+    for (int step = 0; step <= 20 && !centreInside(list, node); ++step)
+        list.jumpToPercentVertical(step * 5.0f);
+    return centreInside(list, node);
+}
+
 void Hands::tap(engine::Node& node) {
     std::string owner;
     for (const engine::Node* at = node.parent(); at && owner.empty(); at = at->parent()) {

@@ -12,6 +12,7 @@
 
 #include "app/controllers/screens/DialogHost.h"
 #include "engine/core/Node.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "packages/mvc/View.h"
 
@@ -23,6 +24,12 @@ V* openDialog(const std::string& screen) {
     auto* host = ctr::screens::host();
     return host ? dynamic_cast<V*>(host->findDialog(screen)) : nullptr;
 }
+
+// Whether the node's centre lies inside the area (a scrolling list's window, where a tap reaches it).
+bool centreInside(const engine::Node& area, const engine::Node& node);
+// Scrolls the list until the node's centre shows, as a player's swipe would (the list's own jump, a
+// twentieth of its height at a time); false when it never does.
+bool swipeTo(engine::ui::ScrollView& list, const engine::Node& node);
 
 // A touch that begins and ends at the centre of the node, as a finger's tap.
 void touchCentre(const engine::Node& node);

@@ -88,15 +88,6 @@ engine::ui::Widget* reachableIn(engine::Node& root, const std::string& name) {
     return nullptr;
 }
 
-// Whether the node's centre lies inside the list's frame, where a touch reaches it.
-bool inFrame(const engine::Node& list, const engine::Node& node) {
-    const auto size = node.contentSize();
-    const engine::Vec2 at = node.convertToWorldSpace({size.width / 2, size.height / 2});
-    const engine::Vec2 low = list.convertToWorldSpace({0, 0});
-    const engine::Vec2 high = list.convertToWorldSpace({list.contentSize().width, list.contentSize().height});
-    return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y;
-}
-
 // The upgrade chains by the building whose screen offers them and how: through the level-up
 // confirmation from the screen's row of buttons, or by a button of a dialog over the screen.
 struct ChainWay {
@@ -174,10 +165,10 @@ engine::ui::Widget* HomeHands::listRow(const std::string& screen, std::size_t in
     }
     if (!control) return nullptr;
     // As a swipe would: the list is moved until the row's button shows inside its frame.
-    for (int step = 0; step <= kScrollSteps && !inFrame(*list, *control); ++step)
+    for (int step = 0; step <= kScrollSteps && !centreInside(*list, *control); ++step)
         list->jumpToPercentVertical(100.0f * static_cast<float>(step) / kScrollSteps);
     Hands::wait(1.0 / 60);
-    if (!inFrame(*list, *control)) return nullptr;
+    if (!centreInside(*list, *control)) return nullptr;
     const std::vector<engine::ui::Widget*> live = Hands::reachable(*list);
     auto* widget = dynamic_cast<engine::ui::Widget*>(control);
     return std::find(live.begin(), live.end(), widget) == live.end() ? nullptr : widget;

@@ -57,15 +57,6 @@ engine::ui::Widget* controlIn(mvc::View& view, const std::string& name) {
     return nullptr;
 }
 
-// Whether the node's centre lies inside the scrolling area (where a touch reaches it).
-bool inView(const engine::Node& area, const engine::Node& node) {
-    const auto size = node.contentSize();
-    const engine::Vec2 at = node.convertToWorldSpace({size.width / 2, size.height / 2});
-    const engine::Vec2 low = area.convertToWorldSpace({0, 0});
-    const engine::Vec2 high = area.convertToWorldSpace({area.contentSize().width, area.contentSize().height});
-    return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y;
-}
-
 engine::Vec2 placePoint(const std::string& place) {
     const staticData::PlaceRow* row = staticData::get().place.find(place);
     if (!row || !row->position) return {};
@@ -195,9 +186,9 @@ views::SingleItem* WorldHands::row(const std::string& type, const std::string* k
         engine::Node* button = single->ui("Btn");
         if (!button) return nullptr;
         // Swiped down the list step by step until the row shows.
-        for (int step = 0; step <= kScrollSteps && !inView(*list, *button); ++step)
+        for (int step = 0; step <= kScrollSteps && !centreInside(*list, *button); ++step)
             list->jumpToPercentVertical(step * 100.0f / kScrollSteps);
-        return inView(*list, *button) ? single : nullptr;
+        return centreInside(*list, *button) ? single : nullptr;
     }
     return nullptr;
 }

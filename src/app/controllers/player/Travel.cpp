@@ -152,7 +152,13 @@ void arrive(const std::string& destination) {
         if (auto* ask =
                 screens::screenAs<screens::ConfirmScreen>(host->showTopDialog(screens::kContinueDialog))) {
             ask->setKey("dungeon_desc").setOKListener([](int answer) {
-                if (answer == 1) goToDunguen();
+                if (answer == 1) {
+                    goToDunguen();
+                    return;
+                }
+                // Declined, the mouth's place screen opens over the map: its people (the scroll's
+                // giver among them) and, once he gave it, the way in are met nowhere else.
+                if (screens::DialogHost* at = screens::host()) at->showDialog(kCityView);
             });
         }
         return;

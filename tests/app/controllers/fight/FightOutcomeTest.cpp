@@ -16,6 +16,7 @@
 #include "app/controllers/screens/LootScreen.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Boxes.h"
+#include "app/models/staticData/StaticData.h"
 #include "app/util/async.h"
 #include "support/game/ScriptedRandom.h"
 
@@ -189,8 +190,9 @@ TEST_F(FightOutcome, TheThiefGrowsWithTheDayCannotBeFledAndIsLootedOnce) {
     wield("dragonSword");
     fights().tofightRobber();
     ASSERT_TRUE(fights().isFighting());
-    EXPECT_EQ(fights().enemy()->maxHp, 30 + 10 * 2);
-    EXPECT_EQ(fights().enemy()->damage, 5 + 10 * 0.1);
+    const staticData::StoleValues& stole = staticData::get().value.stole;
+    EXPECT_DOUBLE_EQ(fights().enemy()->maxHp, 30 + 10 * stole.hpinc.value_or(0));
+    EXPECT_DOUBLE_EQ(fights().enemy()->damage, 5 + 10 * stole.dmginc.value_or(0));
     EXPECT_EQ(fights().getRunChance(), 0);
     fights().runAway();
     game.advance(kWholeTurn);

@@ -269,6 +269,8 @@ TEST_F(TravelTest, TheDungeonEntranceAsksFirst) {
         EXPECT_EQ(game().place.curCity, "dunguen");
         EXPECT_EQ(game().place.curPos, answer ? "dungeon" : "branch");
         EXPECT_EQ(game().dungeon.stairCount, answer ? 1 : 7);
+        // Declined, the mouth's place screen shows its people.
+        EXPECT_EQ(screens().count("Place.CityView"), answer ? 0 : 1);
     }
 }
 
