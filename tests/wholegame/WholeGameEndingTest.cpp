@@ -66,10 +66,8 @@ TEST_F(WholeGameEnding, TheAutopilotPlaysANewGameToTheFinalBossAndTheEnding) {
     EXPECT_EQ(deep.lastEnemy, ctr::dungeon::kFinalBoss);
     // The boss's fall posts the score; its answer finishes the game into the ending story: the
     // loopback ranking server answers with the rank, and the ending story is read.
-    for (int wait = 0; wait < 200 && !mdl::current().finishGame.value_or(false); ++wait)
-        wholegame::Hands::wait(0.05);
+    EXPECT_TRUE(awaitFinish()) << "the ranking server answered";
     EXPECT_EQ(rankRequests("/Z7RankServer/addrank"), 1u);
-    EXPECT_TRUE(mdl::current().finishGame);
     EXPECT_TRUE(planner.pilot.readEnding()) << hands.where();
     ctr::dungeon::install(nullptr);
 }

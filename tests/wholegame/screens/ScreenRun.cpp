@@ -1,5 +1,8 @@
 #include "wholegame/screens/ScreenRun.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/controllers/dungeon/DungeonController.h"
 #include "app/controllers/fight/Fight.h"
 #include "app/controllers/questicon/QuestIcon.h"
@@ -64,6 +67,15 @@ void ScreenRun::startOnTheCover(const std::string& name, uint64_t seed, const st
     // Home is there, the tutorial's pointer over it.
     ASSERT_FALSE(hands.isOpen(ctr::screens::kDaiRuDialog)) << hands.where();
     ASSERT_TRUE(hands.isOpen("Home.HomeView")) << hands.where();
+}
+
+bool ScreenRun::awaitFinish() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!mdl::current().finishGame.value_or(false) && std::chrono::steady_clock::now() < until) {
+        Hands::wait(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return mdl::current().finishGame.value_or(false);
 }
 
 std::size_t ScreenRun::rankRequests(const std::string& path) const {

@@ -31,6 +31,9 @@ protected:
 
     // Whether the game's network client has a request out.
     bool netBusy() const { return client_ && client_->pending() > 0; }
+    // Runs the clock until the ranking server's answer to the posted score has finished the game
+    // (the reply crosses a real loopback socket: up to 10 s of wall time); true when it has.
+    bool awaitFinish();
     // The requests the ranking server got for the path ("/Z7RankServer/addrank").
     std::size_t rankRequests(const std::string& path) const;
 
