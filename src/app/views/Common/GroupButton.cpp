@@ -25,8 +25,12 @@ void GroupButton::onCreate() {
     if (auto* button = ui<engine::ui::Button>("Button1"))
         template_ = std::static_pointer_cast<engine::ui::Button>(button->shared_from_this());
     if (template_)
-        if (auto* caption = dynamic_cast<engine::ui::Label*>(template_->childByName("ButtonName").get()))
+        if (auto* caption = dynamic_cast<engine::ui::Label*>(template_->childByName("ButtonName").get())) {
             captionSize_ = caption->fontSize();
+            const engine::LayoutRule& rule = caption->layoutRuleRef();
+            captionX_ = rule.percentX ? rule.positionPercent.x * template_->contentSize().width
+                                      : caption->position().x;
+        }
 }
 
 GroupButton& GroupButton::setIcons(std::vector<std::string> textures) {
@@ -34,7 +38,9 @@ GroupButton& GroupButton::setIcons(std::vector<std::string> textures) {
     if (!list_ || !template_) return *this;
     std::vector<std::string> captions;
     for (int i = 1; i <= listCount_; ++i) {
-        auto* caption = dynamic_cast<engine::ui::Label*>(tab(i)->childByName("ButtonName").get());
+        engine::ui::Button* button = tab(i);
+        auto* caption =
+            button ? dynamic_cast<engine::ui::Label*>(button->childByName("ButtonName").get()) : nullptr;
         captions.push_back(caption ? caption->string() : std::string());
     }
     return setList(captions);
@@ -59,9 +65,9 @@ void GroupButton::dressTab(engine::ui::Button& button, const std::string& text,
     if (shown)
         left = icon->position().x + (1 - icon->anchorPoint().x) * icon->contentSize().width + kCaptionGap;
     const float room = width - left - (shown ? kCaptionGap : 0);
-    engine::LayoutRule& rule = caption->layoutRuleRef();
-    rule.percentX = !shown;
-    if (shown) caption->setPosition(left + room / 2, caption->position().y);
+    // Placed here per tab: a copy of a tab with an icon must not keep the moved caption.
+    caption->layoutRuleRef().percentX = false;
+    caption->setPosition(shown ? left + room / 2 : captionX_, caption->position().y);
     const float wide = caption->contentSize().width;
     if (shown && wide > room && wide > 0 && captionSize_ > 0)
         caption->setFontSize(captionSize_ * room / wide);

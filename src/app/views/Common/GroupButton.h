@@ -64,6 +64,7 @@ private:
     engine::ui::ListView* list_ = nullptr;
     std::shared_ptr<engine::ui::Button> template_;
     float captionSize_ = 0;  // the template caption's font size, before any shrinking
+    float captionX_ = 0;     // the template caption's centre without an icon
     std::vector<std::string> icons_;
     int listCount_ = 0;
     int curIndex_ = 1;
