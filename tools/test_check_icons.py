@@ -33,9 +33,10 @@ DATA = {
     "PLACE.json": [{"forest": {"name": {"en": "Forest"}}}, ["forest"], []],
     "const/PROFESSION.json": [{"hunter": {"name": {"en": "Old Hunter"}}}, ["hunter"]],
     "const/STATE.json": {"hp": {"name": {"en": "HP"}}},
+    "const/UI.json": {"ok": {"en": "OK"}, "time_table": {"cn": ["昼夜", "四季"], "en": ["Day", "Seasons"]}},
 }
 ICON_SET = {"prefix": "game-icons", "icons": {n: {"body": ""} for n in (
-    "bowie-knife", "meat", "bed", "well", "wolf-head", "forest", "bowman", "hearts")},
+    "bowie-knife", "meat", "bed", "well", "wolf-head", "forest", "bowman", "hearts", "sun")},
     "aliases": {"sleeping-bed": {"parent": "bed"}}}
 GOOD_MAP = {
     "tints": {"blade": "#68879E", "meat": "#C7353E", "home": "clay"},
@@ -50,6 +51,7 @@ GOOD_MAP = {
     "places": {"forest": {"icon": "forest", "tint": "moss"}},
     "professions": {"hunter": {"icon": "bowman", "family": "home"}},
     "gauges": {"hp": {"icon": "hearts", "tint": "#D1322C"}},
+    "tabs": {"time_table.1": {"icon": "sun", "family": "home"}, "time_table.2": {"icon": "forest", "tint": "moss"}},
 }
 PALETTE = {"palette": {"clay": "#8C5A36", "moss": "#5D7A3A", "ochre": "#C99A4E",
                        "bark": "#3A2A1E", "parchment": "#EADCBC"}}
@@ -129,6 +131,12 @@ class CheckIconsTest(unittest.TestCase):
         def tint_is_a_list(m):
             m["monsters"]["wolf"]["tint"] = ["#9F7347"]
 
+        def drop_tab(m):
+            del m["tabs"]["time_table.2"]
+
+        def tab_past_the_captions(m):
+            m["tabs"]["time_table.3"] = {"icon": "sun", "family": "home"}
+
         cases = [
             (drop_item, "items: 1 key(s) of the data have no icon: meat"),
             (unknown_key, "monsters: key(s) the data does not have: dragon"),
@@ -142,6 +150,8 @@ class CheckIconsTest(unittest.TestCase):
             (unknown_section, 'unknown section "weapons"'),
             (not_an_object, "items.meat: must be an object"),
             (tint_is_a_list, "monsters.wolf: tint"),
+            (drop_tab, "tabs: 1 key(s) of the data have no icon: time_table.2"),
+            (tab_past_the_captions, "tabs: key(s) the data does not have: time_table.3"),
         ]
         for mutate, expected in cases:
             with self.subTest(mutate.__name__):

@@ -85,7 +85,7 @@ struct Reader {
 
 const std::vector<std::string>& IconMap::keySections() {
     static const std::vector<std::string> names{"items",  "buildings",   "monsters",
-                                                "places", "professions", "gauges"};
+                                                "places", "professions", "gauges", "tabs"};
     return names;
 }
 

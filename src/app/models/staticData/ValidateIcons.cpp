@@ -1,5 +1,6 @@
 #include "app/models/staticData/ValidateIcons.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "app/models/staticData/Checker.h"
@@ -30,10 +31,25 @@ std::function<bool(const std::string&)> rowOf(const Table<Row>& table) {
     return [&table](const std::string& key) { return table.contains(key); };
 }
 
-std::vector<Section> sections(const Registry& data) {
+// "<list>.<n>" for every tab of every caption list, as many as its longest language has.
+std::vector<std::string> tabKeys(const UiTable& ui) {
+    std::vector<std::string> out;
+    for (const auto& entry : ui.lists) {
+        const lang::LangTextList& list = entry.row;
+        const size_t count = std::max({list.cn.size(), list.en.size(), list.tn.size()});
+        for (size_t n = 1; n <= count; ++n) out.push_back(entry.key + "." + std::to_string(n));
+    }
+    return out;
+}
+
+std::vector<Section> sections(const Registry& data, const UiTable& ui) {
     std::vector<std::string> gauges;
     for (const auto& [key, row] : data.state)
         if (row.pic) gauges.push_back(key);
+    std::vector<std::string> tabs = tabKeys(ui);
+    auto isTab = [tabs](const std::string& key) {
+        return std::find(tabs.begin(), tabs.end(), key) != tabs.end();
+    };
     return {
         {"items", "ITEM", keys(data.item), rowOf(data.item)},
         {"buildings", "BUILDING", keys(data.building), rowOf(data.building)},
@@ -42,12 +58,14 @@ std::vector<Section> sections(const Registry& data) {
         {"professions", "PROFESSION", keys(data.profession), rowOf(data.profession)},
         {"gauges", "STATE", gauges,
          [&data](const std::string& key) { return key == kTemperature || data.state.contains(key); }},
+        {"tabs", "UI", tabs, isTab},
     };
 }
 
 }  // namespace
 
-Findings checkIcons(const Registry& data, const engine::ui::IconMap& map, const engine::ui::IconSet* set) {
+Findings checkIcons(const Registry& data, const UiTable& ui, const engine::ui::IconMap& map,
+                    const engine::ui::IconSet* set) {
     Findings out;
     if (!set) {
         engine::log::info("icons: the icon set is not installed; the icon check is skipped");
@@ -66,10 +84,10 @@ Findings checkIcons(const Registry& data, const engine::ui::IconMap& map, const 
                 at.report("", "missing-row", "names no row of " + Checker::fileOf(table));
         }
     };
-    for (const Section& s : sections(data)) {
+    for (const Section& s : sections(data, ui)) {
         for (const std::string& key : s.keys) {
-            const bool asTemperature = s.name == std::string_view("gauges") && key == "temp" &&
-                                       map.find("gauges", kTemperature);
+            const bool asTemperature =
+                s.name == std::string_view("gauges") && key == "temp" && map.find("gauges", kTemperature);
             if (!map.find(s.name, key) && !asTemperature) {
                 Place{&out, Checker::fileOf(s.table), key}.report(
                     "icon", "icon",

@@ -1,11 +1,12 @@
 #pragma once
 // The pictures check: every item, building, monster, place, profession and
-// gauge has an entry in the icon map, every entry names an icon the installed
-// set holds and a row the data has. Kept apart from validate(): it needs the
-// installed set, which a machine may lack.
+// gauge, and every tab of the UI caption lists, has an entry in the icon map, every entry names an icon the
+// installed set holds and a row the data has. Kept apart from validate(): it needs the installed set, which a
+// machine may lack.
 
 #include "app/models/staticData/Finding.h"
 #include "app/models/staticData/Registry.h"
+#include "app/models/staticData/UiTable.h"
 #include "engine/ui/IconMap.h"
 #include "engine/ui/IconSet.h"
 
@@ -15,7 +16,9 @@ namespace staticData {
 inline constexpr const char* kIconMapFile = "res/icons/ICON_MAP.json";
 
 // Every fault of the icon map against the data and the set, in a fixed order. Without a
-// set it checks nothing and says so in one console line.
-Findings checkIcons(const Registry& data, const engine::ui::IconMap& map, const engine::ui::IconSet* set);
+// set it checks nothing and says so in one console line. The tabs are keyed "<list>.<n>"
+// (n from 1) by the UI caption lists that draw them.
+Findings checkIcons(const Registry& data, const UiTable& ui, const engine::ui::IconMap& map,
+                    const engine::ui::IconSet* set);
 
 }  // namespace staticData

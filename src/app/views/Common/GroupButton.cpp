@@ -4,6 +4,7 @@
 
 #include "app/views/Common/Remind.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "packages/mvc/AppBase.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr engine::Color4B kCaptionOutline{63, 20, 38, 255};
 constexpr float kCaptionOutlineWidth = 2;
+// Room kept between the icon, the caption and the tab's right edge.
+constexpr float kCaptionGap = 6;
 
 }  // namespace
 
@@ -21,6 +24,53 @@ void GroupButton::onCreate() {
     list_ = ui<engine::ui::ListView>("List");
     if (auto* button = ui<engine::ui::Button>("Button1"))
         template_ = std::static_pointer_cast<engine::ui::Button>(button->shared_from_this());
+    if (template_)
+        if (auto* caption = dynamic_cast<engine::ui::Label*>(template_->childByName("ButtonName").get())) {
+            captionSize_ = caption->fontSize();
+            const engine::LayoutRule& rule = caption->layoutRuleRef();
+            captionX_ = rule.percentX ? rule.positionPercent.x * template_->contentSize().width
+                                      : caption->position().x;
+        }
+}
+
+GroupButton& GroupButton::setIcons(std::vector<std::string> textures) {
+    icons_ = std::move(textures);
+    if (!list_ || !template_) return *this;
+    std::vector<std::string> captions;
+    for (int i = 1; i <= listCount_; ++i) {
+        engine::ui::Button* button = tab(i);
+        auto* caption =
+            button ? dynamic_cast<engine::ui::Label*>(button->childByName("ButtonName").get()) : nullptr;
+        captions.push_back(caption ? caption->string() : std::string());
+    }
+    return setList(captions);
+}
+
+void GroupButton::dressTab(engine::ui::Button& button, const std::string& text,
+                           const std::string& texture) const {
+    auto* icon = dynamic_cast<engine::ui::Image*>(button.childByName("TabIcon").get());
+    const bool shown = icon && !texture.empty();
+    if (icon) {
+        if (shown) icon->loadTexture(texture);
+        icon->setVisible(shown);
+    }
+    auto* caption = dynamic_cast<engine::ui::Label*>(button.childByName("ButtonName").get());
+    if (!caption) return;
+    caption->setString(text);
+    caption->enableOutline(kCaptionOutline, kCaptionOutlineWidth);
+    if (captionSize_ > 0) caption->setFontSize(captionSize_);
+    const float width = button.contentSize().width;
+    // Without an icon the caption keeps its centre; with one it is centred in the room to its right.
+    float left = 0;
+    if (shown)
+        left = icon->position().x + (1 - icon->anchorPoint().x) * icon->contentSize().width + kCaptionGap;
+    const float room = width - left - (shown ? kCaptionGap : 0);
+    // Placed here per tab: a copy of a tab with an icon must not keep the moved caption.
+    caption->layoutRuleRef().percentX = false;
+    caption->setPosition(shown ? left + room / 2 : captionX_, caption->position().y);
+    const float wide = caption->contentSize().width;
+    if (shown && wide > room && wide > 0 && captionSize_ > 0)
+        caption->setFontSize(captionSize_ * room / wide);
 }
 
 GroupButton& GroupButton::setList(const std::vector<std::string>& captions) {
@@ -36,12 +86,8 @@ GroupButton& GroupButton::setList(const std::vector<std::string>& captions) {
         }
         button->setTag(i);
         button->setBright(true);
-        if (auto caption = button->childByName("ButtonName")) {
-            if (auto* label = dynamic_cast<engine::ui::Label*>(caption.get())) {
-                label->setString(captions[static_cast<size_t>(i - 1)]);
-                label->enableOutline(kCaptionOutline, kCaptionOutlineWidth);
-            }
-        }
+        const auto at = static_cast<size_t>(i - 1);
+        dressTab(*button, captions[at], at < icons_.size() ? icons_[at] : std::string());
     }
     const engine::Size tabSize = template_->contentSize();
     const float n = static_cast<float>(listCount_);

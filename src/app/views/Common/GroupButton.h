@@ -36,6 +36,8 @@ public:
     GroupButton& setList(const std::vector<std::string>& captions);
     // Selects tab idx (0: none) without telling the listener; other numbers are ignored.
     GroupButton& setIndex(int idx);
+    // One icon texture per tab (empty: that tab keeps its plain look); kept across setList calls.
+    GroupButton& setIcons(std::vector<std::string> textures);
     // Replaces the tap listener.
     GroupButton& setListener(Listener listener);
     // One badge per tab bound to the rule with the tab's number; replaces the badges of an earlier call.
@@ -56,9 +58,14 @@ protected:
 private:
     void onClick(engine::Node* sender, std::optional<int> kind, const std::string* userData);
     engine::ui::Button* tab(int number) const;
+    // Shows a tab's icon (or hides it) and places its caption beside it, shrunk to fit.
+    void dressTab(engine::ui::Button& button, const std::string& caption, const std::string& icon) const;
 
     engine::ui::ListView* list_ = nullptr;
     std::shared_ptr<engine::ui::Button> template_;
+    float captionSize_ = 0;  // the template caption's font size, before any shrinking
+    float captionX_ = 0;     // the template caption's centre without an icon
+    std::vector<std::string> icons_;
     int listCount_ = 0;
     int curIndex_ = 1;
     Listener listener_;

@@ -1,5 +1,8 @@
 #include "app/views/Common/KeyIcon.h"
 
+#include <algorithm>
+
+#include "app/models/staticData/StaticData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Image.h"
@@ -29,6 +32,16 @@ void setKeyButton(engine::Node* node, std::string_view section, const std::strin
     };
     button->loadTextures(over(button->textureNormal()), over(button->texturePressed()),
                          over(button->textureDisabled()));
+}
+
+std::vector<std::string> tabIcons(std::string_view list) {
+    std::vector<std::string> out;
+    const lang::LangTextList* captions = staticData::ui().list(list);
+    if (!captions) return out;
+    const size_t count = std::max({captions->cn.size(), captions->en.size(), captions->tn.size()});
+    for (size_t n = 1; n <= count; ++n)
+        out.push_back(engine::ui::icons::textureOr("tabs", std::string(list) + "." + std::to_string(n), ""));
+    return out;
 }
 
 }  // namespace views

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -25,5 +26,9 @@ void setKeyTexture(engine::Node* image, std::string_view section, const std::str
 // The same over every texture of a button (normal, pressed, disabled), so it keeps the
 // icon whichever way it is drawn.
 void setKeyButton(engine::Node* button, std::string_view section, const std::string& key);
+
+// The icon textures of a tab strip captioned by a UI caption list (icon map section "tabs",
+// keys "<list>.<tab from 1>"), one per caption; empty where a tab has no icon.
+std::vector<std::string> tabIcons(std::string_view list);
 
 }  // namespace views

@@ -6,6 +6,7 @@
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/GroupButton.h"
+#include "app/views/Common/KeyIcon.h"
 #include "app/views/Common/ProductionLook.h"
 #include "app/views/Cook/CookItem.h"
 #include "engine/ui/ListView.h"
@@ -36,7 +37,9 @@ void CookView::onEnterView() {
 
 void CookView::setTexts() {
     if (auto* tabs = ui<GroupButton>("TabList"))
-        tabs->setList(uiCaptions("cook_table")).setListener([this](int index) { onTabListIndex(index); });
+        tabs->setIcons(tabIcons("cook_table"))
+            .setList(uiCaptions("cook_table"))
+            .setListener([this](int index) { onTabListIndex(index); });
     showTitle(*this, buildingName(kBuilding));
     lang::setText(ui("Text_1"), uiText("name"));
     lang::setText(ui("Text_2"), uiText("need"));

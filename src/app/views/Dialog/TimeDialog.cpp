@@ -4,6 +4,7 @@
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/GroupButton.h"
+#include "app/views/Common/KeyIcon.h"
 #include "app/views/Dialog/TimeItem.h"
 #include "engine/ui/ListView.h"
 #include "packages/mvc/AppBase.h"
@@ -14,7 +15,8 @@ void TimeDialog::onEnterView() {
     fill();
     if (auto* tabs = ui<GroupButton>("TabList")) {
         const lang::LangTextList* captions = staticData::ui().list("time_table");
-        tabs->setList(captions ? lang::get(*captions) : std::vector<std::string>{});
+        tabs->setIcons(tabIcons("time_table"))
+            .setList(captions ? lang::get(*captions) : std::vector<std::string>{});
         tabs->setListener([this](int tab) { onTabListIndex(tab); });
     }
     lang::setText(ui("Text_13"), uiText("timedesc"));

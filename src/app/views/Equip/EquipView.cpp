@@ -59,7 +59,9 @@ void EquipView::onEnterView() {
     auto* main = ui("main");
     auto* tabs = ui<GroupButton>("TabList");
     if (skillsOffered() && tabs) {
-        tabs->setList(tabCaptions()).setListener([this](int index) { onTabListIndex(index); });
+        tabs->setIcons(tabIcons("equip_table")).setList(tabCaptions()).setListener([this](int index) {
+            onTabListIndex(index);
+        });
         if (plate && main)
             plate->setPosition(main->contentSize().width * 0.78f, main->contentSize().height * 0.95f);
     } else {

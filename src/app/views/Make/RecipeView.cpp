@@ -4,6 +4,7 @@
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/GroupButton.h"
+#include "app/views/Common/KeyIcon.h"
 #include "app/views/Common/ProductionLook.h"
 #include "app/views/Make/RecipeItem.h"
 #include "engine/ui/ListView.h"
@@ -35,7 +36,8 @@ void RecipeView::setTexts() {
     lang::setText(ui(family_.needCaption), uiText("need"));
     auto* tabs = family_.tabs ? ui<GroupButton>("TabList") : nullptr;
     if (!tabs) return;
-    tabs->setList(uiCaptions(family_.tabs))
+    tabs->setIcons(tabIcons(family_.tabs))
+        .setList(uiCaptions(family_.tabs))
         .setListener([this](int index) { onTabListIndex(index); })
         .bindInfo(family_.pageRule);
 }

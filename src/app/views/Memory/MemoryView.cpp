@@ -7,6 +7,7 @@
 #include "app/util/lang.h"
 #include "app/util/util.h"
 #include "app/views/Common/GroupButton.h"
+#include "app/views/Common/KeyIcon.h"
 #include "app/views/Common/NumUpDown.h"
 #include "app/views/Home/UiText.h"
 #include "app/views/Memory/JournalPages.h"
@@ -37,7 +38,9 @@ void MemoryView::onEnterView() {
     if (built_) return;
     built_ = true;
     if (auto* tabs = ui<GroupButton>("TabList"))
-        tabs->setList(tabCaptions()).setListener([this](int index) { onTabListIndex(index); });
+        tabs->setIcons(tabIcons("memory_table")).setList(tabCaptions()).setListener([this](int index) {
+            onTabListIndex(index);
+        });
     auto* messages = ui<engine::ui::ListView>("ListMessage");
     if (auto* message = ui<customNodes::RichText>("Message"); message && messages) {
         message->setCustomWidth(messages->contentSize().width);

@@ -11,6 +11,7 @@
 #include "app/util/util.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Common/GroupButton.h"
+#include "app/views/Common/KeyIcon.h"
 #include "app/views/Home/UiText.h"
 #include "app/views/Success/LoadingBar.h"
 #include "app/views/Success/SuccessItem.h"
@@ -62,7 +63,9 @@ void SuccessView::onCreate() {
 
 void SuccessView::onEnterView() {
     if (auto* tabs = ui<GroupButton>("TabList")) {
-        tabs->setList(tabCaptions()).setListener([this](int index) { onTabListIndex(index); });
+        tabs->setIcons(tabIcons("success_table")).setList(tabCaptions()).setListener([this](int index) {
+            onTabListIndex(index);
+        });
         tabs->bindInfo("success_page");
     }
     languagePass();

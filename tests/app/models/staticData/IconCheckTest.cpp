@@ -24,6 +24,10 @@ const Registry& data() {
     return *test::shipped().registry;
 }
 
+const UiTable& ui() {
+    return *test::shipped().ui;
+}
+
 std::unique_ptr<IconSet> fixtureSet() {
     std::string error;
     auto text = engine::readFile(test::fixturePath("../icons/icons.json"));
@@ -52,9 +56,11 @@ TEST(IconCheck, ReportsMissingIconsUnknownIconsAndUnknownRows) {
                   "noSuchThing": {"icon": "disc", "tint": "#102030"}},
         "gauges": {"hp": {"icon": "crate", "tint": "#102030"},
                    "temperature": {"icon": "disc", "tint": "#102030"}},
+        "tabs": {"time_table.1": {"icon": "disc", "tint": "#102030"},
+                 "time_table.3": {"icon": "disc", "tint": "#102030"}},
         "textures": {"images/newnew/": {"icon": "nothing", "tint": "#102030"}}})");
     auto set = fixtureSet();
-    const std::vector<std::string> found = strings(checkIcons(data(), map, set.get()));
+    const std::vector<std::string> found = strings(checkIcons(data(), ui(), map, set.get()));
     auto has = [&](const std::string& line) {
         return std::find(found.begin(), found.end(), line) != found.end();
     };
@@ -63,6 +69,8 @@ TEST(IconCheck, ReportsMissingIconsUnknownIconsAndUnknownRows) {
         has("res/icons/ICON_MAP.json: row items.evilSword: field icon: names no icon of the installed "
             "set: brodsword"));
     EXPECT_TRUE(has("res/icons/ICON_MAP.json: row items.noSuchThing: names no row of res/data/ITEM.json"));
+    EXPECT_TRUE(has("res/icons/ICON_MAP.json: row tabs.time_table.3: names no row of res/data/const/UI.json"))
+        << "a tab past the list's captions";
     EXPECT_TRUE(
         has("res/icons/ICON_MAP.json: row textures.images/newnew/: field icon: names no icon of the "
             "installed set: nothing"));
@@ -87,6 +95,9 @@ TEST(IconCheck, ReportsMissingIconsUnknownIconsAndUnknownRows) {
         {"res/data/const/STATE.json", "hp", "gauges", false},
         {"res/data/const/STATE.json", "temp", "gauges", false},
         {"res/data/const/STATE.json", "day", "gauges", false},
+        {"res/data/const/UI.json", "time_table.1", "tabs", false},
+        {"res/data/const/UI.json", "time_table.2", "tabs", true},
+        {"res/data/const/UI.json", "cook_table.4", "tabs", true},
     };
     for (const Case& c : cases) {
         const std::string line = std::string(c.file) + ": row " + c.row +
@@ -99,7 +110,7 @@ TEST(IconCheck, ReportsMissingIconsUnknownIconsAndUnknownRows) {
 TEST(IconCheck, WithoutASetItChecksNothingAndSaysSoOnce) {
     std::vector<std::string> lines;
     engine::log::setSink([&](engine::log::Level, std::string_view l) { lines.emplace_back(l); });
-    EXPECT_TRUE(checkIcons(data(), IconMap(), nullptr).empty());
+    EXPECT_TRUE(checkIcons(data(), ui(), IconMap(), nullptr).empty());
     engine::log::setSink({});
     EXPECT_EQ(lines,
               (std::vector<std::string>{"icons: the icon set is not installed; the icon check is skipped"}));
@@ -122,7 +133,7 @@ TEST(IconCheck, ShippedMapNamesIconsOfTheInstalledSet) {
         *text, kIconMapFile, [&](const std::string& c) { return parsedTheme->paletteColor(c); }, &error);
     ASSERT_TRUE(map) << error;
     // Complete as well: every shipped row has its picture.
-    for (const Finding& f : checkIcons(data(), *map, set.get())) ADD_FAILURE() << f.toString();
+    for (const Finding& f : checkIcons(data(), ui(), *map, set.get())) ADD_FAILURE() << f.toString();
 }
 
 }  // namespace
