@@ -201,15 +201,9 @@ views::Trade& Market::open(const std::string& trade) {
     mvc::View* place = host ? host->findDialog(ctr::player::kCityView) : nullptr;
     if (!place) throw RunFailure(pilot_.hands.report("the market's place screen is not open", "market.png"));
     // The trader's row in the place screen's list: its button opens the barter, as a player's touch.
-    views::SingleItem* row = nullptr;
-    std::function<void(engine::Node&)> visit = [&](engine::Node& node) {
-        if (auto* item = dynamic_cast<views::SingleItem*>(&node);
-            item && item->type() == "market" && item->key() == trade)
-            row = item;
-        for (const auto& child : node.children())
-            if (!row) visit(*child);
-    };
-    visit(place->node());
+    auto* row = firstOf<views::SingleItem>(place->node(), [&](views::SingleItem& item) {
+        return item.type() == "market" && item.key() == trade;
+    });
     engine::Node* button = row ? row->ui("Btn") : nullptr;
     if (!button) throw RunFailure(pilot_.hands.report("the market lists no row of " + trade, "market.png"));
     if (auto* list = dynamic_cast<engine::ui::ScrollView*>(place->ui("List"))) swipeTo(*list, *button);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <set>
 
 #include "app/controllers/dungeon/DungeonController.h"
@@ -166,14 +165,11 @@ bool Pilot::closeStray() {
         std::find(kPanels.begin(), kPanels.end(), top->getName()) == kPanels.end())
         return false;
     note("closing " + top->getName() + ", open after " + hands.lastAction);
-    for (engine::ui::Widget* control : Hands::reachable(top->node())) {
-        if (control->name() == "btnClose") {
-            hands.tap(*control);
-            advance(0.25);
-            return true;
-        }
-    }
-    fail(top->getName() + " shows no close a finger can reach");
+    engine::ui::Widget* close = Hands::named(top->node(), "btnClose");
+    if (!close) fail(top->getName() + " shows no close a finger can reach");
+    hands.tap(*close);
+    advance(0.25);
+    return true;
 }
 
 // The thief waits at home with stolen goods: his panel's only way out is Fight.
@@ -429,14 +425,11 @@ bool Pilot::travel(const std::string& place) {
 
 bool Pilot::enterDungeon() {
     // At the mouth: its place screen's first row is the way in once the scroll was given.
-    mvc::View* city = openDialog<mvc::View>(ctr::player::kCityView);
-    views::SingleItem* way = nullptr;
-    std::function<void(engine::Node&)> visit = [&](engine::Node& node) {
-        if (auto* row = dynamic_cast<views::SingleItem*>(&node); row && row->type() == "dungeon") way = row;
-        for (const auto& child : node.children())
-            if (!way) visit(*child);
-    };
-    if (city) visit(city->node());
+    mvc::View* city = hands.view(ctr::player::kCityView);
+    views::SingleItem* way =
+        city ? firstOf<views::SingleItem>(city->node(),
+                                          [](views::SingleItem& row) { return row.type() == "dungeon"; })
+             : nullptr;
     engine::Node* button = way ? way->ui("Btn") : nullptr;
     note("into the dungeon");
     if (button) {

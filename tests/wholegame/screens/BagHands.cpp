@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 #include "CustomNodes/TableView.h"
 #include "app/controllers/screens/BagPanel.h"
@@ -43,31 +42,6 @@ constexpr int kCloseTries = 8;
 
 bool ours(const std::string& name) {
     return std::find(kOurs.begin(), kOurs.end(), name) != kOurs.end();
-}
-
-// The open view of that screen name that is not fading out (null: none).
-mvc::View* openView(const Hands& hands, const std::string& name) {
-    for (mvc::View* view : hands.openViews()) {
-        if (view->getName() == name && !view->isClosing()) return view;
-    }
-    return nullptr;
-}
-
-// The reachable control of that name inside the view (null: none, or out of a finger's reach).
-engine::ui::Widget* control(mvc::View& view, const std::string& name) {
-    for (engine::ui::Widget* widget : Hands::reachable(view.node())) {
-        if (widget->name() == name) return widget;
-    }
-    return nullptr;
-}
-
-// The first node of the subtree (depth first) that passes the test.
-engine::Node* findNode(engine::Node& root, const std::function<bool(engine::Node&)>& test) {
-    if (test(root)) return &root;
-    for (const auto& child : root.children()) {
-        if (engine::Node* found = findNode(*child, test)) return found;
-    }
-    return nullptr;
 }
 
 // The cell showing the slot of the box in the view's grid `Box` (null: none made).
@@ -119,7 +93,7 @@ bool BagHands::idle() {
     // A screen of ours left over from an action a fight broke off closes first.
     leave();
     for (const char* name : kOurs) {
-        if (openView(hands_, name)) {
+        if (hands_.view(name)) {
             why = std::string(name) + " stays open";
             return false;
         }
@@ -129,16 +103,16 @@ bool BagHands::idle() {
 
 bool BagHands::open(const std::string& name, const std::string& screen) {
     mvc::View* scene = util::getScene();
-    engine::ui::Widget* button = scene ? control(*scene, name) : nullptr;
+    engine::ui::Widget* button = scene ? Hands::named(scene->node(), name) : nullptr;
     if (!button) return fail("the main scene shows no " + name);
     hands_.tap(*button);
     Hands::wait(kFade);
-    if (!openView(hands_, screen)) return fail(name + " opened no " + screen);
+    if (!hands_.view(screen)) return fail(name + " opened no " + screen);
     return true;
 }
 
 bool BagHands::pressDetails(const std::string& title) {
-    mvc::View* popup = openView(hands_, kDetails);
+    mvc::View* popup = hands_.view(kDetails);
     if (!popup) return fail("no item details are open");
     auto* row = popup->ui<views::ListButton>("btnList");
     const auto live = Hands::reachable(popup->node());
@@ -160,13 +134,12 @@ bool BagHands::throughDetails(int bagPos, const std::string& title) {
     if (!open("btnPackage", kBag)) return false;
     if (!tapCell("bag", bagPos)) return false;
     Hands::wait(kFade);
-    if (!openView(hands_, kDetails))
-        return fail("the cell of " + slotText("bag", bagPos) + " opened no details");
+    if (!hands_.view(kDetails)) return fail("the cell of " + slotText("bag", bagPos) + " opened no details");
     return pressDetails(title);
 }
 
 bool BagHands::tapCell(const std::string& box, int pos) {
-    mvc::View* view = openView(hands_, box == "bag" ? kBag : kBin);
+    mvc::View* view = hands_.view(box == "bag" ? kBag : kBin);
     if (!view) return fail("no screen shows the " + box);
     views::BagItem* cell = cellOf(*view, box, pos);
     engine::Node* face = cell ? cell->ui("Panel_1") : nullptr;
@@ -183,19 +156,16 @@ bool BagHands::tapCell(const std::string& box, int pos) {
 
 bool BagHands::openBin() {
     if (!idle()) return false;
-    mvc::View* home = openView(hands_, kHome);
+    mvc::View* home = hands_.view(kHome);
     if (!home) return fail("the storage bin opens from home, and home is not shown");
     if (!mdl::current().building.contains("bigBox")) return fail("the storage bin is not built");
-    engine::Node* tile = findNode(home->node(), [](engine::Node& node) {
-        auto* item = dynamic_cast<views::HomeItem*>(&node);
-        return item && item->key() == "bigBox";
-    });
-    engine::ui::Widget* button = tile ? control(*static_cast<views::HomeItem*>(tile), "Btn") : nullptr;
+    auto* tile =
+        firstOf<views::HomeItem>(home->node(), [](views::HomeItem& item) { return item.key() == "bigBox"; });
+    engine::ui::Widget* button = tile ? Hands::named(tile->node(), "Btn") : nullptr;
     if (!button) return fail("home shows no storage bin to touch");
     hands_.tap(*button);
     Hands::wait(kFade + kBinFill);
-    if (!openView(hands_, kBin) || !openView(hands_, kBag))
-        return fail("the storage bin's tile opened no bin");
+    if (!hands_.view(kBin) || !hands_.view(kBag)) return fail("the storage bin's tile opened no bin");
     return true;
 }
 
@@ -231,12 +201,10 @@ bool BagHands::takeOff(const std::string& slot) {
                : (mdl::current().equip.contains(slot) ? std::optional(slot) : std::nullopt);
     if (!worn) return fail("nothing is worn as " + slot);
     if (!idle() || !open("btnStatue", kEquip)) return false;
-    mvc::View* equip = openView(hands_, kEquip);
-    engine::Node* cell = findNode(equip->node(), [&](engine::Node& node) {
-        auto* item = dynamic_cast<views::WornItem*>(&node);
-        return item && item->equipKey() == worn;
-    });
-    engine::ui::Widget* face = cell ? control(*static_cast<views::WornItem*>(cell), "Panel_1") : nullptr;
+    mvc::View* equip = hands_.view(kEquip);
+    auto* cell = firstOf<views::WornItem>(equip->node(),
+                                          [&](views::WornItem& item) { return item.equipKey() == worn; });
+    engine::ui::Widget* face = cell ? Hands::named(cell->node(), "Panel_1") : nullptr;
     if (!face) return fail("the equipment screen shows no reachable cell of " + *worn);
     hands_.tap(*face);
     Hands::wait(kFade);
@@ -288,7 +256,7 @@ void BagHands::leave() {
     for (int tries = 0; tries < kCloseTries && !stranger(); ++tries) {
         mvc::View* view = nullptr;
         for (const char* name : kOurs) {
-            if ((view = openView(hands_, name))) break;
+            if ((view = hands_.view(name))) break;
         }
         if (!view) return;
         if (view->getName() == kBag) {
@@ -299,7 +267,7 @@ void BagHands::leave() {
             const engine::Size screen = engine::director().visibleSize();
             hands_.tapAt({screen.width / 2, (top + screen.height) / 2}, "lyMask of " + view->getName());
         } else {
-            engine::ui::Widget* close = control(*view, "btnClose");
+            engine::ui::Widget* close = Hands::named(view->node(), "btnClose");
             if (!close) return;
             hands_.tap(*close);
         }

@@ -38,22 +38,8 @@ bool DungeonHands::refuse(std::string reason) {
     return false;
 }
 
-mvc::View* DungeonHands::openView(const std::string& screen) const {
-    for (mvc::View* view : hands_.openViews()) {
-        if (view->getName() == screen && !view->isClosing()) return view;
-    }
-    return nullptr;
-}
-
-engine::ui::Widget* DungeonHands::control(mvc::View& view, const std::string& name) {
-    for (engine::ui::Widget* widget : Hands::reachable(view.node())) {
-        if (widget->name() == name) return widget;
-    }
-    return nullptr;
-}
-
 bool DungeonHands::press(mvc::View& view, const std::string& name) {
-    engine::ui::Widget* widget = control(view, name);
+    engine::ui::Widget* widget = Hands::named(view.node(), name);
     if (!widget) return false;
     hands_.tap(*widget);
     return true;
@@ -64,7 +50,7 @@ views::Dungeon* DungeonHands::floorScreen() {
         refuse("the hero is not in the dungeon");
         return nullptr;
     }
-    auto* floor = dynamic_cast<views::Dungeon*>(openView(ctr::player::kDungeonView));
+    auto* floor = dynamic_cast<views::Dungeon*>(hands_.view(ctr::player::kDungeonView));
     if (!floor) {
         refuse("the dungeon floor's screen is not open");
         return nullptr;
@@ -89,7 +75,7 @@ engine::ui::Widget* DungeonHands::rowButton(views::Dungeon& floor, std::string_v
 }
 
 bool DungeonHands::answerYes(const std::string& key) {
-    auto* ask = dynamic_cast<views::ContinueDialog*>(openView(scr::kContinueDialog));
+    auto* ask = dynamic_cast<views::ContinueDialog*>(hands_.view(scr::kContinueDialog));
     if (!ask || ask->key() != key) return false;
     if (press(*ask, "btnOK")) return true;
     // The question cannot be answered yes: it is declined, so nothing of it stays open.
@@ -112,13 +98,13 @@ bool DungeonHands::act(int slot) {
     const std::string kind = rules->rooms()[slot - 1]->room;
     views::DungeonItem* item = floor->slot(slot);
     // The slot itself takes no touch: the icon button inside it does, once it has been opened.
-    engine::ui::Widget* icon = item && item->isOpen() ? control(*item, "Button") : nullptr;
+    engine::ui::Widget* icon = item && item->isOpen() ? Hands::named(item->node(), "Button") : nullptr;
     if (!icon)
         return refuse("the " + kind + " room's icon in slot " + std::to_string(slot) + " cannot be touched");
     hands_.tap(*icon);
     Hands::wait(kFade);
     if (const std::string question = questionOf(kind); !question.empty()) {
-        auto* ask = dynamic_cast<views::ContinueDialog*>(openView(scr::kContinueDialog));
+        auto* ask = dynamic_cast<views::ContinueDialog*>(hands_.view(scr::kContinueDialog));
         // Stairs kept below the unbeaten final boss crumble without a question.
         if (ask && ask->key() != question)
             return refuse("a question the room did not ask is open: " + ask->key().value_or(""));
@@ -161,7 +147,7 @@ bool DungeonHands::jumpTo(int floorWanted) {
     if (!button) return refuse("the floor offers no rope jump (first floor, a rope in the bag)");
     hands_.tap(*button);
     Hands::wait(kFade);
-    mvc::View* jump = openView(scr::kJumpDungeonDialog);
+    mvc::View* jump = hands_.view(scr::kJumpDungeonDialog);
     auto* picker = jump ? jump->ui<views::NumUpDown>("FileNode_1") : nullptr;
     if (!picker) {
         leave();
@@ -181,18 +167,18 @@ bool DungeonHands::jumpTo(int floorWanted) {
 }
 
 bool DungeonHands::closeSeller() {
-    mvc::View* trade = openView(scr::kTrade);
+    mvc::View* trade = hands_.view(scr::kTrade);
     if (!trade) return refuse("no trader's dialog is open");
     if (!press(*trade, "btnClose")) return refuse("the trader's close button cannot be touched");
     Hands::wait(kFade);
-    if (openView(scr::kTrade)) return refuse("the trader's dialog stayed open after its close button");
+    if (hands_.view(scr::kTrade)) return refuse("the trader's dialog stayed open after its close button");
     return true;
 }
 
 void DungeonHands::leave() {
-    if (mvc::View* jump = openView(scr::kJumpDungeonDialog)) press(*jump, "btnClose");
-    if (mvc::View* trade = openView(scr::kTrade)) press(*trade, "btnClose");
-    auto* ask = dynamic_cast<views::ContinueDialog*>(openView(scr::kContinueDialog));
+    if (mvc::View* jump = hands_.view(scr::kJumpDungeonDialog)) press(*jump, "btnClose");
+    if (mvc::View* trade = hands_.view(scr::kTrade)) press(*trade, "btnClose");
+    auto* ask = dynamic_cast<views::ContinueDialog*>(hands_.view(scr::kContinueDialog));
     if (ask &&
         (ask->key() == questionOf(ctr::dungeon::kDown) || ask->key() == questionOf(ctr::dungeon::kHome)))
         press(*ask, "btnCancel") || press(*ask, "btnClose");

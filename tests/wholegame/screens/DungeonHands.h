@@ -53,10 +53,6 @@ private:
     // The floor's screen when the hero stands in the dungeon and nothing covers it; else null
     // with `why` said.
     views::Dungeon* floorScreen();
-    // The open, live view of the screen name (null: none, or fading out).
-    mvc::View* openView(const std::string& screen) const;
-    // The reachable control of the name inside the view (null: none).
-    static engine::ui::Widget* control(mvc::View& view, const std::string& name);
     // The floor's action button titled with the UI text key (Search, Jump).
     engine::ui::Widget* rowButton(views::Dungeon& floor, std::string_view titleKey) const;
     // Answers yes to the question of the key when it is the one open; false when another or none

@@ -102,10 +102,7 @@ mvc::View* Hands::front() const {
 }
 
 bool Hands::isOpen(const std::string& screen) const {
-    for (mvc::View* view : openViews()) {
-        if (view->getName() == screen && !view->isClosing()) return true;
-    }
-    return false;
+    return view(screen) != nullptr;
 }
 
 std::string Hands::screensOpen() const {
@@ -177,6 +174,20 @@ engine::ui::Widget* Hands::pointed() const {
         }
     }
     return nearest;
+}
+
+mvc::View* Hands::view(const std::string& screen) const {
+    for (mvc::View* open : openViews()) {
+        if (open->getName() == screen && !open->isClosing()) return open;
+    }
+    return nullptr;
+}
+
+engine::ui::Widget* Hands::named(engine::Node& root, const std::string& name) {
+    for (engine::ui::Widget* widget : reachable(root)) {
+        if (widget->name() == name) return widget;
+    }
+    return nullptr;
 }
 
 engine::ui::Widget* Hands::find(const std::string& name) const {

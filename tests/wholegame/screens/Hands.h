@@ -31,6 +31,16 @@ bool centreInside(const engine::Node& area, const engine::Node& node);
 // twentieth of its height at a time); false when it never does.
 bool swipeTo(engine::ui::ScrollView& list, const engine::Node& node);
 
+// The first node of type T under the root (itself included, depth first) that passes the test.
+template <class T, class Test>
+T* firstOf(engine::Node& root, const Test& test) {
+    if (auto* found = dynamic_cast<T*>(&root); found && test(*found)) return found;
+    for (const auto& child : root.children()) {
+        if (T* found = firstOf<T>(*child, test)) return found;
+    }
+    return nullptr;
+}
+
 // A touch that begins and ends at the centre of the node, as a finger's tap.
 void touchCentre(const engine::Node& node);
 
@@ -46,6 +56,8 @@ public:
     mvc::View* top() const;
     // The topmost open view of any layer (the tutorial's hand left out), else the scene.
     mvc::View* front() const;
+    // The open view of that screen name that is not fading out (null: none).
+    mvc::View* view(const std::string& screen) const;
     // Whether a view of that screen name is open anywhere in the scene.
     bool isOpen(const std::string& screen) const;
     // The names of the open views, topmost first, joined with " over ".
@@ -55,6 +67,8 @@ public:
     // touch enabled and enabled, not in a view that is fading out, the centre on the screen and
     // inside every clipping ancestor.
     static std::vector<engine::ui::Widget*> reachable(engine::Node& root);
+    // The reachable control of that name in the node's subtree (null: none).
+    static engine::ui::Widget* named(engine::Node& root, const std::string& name);
     // The controls a player may touch now: those of the topmost full-screen dialog or panel when
     // one is open, else every reachable control of the scene.
     std::vector<engine::ui::Widget*> touchable() const;

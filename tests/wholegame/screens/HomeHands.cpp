@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "CustomNodes/TableView.h"
 #include "app/controllers/screens/DialogHost.h"
@@ -74,20 +73,6 @@ bool owns(const std::string& building) {
     return found != buildings.end() && found->second.own.value_or(false);
 }
 
-// The nodes of type T under the node, in tree order.
-template <class T>
-void nodesOf(engine::Node& node, std::vector<T*>& out) {
-    if (auto* found = dynamic_cast<T*>(&node)) out.push_back(found);
-    for (const auto& child : node.children()) nodesOf(*child, out);
-}
-
-// The named reachable control inside the node (null: none).
-engine::ui::Widget* reachableIn(engine::Node& root, const std::string& name) {
-    for (engine::ui::Widget* widget : Hands::reachable(root))
-        if (widget->name() == name) return widget;
-    return nullptr;
-}
-
 // The upgrade chains by the building whose screen offers them and how: through the level-up
 // confirmation from the screen's row of buttons, or by a button of a dialog over the screen.
 struct ChainWay {
@@ -106,12 +91,6 @@ constexpr ChainWay kChains[] = {
 
 }  // namespace
 
-mvc::View* HomeHands::view(const std::string& screen) const {
-    for (mvc::View* open : hands_.openViews())
-        if (open->getName() == screen && !open->isClosing()) return open;
-    return nullptr;
-}
-
 void HomeHands::press(engine::Node& control) {
     hands_.tap(control);
     Hands::wait(kFade);
@@ -119,21 +98,21 @@ void HomeHands::press(engine::Node& control) {
 
 bool HomeHands::opened(const std::string& screen) {
     Hands::wait(kFade);
-    if (!view(screen)) return false;
+    if (!hands_.view(screen)) return false;
     mine_.push_back(screen);
     return true;
 }
 
 bool HomeHands::tapIn(const std::string& screen, const std::string& name) {
-    mvc::View* open = view(screen);
-    engine::ui::Widget* control = open ? reachableIn(open->node(), name) : nullptr;
+    mvc::View* open = hands_.view(screen);
+    engine::ui::Widget* control = open ? Hands::named(open->node(), name) : nullptr;
     if (!control) return false;
     press(*control);
     return true;
 }
 
 bool HomeHands::tapRowButton(const std::string& screen, const std::string& title) {
-    mvc::View* open = view(screen);
+    mvc::View* open = hands_.view(screen);
     auto* row = open ? open->ui<views::ListButton>("btnList") : nullptr;
     if (!row) return false;
     const std::vector<engine::ui::Widget*> live = Hands::reachable(row->node());
@@ -147,22 +126,13 @@ bool HomeHands::tapRowButton(const std::string& screen, const std::string& title
 }
 
 engine::ui::Widget* HomeHands::listRow(const std::string& screen, std::size_t index, const char* button) {
-    mvc::View* open = view(screen);
+    mvc::View* open = hands_.view(screen);
     auto* list = open ? open->ui<engine::ui::ListView>("List") : nullptr;
     if (!list || index >= list->items().size()) return nullptr;
     engine::Node& row = *list->items()[index];
     engine::Node* control = row.name() == button ? &row : row.childByName(button).get();
-    if (!control) {
-        // The button sits deeper in the row's layout.
-        std::function<engine::Node*(engine::Node&)> seek = [&](engine::Node& at) -> engine::Node* {
-            for (const auto& child : at.children()) {
-                if (child->name() == button) return child.get();
-                if (engine::Node* deeper = seek(*child)) return deeper;
-            }
-            return nullptr;
-        };
-        control = seek(row);
-    }
+    // The button may sit deeper in the row's layout.
+    if (!control) control = firstOf<engine::Node>(row, [&](engine::Node& at) { return at.name() == button; });
     if (!control) return nullptr;
     // As a swipe would: the list is moved until the row's button shows inside its frame.
     for (int step = 0; step <= kScrollSteps && !centreInside(*list, *control); ++step)
@@ -180,16 +150,14 @@ bool HomeHands::openBuilding(const std::string& building, const std::string& scr
     why.clear();
     for (mvc::View* open : hands_.openViews())
         if (!open->isClosing()) before_.push_back(open->getName());
-    mvc::View* home = view(kHome);
+    mvc::View* home = hands_.view(kHome);
     if (!home) return fail("home is not shown (" + hands_.screensOpen() + ")");
     for (const std::string& open : before_)
         if (open != kHome && open != kScene && open != kPointer)
             return fail("a dialog is open over home: " + hands_.screensOpen());
-    std::vector<views::HomeItem*> tiles;
-    nodesOf(home->node(), tiles);
-    auto tile = std::find_if(tiles.begin(), tiles.end(),
-                             [&](views::HomeItem* item) { return item->key() == building; });
-    engine::ui::Widget* button = tile == tiles.end() ? nullptr : reachableIn((*tile)->node(), "Btn");
+    auto* tile =
+        firstOf<views::HomeItem>(home->node(), [&](views::HomeItem& item) { return item.key() == building; });
+    engine::ui::Widget* button = tile ? Hands::named(tile->node(), "Btn") : nullptr;
     if (!button) return fail("home shows no tile of " + building + " to touch");
     press(*button);
     if (!opened(screen)) return fail("the tile of " + building + " opened no " + screen);
@@ -223,9 +191,9 @@ bool HomeHands::fail(const std::string& reason) {
 
 void HomeHands::leave() {
     for (auto screen = mine_.rbegin(); screen != mine_.rend(); ++screen) {
-        mvc::View* open = view(*screen);
+        mvc::View* open = hands_.view(*screen);
         if (!open) continue;
-        if (engine::ui::Widget* close = reachableIn(open->node(), "btnClose")) press(*close);
+        if (engine::ui::Widget* close = Hands::named(open->node(), "btnClose")) press(*close);
     }
     Hands::wait(kFade);
     mine_.clear();
@@ -236,7 +204,7 @@ bool HomeHands::build(const std::string& building) {
     if (!openBuilding(building, kBuildConfirm)) return false;
     const staticData::BuildingRow* row = staticData::get().building.find(building);
     // The button stays touchable while the cost is short (it toasts); a player sees it dimmed.
-    auto* button = view(kBuildConfirm)->ui<engine::ui::Button>("btnBuild");
+    auto* button = hands_.view(kBuildConfirm)->ui<engine::ui::Button>("btnBuild");
     if (!row || !button || mdl::checkRequireAll(mdl::current(), row->require) <= 0 || !button->isBright())
         return fail("the build button of " + building + " is dimmed: the cost is short");
     if (!tapIn(kBuildConfirm, "btnBuild"))
@@ -249,7 +217,7 @@ bool HomeHands::learn(const std::string& science) {
     if (!row) return fail("no research " + science);
     if (mdl::checkScience(mdl::current(), science)) return fail(science + " is learned already");
     if (!openBuilding("scienceTable", kMural)) return false;
-    auto* mural = dynamic_cast<views::RecipeView*>(view(kMural));
+    auto* mural = dynamic_cast<views::RecipeView*>(hands_.view(kMural));
     if (auto* tabs = mural ? mural->ui<views::GroupButton>("TabList") : nullptr;
         tabs && mural->tab() != row->type) {
         const auto all = tabs->tabs();
@@ -314,10 +282,10 @@ bool HomeHands::sleep(double hours, bool heated) {
     const std::string screen = screenOf("sleepPlace");
     if (heated && screen != kHeatedBed) return fail("the bed has no fire before the heating research");
     if (!openBuilding("sleepPlace", screen)) return false;
-    mvc::View* bed = view(screen);
+    mvc::View* bed = hands_.view(screen);
     if (heated) {
         auto* box = bed->ui<engine::ui::CheckBox>("CheckWood");
-        if (!box || !reachableIn(bed->node(), "CheckWood"))
+        if (!box || !Hands::named(bed->node(), "CheckWood"))
             return fail("the bed's fire switch is out of reach");
         press(*box);
         if (!box->isSelected()) return fail("the fire would not light: no wood at hand");
@@ -327,7 +295,7 @@ bool HomeHands::sleep(double hours, bool heated) {
     // Each touch of a picker button is one step (a hold would repeat).
     for (int guard = 0; picker->getValue() != whole && guard < 20; ++guard) {
         const char* name = picker->getValue() < whole ? "Add" : "Dec";
-        engine::ui::Widget* step = reachableIn(picker->node(), name);
+        engine::ui::Widget* step = Hands::named(picker->node(), name);
         if (!step) break;
         press(*step);
     }
@@ -348,13 +316,13 @@ bool HomeHands::collect(const std::string& building, int slot) {
         !found->second.list->at(slot).over)
         return fail("slot " + std::to_string(slot) + " of " + building + " holds nothing ready");
     if (!openBuilding(building, screen->second)) return false;
-    auto* pages = dynamic_cast<customNodes::TablePages*>(view(screen->second)->ui("Box"));
+    auto* pages = dynamic_cast<customNodes::TablePages*>(hands_.view(screen->second)->ui("Box"));
     if (!pages || slot < 1 || static_cast<std::size_t>(slot) > pages->items().size())
         return fail(screen->second + " shows no cell of slot " + std::to_string(slot));
     // The cells stand in slot order; the strip's arrow turns the pages until the cell shows.
     engine::Node& cell = *pages->items()[static_cast<std::size_t>(slot) - 1];
     engine::ui::Widget* face = nullptr;
-    for (int turn = 0; turn < 40 && !(face = reachableIn(cell, "Panel_1")); ++turn) {
+    for (int turn = 0; turn < 40 && !(face = Hands::named(cell, "Panel_1")); ++turn) {
         if (!tapIn(screen->second, "btnR")) break;
         Hands::wait(0.5);
     }
@@ -397,7 +365,7 @@ bool HomeHands::fillSlot(const std::string& building, const std::string& key) {
     const auto index = static_cast<std::size_t>(at - rows.begin());
     if (!trap) {
         // The row's own key confirms the order read from the table.
-        mvc::View* open = view(screen);
+        mvc::View* open = hands_.view(screen);
         auto* list = open ? open->ui<engine::ui::ListView>("List") : nullptr;
         auto* item = list && index < list->items().size()
                          ? dynamic_cast<views::SlotItem*>(list->items()[index].get())

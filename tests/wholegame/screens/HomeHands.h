@@ -83,8 +83,6 @@ private:
     bool fail(const std::string& reason);
     // Whether a view neither this action's nor open before it is in the scene.
     bool interrupted() const;
-    // The open, not closing view of that screen name (null: none).
-    mvc::View* view(const std::string& screen) const;
 
     Hands& hands_;
     // The screens the action opened, in order, and the views open before it began.

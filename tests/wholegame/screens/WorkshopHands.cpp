@@ -140,7 +140,7 @@ bool WorkshopHands::orderAt(mvc::View& screen, const char* list, engine::ui::Wid
     if (!row->isBright()) return refuse("the row of " + key + " is dimmed: not even one can be paid");
     hands_.tap(*row);
     Hands::wait(kFade);
-    mvc::View* shown = open(dialog.screen);
+    mvc::View* shown = hands_.view(dialog.screen);
     if (!shown) return refuse("the row of " + key + " opened no " + std::string(dialog.screen));
     auto* picker = shown->ui<views::NumUpDown>(dialog.picker);
     if (!picker) return refuse(std::string(dialog.screen) + " has no quantity picker");
@@ -200,7 +200,7 @@ mvc::View* WorkshopHands::enter(const std::string& building, const std::string& 
     }
     hands_.tap(*button);
     Hands::wait(kFade);
-    mvc::View* shown = open(screen);
+    mvc::View* shown = hands_.view(screen);
     if (!shown)
         refuse("the tile of the " + building + " opened no " + screen + " but " + hands_.screensOpen());
     return shown;
@@ -269,12 +269,6 @@ bool WorkshopHands::finish() {
     if (face && face != util::getScene() && !owned(face->getName()) && face->getName() != kHome) return true;
     leave();
     return true;
-}
-
-mvc::View* WorkshopHands::open(const std::string& screen) const {
-    for (mvc::View* view : hands_.openViews())
-        if (view->getName() == screen && !view->isClosing()) return view;
-    return nullptr;
 }
 
 bool WorkshopHands::close(mvc::View& view) {

@@ -65,8 +65,6 @@ private:
     // After the order: the hours pass, then the screens opened close unless something the action
     // does not own opened over them.
     bool finish();
-    // A view of the action's screens that is open and not fading out.
-    mvc::View* open(const std::string& screen) const;
     // Touches the view's close button and lets its fade pass; false when it has none to touch.
     bool close(mvc::View& view);
 

@@ -11,8 +11,8 @@
 #include "app/controllers/screens/QuestPage.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/views/Common/ListButton.h"
 #include "app/util/util.h"
+#include "app/views/Common/ListButton.h"
 #include "app/views/Dialog/HomeDescDialog.h"
 #include "app/views/Dialog/KaiCaiDialog.h"
 #include "app/views/Dialog/PlaceDescDialog.h"
@@ -41,22 +41,6 @@ constexpr double kRevealBound = 120;
 constexpr int kScrollSteps = 20;
 // Seconds for the first page of a talk (or what the quest opens instead) to come up.
 constexpr double kPageBound = 3;
-
-// The open view of that screen name that still takes touches (null: none).
-mvc::View* openView(const Hands& hands, const std::string& screen) {
-    for (mvc::View* view : hands.openViews()) {
-        if (view->getName() == screen && !view->isClosing()) return view;
-    }
-    return nullptr;
-}
-
-// The control of that name a touch reaches in the view (null: none).
-engine::ui::Widget* controlIn(mvc::View& view, const std::string& name) {
-    for (engine::ui::Widget* widget : Hands::reachable(view.node())) {
-        if (widget->name() == name) return widget;
-    }
-    return nullptr;
-}
 
 engine::Vec2 placePoint(const std::string& place) {
     const staticData::PlaceRow* row = staticData::get().place.find(place);
@@ -88,29 +72,29 @@ bool WorldHands::interrupted() const {
 }
 
 bool WorldHands::closeScreen(const std::string& screen, const std::string& button) {
-    mvc::View* view = openView(hands_, screen);
+    mvc::View* view = hands_.view(screen);
     if (!view) return true;
-    engine::ui::Widget* close = controlIn(*view, button);
+    engine::ui::Widget* close = Hands::named(view->node(), button);
     if (!close) return false;
     hands_.tap(*close);
     Hands::wait(kFade);
-    return !openView(hands_, screen);
+    return !hands_.view(screen);
 }
 
 bool WorldHands::toTheMap() {
-    if (openView(hands_, ctr::player::kCityView) && !closeScreen(ctr::player::kCityView, "btnClose"))
+    if (hands_.view(ctr::player::kCityView) && !closeScreen(ctr::player::kCityView, "btnClose"))
         return fail("the place screen did not close");
-    if (!openView(hands_, ctr::player::kPlaceMap)) {
-        mvc::View* home = openView(hands_, kHomeScreen);
-        engine::ui::Widget* go = home ? controlIn(*home, "btnGo") : nullptr;
+    if (!hands_.view(ctr::player::kPlaceMap)) {
+        mvc::View* home = hands_.view(kHomeScreen);
+        engine::ui::Widget* go = home ? Hands::named(home->node(), "btnGo") : nullptr;
         if (!go) return fail("neither the world map nor the home screen's Go is there");
         hands_.tap(*go);
         Hands::wait(kFade);
     }
     // The map's first visit in a game shows its warning; its OK takes it away.
-    if (openView(hands_, kWarning) && !closeScreen(kWarning, "btnOK"))
+    if (hands_.view(kWarning) && !closeScreen(kWarning, "btnOK"))
         return fail("the map's warning did not close");
-    auto* map = dynamic_cast<views::PlaceMap*>(openView(hands_, ctr::player::kPlaceMap));
+    auto* map = dynamic_cast<views::PlaceMap*>(hands_.view(ctr::player::kPlaceMap));
     if (!map) return fail("the world map did not open");
     for (double waited = 0; map->isLocked() && waited < kRevealBound; waited += 0.5) Hands::wait(0.5);
     if (map->isLocked()) return fail("the world map stayed locked");
@@ -118,7 +102,7 @@ bool WorldHands::toTheMap() {
 }
 
 engine::ui::Widget* WorldHands::marker(const std::string& place) {
-    auto* map = dynamic_cast<views::PlaceMap*>(openView(hands_, ctr::player::kPlaceMap));
+    auto* map = dynamic_cast<views::PlaceMap*>(hands_.view(ctr::player::kPlaceMap));
     auto* point = map ? dynamic_cast<mvc::View*>(map->getPlaceNode(place)) : nullptr;
     auto* area = point ? dynamic_cast<engine::ui::Widget*>(point->ui("Panel_1")) : nullptr;
     auto* scroll = map ? map->ui<engine::ui::ScrollView>("ScrollView") : nullptr;
@@ -146,8 +130,8 @@ engine::ui::Widget* WorldHands::marker(const std::string& place) {
 bool WorldHands::travel(const std::string& place) {
     why.clear();
     const mdl::PlaceRecord& at = mdl::current().place;
-    if (at.curCity == place && openView(hands_, ctr::player::kCityView)) return true;
-    if (place == "home" && openView(hands_, kHomeScreen)) return true;
+    if (at.curCity == place && hands_.view(ctr::player::kCityView)) return true;
+    if (place == "home" && hands_.view(kHomeScreen)) return true;
     if (ctr::player::isTravelling()) return fail("a journey is already under way");
     if (!toTheMap()) return false;
     engine::ui::Widget* point = marker(place);
@@ -157,14 +141,14 @@ bool WorldHands::travel(const std::string& place) {
     Hands::wait(kFade);
     // On the place the player stands on the marker opens it again: no journey to confirm.
     if (standing) return true;
-    mvc::View* ask = openView(hands_, views::PlaceDescDialog::kScreen);
+    mvc::View* ask = hands_.view(views::PlaceDescDialog::kScreen);
     const char* asked = views::PlaceDescDialog::kScreen;
     if (!ask) {
-        ask = openView(hands_, views::HomeDescDialog::kScreen);
+        ask = hands_.view(views::HomeDescDialog::kScreen);
         asked = views::HomeDescDialog::kScreen;
     }
     if (!ask) return fail("the marker of " + place + " offered no journey");
-    engine::ui::Widget* go = controlIn(*ask, "btnOK");
+    engine::ui::Widget* go = Hands::named(ask->node(), "btnOK");
     if (!go) return fail("no road leads to " + place + ": " + asked + " shows no Go");
     hands_.tap(*go);
     Hands::wait(kFade);
@@ -179,13 +163,13 @@ bool WorldHands::goHome() {
 
 bool WorldHands::leavePlace() {
     why.clear();
-    if (!openView(hands_, ctr::player::kCityView)) return fail("no place screen is open");
+    if (!hands_.view(ctr::player::kCityView)) return fail("no place screen is open");
     if (!closeScreen(ctr::player::kCityView, "btnClose")) return fail("the place screen did not close");
     return true;
 }
 
 views::SingleItem* WorldHands::row(const std::string& type, const std::string* key) {
-    mvc::View* city = openView(hands_, ctr::player::kCityView);
+    mvc::View* city = hands_.view(ctr::player::kCityView);
     auto* list = city ? city->ui<engine::ui::ListView>("List") : nullptr;
     if (!list) return nullptr;
     for (const engine::Node::Ptr& item : list->items()) {
@@ -203,11 +187,10 @@ views::SingleItem* WorldHands::row(const std::string& type, const std::string* k
 
 bool WorldHands::tapRow(const std::string& type, const std::string* key) {
     const std::string named = type + (key ? " " + *key : std::string());
-    if (!openView(hands_, ctr::player::kCityView))
-        return fail("no place screen is open for the row " + named);
+    if (!hands_.view(ctr::player::kCityView)) return fail("no place screen is open for the row " + named);
     views::SingleItem* found = row(type, key);
     if (!found) return fail("the place screen shows no row " + named);
-    engine::ui::Widget* button = controlIn(*found, "Btn");
+    engine::ui::Widget* button = Hands::named(found->node(), "Btn");
     if (!button) return fail("the row " + named + " takes no touch");
     hands_.tap(*button);
     Hands::wait(kFade);
@@ -215,7 +198,7 @@ bool WorldHands::tapRow(const std::string& type, const std::string* key) {
 }
 
 engine::ui::Button* WorldHands::trayButton(const char* screen, std::size_t index) const {
-    mvc::View* dialog = openView(hands_, screen);
+    mvc::View* dialog = hands_.view(screen);
     auto* buttons = dialog ? dialog->ui<views::ListButton>("btnList") : nullptr;
     if (!buttons || buttons->listCount() <= static_cast<int>(index)) return nullptr;
     const std::vector<engine::ui::Button*> row = buttons->getChildren();
@@ -226,7 +209,7 @@ engine::ui::Button* WorldHands::trayButton(const char* screen, std::size_t index
 }
 
 bool WorldHands::workTray(const char* screen) {
-    if (!openView(hands_, screen)) return fail(std::string(screen) + " did not open");
+    if (!hands_.view(screen)) return fail(std::string(screen) + " did not open");
     // The button row is built a frame after the dialog asks for it.
     Hands::wait(kFade);
     engine::ui::Button* act = trayButton(screen, 0);
@@ -278,14 +261,14 @@ bool WorldHands::talk(const std::string& eventKey) {
 
 void WorldHands::leave() {
     for (const char* screen : {views::KaiCaiDialog::kScreen, views::ShiHuangDialog::kScreen}) {
-        mvc::View* tray = openView(hands_, screen);
-        engine::ui::Widget* close = tray ? controlIn(*tray, "btnClose") : nullptr;
+        mvc::View* tray = hands_.view(screen);
+        engine::ui::Widget* close = tray ? Hands::named(tray->node(), "btnClose") : nullptr;
         if (!close) continue;
         hands_.tap(*close);
         Hands::wait(kFade);
         // Goods the bag had no room for: the close asks before they are left behind.
-        mvc::View* ask = openView(hands_, scr::kContinueDialog);
-        if (engine::ui::Widget* yes = ask ? controlIn(*ask, "btnOK") : nullptr) {
+        mvc::View* ask = hands_.view(scr::kContinueDialog);
+        if (engine::ui::Widget* yes = ask ? Hands::named(ask->node(), "btnOK") : nullptr) {
             hands_.tap(*yes);
             Hands::wait(kFade);
         }
