@@ -55,6 +55,24 @@ std::string nameOf(const engine::Node& node) {
     return node.name().empty() ? std::string(node.kind()) : node.name();
 }
 
+// Whether the node lies under the main scene's status bar or message strip: they are drawn over
+// the main area and the lower dialog layer, and a touch there is theirs.
+bool underTheBars(const engine::Node& node) {
+    mvc::View* scene = util::getScene();
+    if (!scene) return false;
+    bool below = false;
+    for (const char* layer : {"Main", "DialogBottom"}) {
+        const engine::Node* under = scene->ui(layer);
+        for (const engine::Node* at = &node; at && under && !below; at = at->parent()) below = at == under;
+    }
+    if (!below) return false;
+    for (const char* bar : {"Top", "ZouMaDeng"}) {
+        const engine::Node* over = scene->ui(bar);
+        if (over && over->isVisibleInTree() && centreInside(*over, node)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void touchCentre(const engine::Node& node) {
@@ -123,7 +141,7 @@ std::vector<engine::ui::Widget*> Hands::reachable(engine::Node& root) {
             const engine::Vec2 centre = centreOf(node);
             if (widget->isTouchEnabled() && widget->isEnabled() && node.isRunning() && centre.x >= 0 &&
                 centre.y >= 0 && centre.x <= screen.width && centre.y <= screen.height &&
-                widget->isTouchInside(centre))
+                widget->isTouchInside(centre) && !underTheBars(node))
                 found.push_back(widget);
         }
         for (const auto& child : node.children()) visit(*child);

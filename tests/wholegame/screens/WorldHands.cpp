@@ -11,7 +11,6 @@
 #include "app/controllers/screens/QuestPage.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/util/util.h"
 #include "app/views/Common/ListButton.h"
 #include "app/views/Dialog/HomeDescDialog.h"
 #include "app/views/Dialog/KaiCaiDialog.h"
@@ -109,14 +108,7 @@ engine::ui::Widget* WorldHands::marker(const std::string& place) {
     if (!area || !scroll) return nullptr;
     const auto reached = [&] {
         const auto open = Hands::reachable(map->node());
-        if (std::find(open.begin(), open.end(), area) == open.end()) return false;
-        // The status bar and the message strip lie over the map's upper edge: a touch there is theirs.
-        mvc::View* scene = util::getScene();
-        for (const char* bar : {"Top", "ZouMaDeng"}) {
-            engine::Node* over = scene ? scene->ui(bar) : nullptr;
-            if (over && over->isVisibleInTree() && centreInside(*over, *area)) return false;
-        }
-        return true;
+        return std::find(open.begin(), open.end(), area) != open.end();
     };
     // A drag of the map: where it would rest with the marker in the middle.
     if (!reached()) {
