@@ -370,7 +370,7 @@ constexpr std::array kMessages = {
     "questnotenough"sv, "resourcenotenough"sv,
     "save"sv,           "scroll_athome"sv,
     "scroll_fight"sv,   "shihuangnotenough"sv,
-    "tradenotenough"sv,
+    "tradenotenough"sv, "trayempty"sv,
 };
 
 constexpr std::array kFightTexts = {"you_attack"sv, "you_miss"sv,   "you_attackby"sv, "mst_miss"sv,
