@@ -167,7 +167,7 @@ void SdlApp::layoutScene() {
 void SdlApp::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
-            quit_ = true;
+            if (!closeQuery_ || closeQuery_()) quit_ = true;
             return;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) relayout();
