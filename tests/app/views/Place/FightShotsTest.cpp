@@ -21,6 +21,7 @@
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Theme.h"
 #include "support/TempDir.h"
+#include "support/TextFit.h"
 
 namespace {
 
@@ -203,6 +204,29 @@ TEST_F(FightShotsTest, TheIceFieldsStatusBarAtNightAndAFarmOnDay240) {
     if (auto* host = ctr::screens::host()) host->showDialog("Crop.CropView");
     advance(1);
     shoot("farm_day240");
+}
+
+// Laid out with the real font, the death screen's heading, cause and captions stay inside their
+// boxes and clear of each other in every language, with the longest cause of death.
+TEST_F(FightShotsTest, TheDeathScreenTextsFitInEveryLanguage) {
+    const testing_support::RealFontMetrics metrics;
+    start();
+    save().player.states["hp"].amount = 0;
+    ctr::player::checkDeath();
+    advance(0.5);
+    auto* death = dialog<views::DeathDialog>(ctr::screens::kDeathDialog);
+    ASSERT_TRUE(death);
+    for (const char* language : {"cn", "tn", "en"}) {
+        mdr::data().settings.lang = language;
+        event::dispatch("onLanguage");
+        for (const char* reason : {"frozen", "health", "hunger", "thirsty"}) {
+            death->setReason(reason);
+            advance(0.05);
+            for (const std::string& spill :
+                 testing_support::textSpills(death->node(), std::string(language) + " " + reason))
+                ADD_FAILURE() << spill;
+        }
+    }
 }
 
 }  // namespace
