@@ -140,11 +140,13 @@ bool DungeonHands::jumpTo(int floorWanted) {
     views::Dungeon* floor = floorScreen();
     if (!floor) return false;
     const int deepest = std::max(1, mdl::current().dungeon.deepest);
-    if (floorWanted < 1 || floorWanted > deepest)
+    if (floorWanted < ctr::dungeon::kFirstJumpFloor)
+        return refuse("the rope leads only below the first floor, never to floor " + std::to_string(floorWanted));
+    if (floorWanted > deepest)
         return refuse("floor " + std::to_string(floorWanted) + " was never reached (deepest " +
                       std::to_string(deepest) + ")");
     engine::ui::Widget* button = rowButton(*floor, "jump");
-    if (!button) return refuse("the floor offers no rope jump (first floor, a rope in the bag)");
+    if (!button) return refuse("the floor offers no rope jump (first floor, a rope in the bag, a floor below reached)");
     hands_.tap(*button);
     Hands::wait(kFade);
     mvc::View* jump = hands_.view(scr::kJumpDungeonDialog);

@@ -38,7 +38,8 @@ public:
     // Touches Search and lets its hours pass; false while every slot holds a room.
     bool search();
     // On the first floor with a rope in the bag: opens the rope jump, steps the picker down from
-    // the deepest floor to `floor` and touches its OK. False for a floor not reached before.
+    // the deepest floor to `floor` and touches its OK. False for the first floor itself (the rope
+    // leads only below it) and for a floor not reached before.
     bool jumpTo(int floor);
     // Closes the trader's dialog a seller room opened by its close button, nothing bartered.
     bool closeSeller();

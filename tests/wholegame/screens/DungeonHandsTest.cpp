@@ -259,9 +259,16 @@ const Refusal kRefusals[] = {
     {"an empty slot", {}, [](wholegame::DungeonHands& d) { return d.act(2); }},
     {"a slot number off the floor", {}, [](wholegame::DungeonHands& d) { return d.act(7); }},
     {"a kind no slot holds", {}, [](wholegame::DungeonHands& d) { return d.actOn(ctr::dungeon::kHome); }},
-    {"the rope jump without a rope", {}, [](wholegame::DungeonHands& d) { return d.jumpTo(1); }},
+    {"the rope jump without a rope", [](DungeonHandsRun&) { mdl::current().dungeon.deepest = 5; },
+     [](wholegame::DungeonHands& d) { return d.jumpTo(2); }},
     {"a floor never reached", withRope, [](wholegame::DungeonHands& d) { return d.jumpTo(9); }},
     {"floor zero", withRope, [](wholegame::DungeonHands& d) { return d.jumpTo(0); }},
+    {"the floor the player stands on",
+     [](DungeonHandsRun& run) {
+         withRope(run);
+         mdl::current().dungeon.deepest = 5;
+     },
+     [](wholegame::DungeonHands& d) { return d.jumpTo(1); }},
     {"the rope jump off the first floor",
      [](DungeonHandsRun& run) {
          withRope(run);

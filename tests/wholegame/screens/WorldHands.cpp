@@ -38,6 +38,8 @@ constexpr double kFade = 0.25;
 constexpr double kRevealBound = 120;
 // Steps of a scroll as a swipe brings a row or a marker into view.
 constexpr int kScrollSteps = 20;
+// How far into the enemies' row a touch lands that misses its chips (design units).
+constexpr float kBesideChips = 8;
 // Seconds for the first page of a talk (or what the quest opens instead) to come up.
 constexpr double kPageBound = 3;
 
@@ -238,7 +240,16 @@ bool WorldHands::scavenge() {
 
 bool WorldHands::fightHere() {
     why.clear();
-    if (!tapRow("mst", nullptr)) return false;
+    if (!hands_.view(ctr::player::kCityView)) return fail("no place screen is open for the enemies' row");
+    views::SingleItem* found = row("mst", nullptr);
+    if (!found) return fail("the place screen shows no enemies' row");
+    engine::ui::Widget* button = Hands::named(found->node(), "Btn");
+    if (!button) return fail("the enemies' row takes no touch");
+    // Beside the monsters' chips, where a touch leaves the enemy to the place's weighted draw (a
+    // chip fights its own monster).
+    hands_.tapAt(button->convertToWorldSpace({kBesideChips, button->contentSize().height / 2}),
+                 "the enemies' row beside its chips");
+    Hands::wait(kFade);
     if (!hands_.isOpen(scr::kFightDialog)) return fail("the enemies' row opened no fight");
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/models/gameData/Boxes.h"
+
 namespace ctr::dungeon {
 
 namespace {
@@ -12,6 +14,11 @@ std::shared_ptr<DungeonApi>& installed() {
 }
 
 }  // namespace
+
+bool canJump(const mdl::GameSave& save) {
+    return save.dungeon.stairCount == 1 && save.dungeon.deepest >= kFirstJumpFloor &&
+           mdl::getItem(save, "bag", kRope).has_value();
+}
 
 DungeonApi* controller() {
     return installed().get();

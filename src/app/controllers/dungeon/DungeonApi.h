@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/controllers/dungeon/Room.h"
+#include "app/models/gameData/GameSave.h"
 
 namespace ctr::dungeon {
 
@@ -24,11 +25,19 @@ public:
     virtual void doChoice(const std::string& choice) = 0;
     // Acts on the room in the slot (1..6); nothing for a free slot or outside the dungeon.
     virtual void doAction(int slot) = 0;
-    // The rope jump from floor 1 to a floor reached before (kept within 1..deepest); uses up one
-    // rope, leaves the first floor's rooms behind and uncovers one room there. Refused without a rope in the
-    // bag, off floor 1 and outside the dungeon.
+    // The rope jump from floor 1 to a floor below it reached before (kept within 2..deepest); uses
+    // up one rope, leaves the first floor's rooms behind and uncovers one room there. Refused
+    // unless `canJump`, and outside the dungeon.
     virtual void useItemStair(int floor) = 0;
 };
+
+// The nearest floor a rope leads to: never the first, where it is tied and the player stands.
+inline constexpr int kFirstJumpFloor = 2;
+// The item a rope jump uses up.
+inline constexpr const char* kRope = "dungeonRope";
+// Whether the rope jump can take the player anywhere: on the first floor, with a rope in the bag
+// and a floor below it reached before.
+bool canJump(const mdl::GameSave& save);
 
 // The dungeon controller in place; null until one is installed.
 DungeonApi* controller();

@@ -20,9 +20,6 @@ namespace ctr::dungeon {
 
 namespace {
 
-// The rope of the jump.
-constexpr const char* kRope = "dungeonRope";
-
 // The dungeon's calls come from its screen; anywhere else they would move floors at home.
 bool inDungeon(const mdl::GameSave& save) {
     return save.place.curPos == "dungeon";
@@ -62,16 +59,12 @@ void DungeonController::doAction(int slot) {
 void DungeonController::useItemStair(int floor) {
     mdl::GameSave& save = mdl::current();
     if (!inDungeon(save)) return;
-    if (!mdl::getItem(save, "bag", kRope)) {
-        engine::log::error("dungeon: no rope in the bag for the jump");
+    if (!canJump(save)) {
+        engine::log::error("dungeon: the rope is tied on the first floor only, to a floor below it");
         return;
     }
-    if (save.dungeon.stairCount != 1) {
-        engine::log::error("dungeon: the rope is tied on the first floor only");
-        return;
-    }
-    // Only floors reached before, whatever the chooser sent.
-    const int target = std::clamp(floor, 1, std::max(1, save.dungeon.deepest));
+    // Only floors below this one reached before, whatever the chooser sent.
+    const int target = std::clamp(floor, kFirstJumpFloor, save.dungeon.deepest);
     mdl::useItem(save, "bag", kRope, 1);
     ::event::dispatch("onItemChange");
     save.dungeon.stairCount = target;
@@ -79,6 +72,8 @@ void DungeonController::useItemStair(int floor) {
     // The rooms of the first floor stay behind: stairs found there must not lead on from the new one.
     for (int slot = 1; slot <= kSlotCount; ++slot)
         if (slots_[slot - 1]) leave(slot);
+    // The new floor is shown first: a battle met on arrival opens over it, not over the old one.
+    ::event::dispatch(screens::kOnDungeonData);
     getNewRoom();
     ::event::dispatch(screens::kOnDungeonData);
 }

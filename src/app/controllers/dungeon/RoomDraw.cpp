@@ -66,7 +66,12 @@ std::string drawRoomKind(const mdl::GameSave& save, const Slots& slots) {
         } while (refused(save, slots, kind));
     }
     const double degree = explorationOf(save, save.dungeon.stairCount);
-    if (engine::random().real() < degree / staticData::kMaxDiscover) kind = kEmpty;
+    // A floor explored to the full degree is bare, but its stairs and its way home are not things
+    // to use up: left to the draw, such a floor would hold the player with neither for days.
+    const bool wayOnOrOut = kind == kDown || kind == kHome;
+    if (engine::random().real() < degree / staticData::kMaxDiscover &&
+        !(wayOnOrOut && degree >= staticData::kMaxDiscover))
+        kind = kEmpty;
     return kind;
 }
 

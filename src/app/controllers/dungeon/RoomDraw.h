@@ -12,7 +12,8 @@ namespace ctr::dungeon {
 
 // The kind of a new room. Draws, in order: a real for a battle; without one a real for a chest;
 // without one weighted draws over empty 3, home 1, seller 1, down 2, useKey 2, trap 2 until a kind
-// is allowed; then always a real that turns the kind into `empty` with chance e / 45. Refused: stairs
+// is allowed; then always a real that turns the kind into `empty` with chance e / 45, except stairs
+// and a way home on a floor explored to the full degree (e >= 45), which stay. Refused: stairs
 // down on floor 100 before the game is finished; a key chest without a `dungeonKey` in the bag
 // (except on floor 100 before the end); stairs or a way home while a slot holds one already.
 std::string drawRoomKind(const mdl::GameSave& save, const Slots& slots);

@@ -9,6 +9,7 @@
 #include "app/controllers/guide/GuidePointer.h"
 #include "app/controllers/guide/GuideScreens.h"
 #include "app/controllers/guide/GuideStages.h"
+#include "app/controllers/screens/DialogHost.h"
 #include "app/models/gameData/Current.h"
 #include "app/util/event.h"
 #include "packages/mvc/View.h"
@@ -33,6 +34,8 @@ struct Record {
 
 struct State {
     std::vector<Record> history;
+    // Dialogs in front that no step points into: the hand waits until they close.
+    std::vector<Record> covers;
     // Main views whose changes already refresh the pointer.
     std::vector<std::weak_ptr<engine::Node>> bound;
 };
@@ -63,6 +66,18 @@ void nextFrame(mvc::View& view, std::function<void(mvc::View&)> fn) {
     });
 }
 
+// Whether a dialog in front that no step points into is still open.
+bool covered() {
+    auto& covers = state().covers;
+    screens::DialogHost* host = screens::host();
+    // Open means still on the scene's list of dialogs: one forgotten there has closed.
+    std::erase_if(covers, [host](const Record& r) {
+        mvc::View* view = r.alive();
+        return !view || view->isClosing() || !host || host->findDialog(r.screen) != view;
+    });
+    return !covers.empty();
+}
+
 // Points on the target; a pointing step that names a stage moves there at once.
 void point(engine::Node& target, const staticData::GuideStep& step) {
     if (!showPointer(target, step) || !step.no) return;
@@ -72,7 +87,7 @@ void point(engine::Node& target, const staticData::GuideStep& step) {
 
 void pointOnView(const std::string& screen, mvc::View& view) {
     const staticData::GuideStage* steps = currentSteps(mdl::current());
-    if (!steps) return;
+    if (!steps || covered()) return;
     for (const staticData::GuideStep& step : *steps) {
         if (step.view != screen) continue;
         engine::Node* target = nullptr;
@@ -94,10 +109,11 @@ void pointOnView(const std::string& screen, mvc::View& view) {
 
 void hookClose(const std::string& screen, mvc::View& dialog);
 
-void pointOnDialog(const std::string& screen, mvc::View& dialog, bool hook) {
+// Points on the dialog when a step of the stage applies to it; false when none does.
+bool pointOnDialog(const std::string& screen, mvc::View& dialog, bool hook) {
     const mdl::GameSave& save = mdl::current();
     const staticData::GuideStage* steps = currentSteps(save);
-    if (!steps) return;
+    if (!steps) return false;
     for (const staticData::GuideStep& step : *steps) {
         if (step.dialog != screen || !step.node) continue;
         if (step.key) {
@@ -111,8 +127,19 @@ void pointOnDialog(const std::string& screen, mvc::View& dialog, bool hook) {
         remember(screen, false, dialog);
         point(*target, step);
         if (hook) hookClose(screen, dialog);
-        return;
+        return true;
     }
+    return false;
+}
+
+// A dialog no step points into has opened in front: the hand goes while it is open (a hand in
+// the bag panel's layer would stand above it) and comes back to the newest screen when it closes.
+void cover(const std::string& screen, mvc::View& dialog) {
+    // Closed before its first frame (a choice made at once): nothing stands in front.
+    if (!dialog.node().isRunning() || dialog.isClosing()) return;
+    hidePointerOutside(dialog.node());
+    state().covers.push_back(Record{screen, false, dialog.nodePtr(), &dialog});
+    hookClose(screen, dialog);
 }
 
 // When the dialog closes: its earlier close callback runs and is put back, its record
@@ -129,6 +156,7 @@ void hookClose(const std::string& screen, mvc::View& dialog) {
         closing->closeCallback = restore;
         std::erase_if(state().history,
                       [&](const Record& r) { return r.screen == name && r.view == closing; });
+        std::erase_if(state().covers, [&](const Record& r) { return r.view == closing; });
         refreshGuideView();
     };
 }
@@ -150,6 +178,11 @@ void bindRefresh(mvc::View& view) {
 
 void onEnterView(const std::string& screen, mvc::View& view) {
     if (over()) return;
+    checkCompletion(mdl::current());
+    if (over()) {
+        closePointer();
+        return;
+    }
     state().history.clear();
     closePointer();
     bindRefresh(view);
@@ -158,7 +191,9 @@ void onEnterView(const std::string& screen, mvc::View& view) {
 
 void onShowDialog(const std::string& screen, mvc::View& dialog) {
     if (over()) return;
-    nextFrame(dialog, [screen](mvc::View& d) { pointOnDialog(screen, d, true); });
+    nextFrame(dialog, [screen](mvc::View& d) {
+        if (!pointOnDialog(screen, d, true)) cover(screen, d);
+    });
 }
 
 void refreshGuideView() {
@@ -169,6 +204,7 @@ void refreshGuideView() {
         closePointer();
         return;
     }
+    if (covered()) return;
     auto& history = state().history;
     while (!history.empty()) {
         const Record newest = history.back();

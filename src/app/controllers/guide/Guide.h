@@ -4,7 +4,8 @@
 // touch next. The main scene tells it when a main view or a dialog has been
 // shown; one frame later it looks for a usable step of the current stage on
 // that screen and points there. Stages move on when their completion holds.
-// Once the last stage is passed every call does nothing.
+// A game past a stage's quests is past the stage. Once the last stage is passed every
+// call does nothing.
 
 #include <string>
 
@@ -19,7 +20,8 @@ namespace ctr::guide {
 // view's items and buildings change, and points on the view.
 void onEnterView(const std::string& screen, mvc::View& view);
 // A dialog was shown in the lower, top or bag panel layer: points on it, and when a
-// step applied, points back at the screen before it once the dialog closes.
+// step applied, points back at the screen before it once the dialog closes. A dialog no
+// step points into takes the hand away until it closes.
 void onShowDialog(const std::string& screen, mvc::View& dialog);
 // Checks the stage's completion and points again on the newest screen still open
 // (a widget rebuilt its buttons, the bag or buildings changed, a dialog closed).

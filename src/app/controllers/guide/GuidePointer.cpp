@@ -124,6 +124,16 @@ void closePointer() {
     if (hand && hand->parent() && view) util::playClose(*view);
 }
 
+void hidePointerOutside(const engine::Node& screen) {
+    Pointer& shown = pointer();
+    auto hand = shown.hand.lock();
+    if (!hand || !hand->parent()) return;
+    for (const engine::Node* up = hand->parent(); up; up = up->parent())
+        if (up == &screen) return;
+    shown = Pointer{};
+    hand->removeFromParent();
+}
+
 void forgetPointer() {
     pointer() = Pointer{};
 }

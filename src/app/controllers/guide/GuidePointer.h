@@ -31,6 +31,9 @@ engine::Node* childAt(const engine::Node& node, int index);
 bool showPointer(engine::Node& target, const staticData::GuideStep& step);
 // The hand leaves with its close animation.
 void closePointer();
+// The hand leaves at once, unless it points into `screen` (a screen in front that it does not
+// point into must not show it above its own controls, not even while it fades).
+void hidePointerOutside(const engine::Node& screen);
 // Forgets the hand without touching the screen.
 void forgetPointer();
 

@@ -18,8 +18,9 @@ bool isOver(const mdl::GameSave& save);
 // Whether a completion step holds: every `item` as the bag's first stack of that key
 // (stacks are not added up), the `quest` visited, the `event` completed.
 bool holds(const mdl::GameSave& save, const staticData::GuideStep& step);
-// The first step of the current stage that holds and names a next stage makes it
-// current; true when the stage changed.
+// Moves the stage on: past every stage whose quest or event completion already holds
+// (the latest such wins), else by the first step of the current stage that holds and names
+// a next stage; true when the stage changed.
 bool checkCompletion(mdl::GameSave& save);
 
 }  // namespace ctr::guide

@@ -154,8 +154,11 @@ std::vector<EffectEntry> getEffectEntries(const RequireList& list, const staticD
         entries = {{uiText("itemattack", lang), numberText(item.damage.value_or(0))},
                    {uiText("durable", lang), wear},
                    {uiText("range", lang), numberText(item.range.value_or(0))}};
-    } else if (type == "tool") {
+    } else if (type == "tool" && item.durable) {
         entries = {{uiText("durable", lang), wear}};
+    } else if (type == "tool") {
+        // A tool that never wears (the return charm) has no durability to show as "0/0".
+        entries = {{uiText("none", lang), ""}};
     } else if (type == "equip") {
         entries = {{uiText("position", lang), uiText(item.equipType.value_or(""), lang)}};
     } else if (type == "art" || type == "bullet" || type == "met" || type == "quest" || type == "?" ||

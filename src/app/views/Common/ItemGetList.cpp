@@ -84,16 +84,23 @@ void ItemGetList::onNext() {
         pages_->scrollToPage(pages_->currentPageIndex() + 1);
 }
 
+bool ItemGetList::takesGoods() const {
+    return giveEnable_ && isVisible();
+}
+
 void ItemGetList::onCheckGive(engine::EventCustom& event, const std::any& payload) {
     const auto* answer = std::any_cast<GiveAnswer>(&payload);
     // Stopped either way: the strip in front is the one taker asked.
     event.stopPropagation();
-    if (answer && *answer) (*answer)(giveEnable_ && isVisible(), std::nullopt);
+    if (answer && *answer) (*answer)(takesGoods(), std::nullopt);
 }
 
-void ItemGetList::onGiveItem(engine::EventCustom&, const std::any& payload) {
+void ItemGetList::onGiveItem(engine::EventCustom& event, const std::any& payload) {
     const auto* pos = std::any_cast<int>(&payload);
-    if (!giveEnable_ || !pos) return;
+    // Only the taker that said yes takes, and only once: a hidden strip behind it (the dungeon's
+    // one-room loot strip) would otherwise swallow the rest of the stack.
+    if (!takesGoods() || !pos) return;
+    event.stopPropagation();
     ctr::player::moveItem("bag", box_, *pos, giveNum_);
 }
 

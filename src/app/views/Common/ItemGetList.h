@@ -51,6 +51,8 @@ private:
     void onPrev();
     void onNext();
     void onGiveItem(engine::EventCustom& event, const std::any& payload);
+    // Whether the strip answers yes to a give: enabled and shown.
+    bool takesGoods() const;
     void onItemChange(engine::EventCustom&, const std::any&) { rebuild(); }
     void onCheckGive(engine::EventCustom& event, const std::any& payload);
     // Recreates every cell from the save, keeping the page shown.

@@ -13,15 +13,18 @@
 namespace views {
 
 void JumpDungeonDialog::onEnterView() {
-    const int deepest = std::max(1, mdl::current().dungeon.deepest);
-    if (auto* picker = ui<NumUpDown>("FileNode_1")) picker->setMaxValue(deepest).setValue(deepest);
+    // The rope leads below the first floor, where the player stands: a jump to it would spend the
+    // rope for a fresh room and no progress.
+    const int deepest = std::max(ctr::dungeon::kFirstJumpFloor, mdl::current().dungeon.deepest);
+    if (auto* picker = ui<NumUpDown>("FileNode_1"))
+        picker->setMinValue(ctr::dungeon::kFirstJumpFloor).setMaxValue(deepest).setValue(deepest);
     lang::setText(ui("Desc"), uiText("jump_desc"));
     lang::setText(ui("btnOK"), uiText("jump"));
 }
 
 int JumpDungeonDialog::chosenFloor() const {
     const auto* picker = ui<NumUpDown>("FileNode_1");
-    return picker ? picker->getValue() : 1;
+    return picker ? picker->getValue() : ctr::dungeon::kFirstJumpFloor;
 }
 
 void JumpDungeonDialog::onOK() {

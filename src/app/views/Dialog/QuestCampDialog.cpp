@@ -10,7 +10,7 @@ void QuestCampDialog::setCaptions() {
 }
 
 void QuestCampDialog::refreshPage() {
-    lang::setText(ui("time"), uiText("time") + std::to_string(kJoinHours) + uiText("hourDesc"));
+    lang::setText(ui("time"), uiText("time") + " " + std::to_string(kJoinHours) + uiText("hourDesc"));
 }
 
 }  // namespace views

@@ -1,31 +1,11 @@
 #include "app/views/Dialog/ShopDialog.h"
 
-#include "app/controllers/init/SaveCycle.h"
-#include "app/controllers/notice/Notice.h"
-#include "app/models/gameData/Boxes.h"
-#include "app/models/gameData/Current.h"
-#include "app/util/event.h"
+#include "app/controllers/player/Barter.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/ItemGetList.h"
 
 namespace views {
-
-namespace {
-
-// Moves the box's stacks into the bag from the first on; false at the first that does not fit.
-bool collect(mdl::GameSave& save, const char* boxKey) {
-    mdl::ItemBox* box = mdl::findBox(save, boxKey);
-    while (box && !box->things.empty()) {
-        const mdl::ItemStack first = box->things.front();
-        if (!mdl::checkAddItemList(save, "bag", {{first.key, first.amount}})) return false;
-        mdl::addItem(save, "bag", first.key, first.amount, first.durable);
-        box->things.erase(box->things.begin());
-    }
-    return true;
-}
-
-}  // namespace
 
 void ShopDialog::onCreate() {
     addEvent("onLanguage");
@@ -44,11 +24,7 @@ void ShopDialog::setTexts() {
 }
 
 void ShopDialog::onGet() {
-    mdl::GameSave& save = mdl::current();
-    const bool fitted = collect(save, "rewardBox_buy") && collect(save, "rewardBox_send");
-    if (!fitted) ctr::notice::pushMessageKey("bagfull");
-    event::dispatch("onItemChange");
-    ctr::init::autoSave();
+    ctr::player::collectRewardBoxes();
 }
 
 }  // namespace views

@@ -1,9 +1,7 @@
 #pragma once
 // The reward collect dialog: the two reward boxes (granted packs, video
-// rewards) in strips, and one button moving their stacks into the bag in order
-// (bought before sent, first to last) until the first that does not fit, with
-// one `bagfull` toast; then a save is requested. One of the few screens that
-// write the save.
+// rewards) in strips, and one button that asks the rules to move their stacks
+// into the bag (`ctr::player::collectRewardBoxes`).
 //
 // Layout nodes: `ly`, `BG`, `Panel_1`, plate `FileNode_1` (`btnClose` ->
 // "onClose"), `shop`, `ItemList_buy`, `send`, `ItemList_send`, `btnGet` ("onGet").

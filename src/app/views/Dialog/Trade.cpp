@@ -7,10 +7,10 @@
 
 #include "CustomNodes/RichText.h"
 #include "app/controllers/notice/Notice.h"
+#include "app/controllers/player/Barter.h"
 #include "app/controllers/player/Items.h"
 #include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DialogHost.h"
-#include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Requirements.h"
@@ -29,55 +29,14 @@ namespace {
 
 constexpr double kEpsilon = 1e-9;
 
-mdl::TradeOffer* offerOf(const std::string& key) {
-    for (mdl::TradeOffer& offer : mdl::current().trade)
+const mdl::TradeOffer* offerOf(const std::string& key) {
+    for (const mdl::TradeOffer& offer : static_cast<const mdl::GameSave&>(mdl::current()).trade)
         if (offer.trade == key) return &offer;
     return nullptr;
 }
 
 std::string format(const std::optional<lang::LangText>& text, std::vector<staticData::FormatArg> args) {
     return text ? staticData::formatText(lang::get(*text), args) : std::string();
-}
-
-// Takes units out of the offered stacks until their worth reaches the cost, cheapest units first,
-// so what is taken beyond the cost is less than one unit's worth. Worthless goods stay.
-void payFrom(std::vector<mdl::ItemStack>& offer, double cost) {
-    std::vector<size_t> order(offer.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return mdl::getValue(offer[a].key) < mdl::getValue(offer[b].key);
-    });
-    double paid = 0;
-    for (size_t index : order) {
-        if (paid >= cost - kEpsilon) break;
-        mdl::ItemStack& stack = offer[index];
-        const double worth = mdl::getValue(stack.key);
-        if (!(worth > 0)) continue;
-        const double units = std::min(stack.amount, std::ceil((cost - paid) / worth - kEpsilon));
-        stack.amount -= units;
-        paid += units * worth;
-    }
-    std::erase_if(offer, [](const mdl::ItemStack& s) { return s.amount <= kEpsilon; });
-}
-
-// Whether the bag takes `units` of the good together with what a deal of that size leaves on
-// offer, so that the change can always go back to the bag.
-bool bagTakesDeal(const mdl::GameSave& save, const std::string& good, int units, double price) {
-    const mdl::ItemBox* offer = mdl::findBox(save, "register");
-    std::vector<mdl::ItemStack> rest = offer ? offer->things : std::vector<mdl::ItemStack>{};
-    payFrom(rest, units * price);
-    // One entry per key: the room test counts each entry of a new stacking item as a slot.
-    staticData::RequireList needed{{good, static_cast<double>(units)}};
-    for (const mdl::ItemStack& stack : rest) {
-        auto same = std::find_if(needed.begin(), needed.end(),
-                                 [&](const staticData::Amount& entry) { return entry.key == stack.key; });
-        if (same != needed.end()) {
-            same->amount += stack.amount;
-        } else {
-            needed.push_back({stack.key, stack.amount});
-        }
-    }
-    return mdl::checkAddItemList(save, "bag", needed);
 }
 
 // Sends what the bag could not take home to the storage bin, as far as the bin has room.
@@ -137,15 +96,8 @@ ctr::screens::BarterScreen& Trade::setKey(const std::string& tradeKey) {
     return *this;
 }
 
-double Trade::price() const {
-    return row_ && row_->give ? mdl::getValue(*row_->give) : 0;
-}
-
 int Trade::unitsOffered() const {
-    const double p = price();
-    if (!(p > 0)) return 0;
-    const double units = std::floor(mdl::getRegisterValue(mdl::current()) / p + kEpsilon);
-    return static_cast<int>(std::min(units, std::floor(stock_ + kEpsilon)));
+    return row_ ? ctr::player::unitsOffered(*row_, stock_) : 0;
 }
 
 void Trade::refresh() {
@@ -154,7 +106,7 @@ void Trade::refresh() {
     lang::setText(ui("Text_13"), row_->name ? lang::get(*row_->name) : key_);
     const std::string good = itemName(row_->give.value_or(""));
     const double worth = mdl::getRegisterValue(mdl::current());
-    const double p = price();
+    const double p = ctr::player::tradePrice(*row_);
     const auto& texts = staticData::get().value.tradeInfo;
     const int whole = static_cast<int>(std::floor(stock_ + kEpsilon));
     std::string line;
@@ -172,35 +124,11 @@ void Trade::refresh() {
 
 void Trade::onTradeDone() {
     if (!row_ || leaving_) return;
-    const double p = price();
-    int units = unitsOffered();
-    if (!(p > 0) || units < 1) {
-        ctr::notice::pushMessageKey("tradenotenough");
-        return;
-    }
-    const std::string good = *row_->give;
-    mdl::GameSave& save = mdl::current();
-    // A good that does not stack needs a slot per unit, and the change must still fit:
-    // buy only what the bag can take.
-    while (units > 0 && !bagTakesDeal(save, good, units, p)) --units;
-    if (units < 1) {
-        ctr::notice::pushMessageKey("bagfull");
-        return;
-    }
-    if (mdl::ItemBox* offer = mdl::findBox(save, "register")) payFrom(offer->things, units * p);
-    mdl::addItem(save, "bag", good, units);
-    if (mdl::TradeOffer* offer = offerOf(key_)) {
-        offer->max -= units;
-        stock_ = offer->max;
-    } else {
-        stock_ -= units;
-    }
-    if (row_->type == "dungeon") achievement::updateProgress(save, "trade");
-    if (stock_ < 1 - kEpsilon) {
-        event::dispatch("onBuildData");
-        leaveReturningOffer();
-    }
-    event::dispatch("onItemChange");
+    const ctr::player::Deal deal = ctr::player::barter(key_, stock_);
+    stock_ = deal.stock;
+    if (deal.units < 1) return;
+    refresh();
+    if (stock_ < 1 - kEpsilon) leaveReturningOffer();
 }
 
 void Trade::leaveReturningOffer() {

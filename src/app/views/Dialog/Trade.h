@@ -1,12 +1,9 @@
 #pragma once
 // Barter with a trader: the player offers goods from the bag one unit a tap
-// into the register box (shown in the embedded strip); Deal turns the offer
-// into whole units of the trader's good, at most his stock, straight into the
-// bag, and lowers the day's offer. One of the few screens that write the save.
-// A deal takes only the goods it pays for (units of lowest worth first, so the
-// change is less than one unit); the rest stays on offer, and a deal is made
-// only when the bag takes both the goods bought and that change. A good of
-// worth 0 cannot be bought. Goods still on offer go back to the bag when the
+// into the register box (shown in the embedded strip); Deal asks the barter
+// rules (`ctr::player::barter`) to turn the offer into whole units of the
+// trader's good, at most his stock, and keeps the stock they report. The
+// change of a deal stays on offer. Goods still on offer go back to the bag when the
 // dialog closes; what does not fit is left behind only after the player says
 // so (`dropitem_desc`), and on a close from outside it goes to the storage bin.
 //
@@ -63,8 +60,6 @@ private:
     void ask(const char* key, std::function<void()> onYes);
     // Leaves: bag panel closed and the close animation started, once.
     void leave();
-    // The worth of one unit of the good (0: it cannot be bought).
-    double price() const;
 
     std::string key_;
     const staticData::TradeRow* row_ = nullptr;

@@ -100,7 +100,7 @@ void Dungeon::refreshButtons() {
     if (roomsHeld() < ctr::dungeon::kSlotCount)
         row->addButton(uiText("search"), [](mvc::View& host) { static_cast<Dungeon&>(host).onSearch(); });
     const mdl::GameSave& save = mdl::current();
-    if (mdl::getItem(save, "bag", "dungeonRope") && save.dungeon.stairCount == 1)
+    if (ctr::dungeon::canJump(save))
         row->addButton(uiText("jump"), [](mvc::View& host) { static_cast<Dungeon&>(host).onJump(); });
     row->refresh(*this);
 }

@@ -130,6 +130,7 @@ void SingleItem::drawTexts() {
         const EnemyChips chips = enemyChips(*place);
         util::fillTableViewPlace(ui("tvRichText"), chips.runs, true);
         showEnemyIcons(ui("tvRichText"), chips.keys);
+        enemies_ = chips.keys;
     }
 }
 
@@ -157,7 +158,8 @@ void SingleItem::onClick() {
     } else if (type_ == "collect") {
         openScavenging();
     } else if (type_ == "mst") {
-        if (auto* fight = ctr::fight::controller()) fight->tofight(std::nullopt, std::nullopt, {});
+        // Each monster's chip fights that monster; a touch beside the chips draws one by weight.
+        if (auto* fight = ctr::fight::controller()) fight->tofight(enemyTouched(), std::nullopt, {});
     } else if (type_ == "market") {
         auto* host = ctr::screens::host();
         auto* barter =
@@ -165,6 +167,20 @@ void SingleItem::onClick() {
                  : nullptr;
         if (barter) barter->setKey(key);
     }
+}
+
+std::optional<std::string> SingleItem::enemyTouched() const {
+    const auto* button = ui<engine::ui::Widget>("Btn");
+    const auto* table = dynamic_cast<customNodes::TableView*>(ui("tvRichText"));
+    if (!button || !table) return std::nullopt;
+    const engine::Vec2 at = button->touchBeganPosition();
+    const auto& chips = table->items();
+    for (size_t i = 0; i < chips.size() && i < enemies_.size(); ++i) {
+        const engine::Vec2 local = chips[i]->convertToNodeSpace(at);
+        const engine::Size size = chips[i]->contentSize();
+        if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) return enemies_[i];
+    }
+    return std::nullopt;
 }
 
 void SingleItem::openSpot() {

@@ -10,6 +10,7 @@
 #include <any>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "packages/mvc/ViewBase.h"
 
@@ -47,8 +48,12 @@ private:
     // The scene's lower layer opens the gathering, scavenging and barter dialogs.
     void openSpot();
     void openScavenging();
+    // The monster whose chip lay under the finger when the row's touch began; none between chips.
+    std::optional<std::string> enemyTouched() const;
 
     std::string type_;
+    // The enemies' keys in chip order, as last drawn.
+    std::vector<std::string> enemies_;
     std::optional<std::string> key_;
     bool away_ = false;
 };

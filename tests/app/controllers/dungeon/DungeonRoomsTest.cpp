@@ -293,7 +293,8 @@ TEST_F(DungeonRooms, EachTrapNamesItsOwnItemFromTheUnchangedDesignText) {
 TEST_F(DungeonRooms, TheRopeJumpStaysWithinTheFloorsReachedAndUsesOneRope) {
     progress().deepest = 50;
     mdl::addItem(game.save(), "bag", "dungeonRope", 4);
-    const std::pair<int, int> jumps[] = {{37, 37}, {500, 50}, {0, 1}, {-4, 1}};
+    // Never the first floor, where the rope is tied and the player stands.
+    const std::pair<int, int> jumps[] = {{37, 37}, {500, 50}, {1, 2}, {-4, 2}};
     double ropes = 4;
     engine::random().seed(5);
     for (const auto& [asked, reached] : jumps) {

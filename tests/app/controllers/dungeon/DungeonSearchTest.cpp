@@ -171,11 +171,20 @@ TEST_F(DungeonSearch, ChancesFollowEquipmentAndExploration) {
     }
 }
 
-TEST_F(DungeonSearch, AFullyExploredFloorYieldsOnlyEmptyRooms) {
+TEST_F(DungeonSearch, AFullyExploredFloorYieldsOnlyEmptyRoomsButItsWaysOnAndOut) {
     progress().stairData[1] = 45;
     engine::random().seed(11);
-    for (int n = 0; n < 300; ++n)
-        EXPECT_EQ(ctr::dungeon::drawRoomKind(game.save(), dungeon->rooms()), "empty");
+    int stairs = 0, home = 0;
+    for (int n = 0; n < 300; ++n) {
+        const std::string kind = ctr::dungeon::drawRoomKind(game.save(), dungeon->rooms());
+        stairs += kind == ctr::dungeon::kDown;
+        home += kind == ctr::dungeon::kHome;
+        EXPECT_TRUE(kind == ctr::dungeon::kEmpty || kind == ctr::dungeon::kDown || kind == ctr::dungeon::kHome)
+            << kind;
+    }
+    // Left to the exploration, a bare floor would hold the player with no way on and none out.
+    EXPECT_GT(stairs, 30) << "the stairs are never used up";
+    EXPECT_GT(home, 15) << "nor the way home";
 }
 
 TEST_F(DungeonSearch, TheExplorationPenaltyTurnsAnyRoomEmpty) {

@@ -70,6 +70,20 @@ TEST_F(FightGear, AWeaponChosenByItsButtonsFallsBackToAnotherStackOfIt) {
     EXPECT_EQ(diary("durable"), 1);
 }
 
+TEST_F(FightGear, TheNextFightOpensOnTheWeaponLastChosenEvenAfterItsStackMoved) {
+    mdl::addItem(game.save(), "bag", "bow");
+    fights().tofight("skeleton", mdl::KeySet{}, [](bool) {});
+    screen()->pressNext();
+    screen()->pressNext();
+    ASSERT_EQ(fights().getCurWeaponKey(), "bow");
+    fights().exit(fights().fightId());
+    // Stored at home and taken again: a new stack of the same weapon, with no sequence number yet.
+    std::erase_if(game.save().box["bag"].things, [](const mdl::ItemStack& s) { return s.key == "bow"; });
+    mdl::addItem(game.save(), "bag", "bow");
+    fights().tofight("skeleton", mdl::KeySet{}, [](bool) {});
+    EXPECT_EQ(fights().getCurWeaponKey(), "bow") << "the weapon cycle opens on the last one chosen";
+}
+
 TEST_F(FightGear, AWeaponOnlyRememberedFallsBackToBareHands) {
     mdl::addItem(game.save(), "bag", "stick");
     const std::vector<int64_t> sticks = stacksOf("stick");

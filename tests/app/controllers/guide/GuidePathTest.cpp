@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "app/controllers/guide/GuideStage.h"
+#include "app/controllers/guide/GuideStages.h"
 #include "app/controllers/player/Views.h"
 #include "app/controllers/quest/QuestFlows.h"
 #include "app/models/gameData/Boxes.h"
+#include "app/models/gameData/QuestProgress.h"
 #include "app/util/event.h"
 #include "support/game/FakeDialogs.h"
 
@@ -162,6 +164,29 @@ TEST_F(GuidePath, KeyedAndPlaceBoundStepsApplyOnlyToTheirPlace) {
         scene().closeDialog(ctr::player::kCityView);
         game.advance(1);
     }
+}
+
+TEST_F(GuidePath, ADialogNoStepPointsIntoTakesTheHandAwayUntilItCloses) {
+    addNamed(scene().mainView()->node(), "btnGo");
+    ASSERT_NE(settledHand(), nullptr);
+    // A travel dialog without the button the step names: nothing to point at in it.
+    auto desc = scene().showDialog("Dialog.PlaceDescDialog");
+    game.advance(0.05);
+    EXPECT_TRUE(hands().empty()) << "gone at once, not fading above the dialog";
+    event::dispatch("onItemChange");
+    EXPECT_EQ(settledHand(), nullptr) << "a change behind the dialog does not bring it back";
+    scene().closeDialog("Dialog.PlaceDescDialog");
+    FakeGuideHand* hand = settledHand();
+    ASSERT_NE(hand, nullptr) << "back on the home's way out";
+    EXPECT_EQ(hand->parent(), scene().childByName("Bottom").get());
+}
+
+TEST_F(GuidePath, AGameLoadedPastTheTutorialShowsNoHand) {
+    mdl::completeEvent(game.save(), "tramp_11");  // its last quest done, the stage never moved
+    ctr::player::enterView(ctr::player::kHomeView);
+    addNamed(scene().mainView()->node(), "btnGo");
+    EXPECT_EQ(settledHand(), nullptr);
+    EXPECT_TRUE(ctr::guide::isOver(game.save()));
 }
 
 TEST_F(GuidePath, AnEndedTutorialIgnoresEveryHook) {

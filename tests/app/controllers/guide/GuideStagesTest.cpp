@@ -36,6 +36,21 @@ TEST_F(GuideStages, EachKindOfCompletionMovesToItsNextStage) {
     EXPECT_TRUE(ctr::guide::isOver(game.save()));
 }
 
+TEST_F(GuideStages, AGamePastTheQuestsIsPastTheirStagesButItemsSkipNothing) {
+    mdl::GameSave& save = game.save();
+    save.guideNo = 1;
+    mdl::addItem(save, "bag", "water", 3);  // a later stage's items: no sign of progress
+    EXPECT_FALSE(ctr::guide::checkCompletion(save));
+    EXPECT_EQ(stage(), 1);
+    mdl::openEvent(save, "tramp");
+    mdl::completeEvent(save, "tramp");
+    EXPECT_TRUE(ctr::guide::checkCompletion(save));
+    EXPECT_EQ(stage(), 4) << "the herbs were handed over: past the stages that ask for them";
+    mdl::completeEvent(save, "tramp_11");
+    EXPECT_TRUE(ctr::guide::checkCompletion(save));
+    EXPECT_TRUE(ctr::guide::isOver(save)) << "the last quest is done: the tutorial is over";
+}
+
 TEST_F(GuideStages, ItemsCountOnlyTheFirstStackOfAKey) {
     game.save().guideNo = 2;
     mdl::ItemBox& bag = game.save().box["bag"];

@@ -191,6 +191,9 @@ TEST_F(RequirementsTest, ItemStatLines) {
     EXPECT_EQ(getEffectStrNew({{"hp", 10}, {"ps", -2}}, *data.item.find("sword"), 3, 10),
               "Attack 5 Durability 3/10 Range 1 HP +10 Stamina -2 ");
     EXPECT_EQ(getEffectStrNew({}, *data.item.find("axe"), 7, 13), "Durability 7/13 ");
+    staticData::ItemRow charm = *data.item.find("axe");
+    charm.durable.reset();  // a tool that never wears
+    EXPECT_EQ(getEffectStrNew({}, charm, 0, 0), "None ") << "no durability of 0/0";
     EXPECT_EQ(getEffectStrNew({}, *data.item.find("coat"), 0, 0), "Slot Body ");
     EXPECT_EQ(getEffectStrNew({}, *data.item.find("gem"), 0, 0), "None ");
     EXPECT_EQ(getEffectStrNew({{"hp", 10}}, *data.item.find("potion"), 0, 0), "HP +10 ");

@@ -116,11 +116,12 @@ TEST_F(GuideAndRewardTest, SetTopDrawsTheHandAboveAScreenOpenedLaterOverIt) {
     cover->setBackgroundColor({0, 0, 255});
     sceneView->addChild(cover);
     director().stepFrames(kFps);  // faded in
-    // A point inside the hand picture, which hangs from (220, 1500) down to the right.
+    // A point on the hand picture's outline (it is open in the middle, so as not to hide what it
+    // points at), which hangs from (220, 1500) down to the right.
     auto handPixel = [&] {
         auto image = engine::renderToPixels(*sceneView, {1080, 1920}, 540, 960);
         EXPECT_TRUE(image);
-        return image ? image->at(int(296 / 2), int((1920 - 1422) / 2)) : engine::Color4B{};
+        return image ? image->at(int(224 / 2), int((1920 - 1422) / 2)) : engine::Color4B{};
     };
     const engine::Color4B covered = handPixel();
     EXPECT_EQ(std::make_tuple(covered.r, covered.g, covered.b), std::make_tuple(0, 0, 255));

@@ -46,9 +46,9 @@ TEST_F(InfoDialogsTest, TemperatureBandsReadCelsiusOrInEnglishFahrenheit) {
         std::vector<std::string> readings;
     };
     const std::vector<Case> cases{
-        {"cn", {"24℃", "34℃", "44℃", "54℃", "14℃", "4℃", "-6℃"}},
+        {"cn", {"24°C", "34°C", "44°C", "54°C", "14°C", "4°C", "-6°C"}},
         {"en", {"75°F", "93°F", "111°F", "129°F", "57°F", "39°F", "21°F"}},
-        {"tn", {"24℃", "34℃", "44℃", "54℃", "14℃", "4℃", "-6℃"}},
+        {"tn", {"24°C", "34°C", "44°C", "54°C", "14°C", "4°C", "-6°C"}},
     };
     for (const Case& c : cases) {
         mdr::setLanguage(c.language);

@@ -62,6 +62,7 @@ TEST_F(DungeonViewTest, EnteringShowsTheFirstFloorWithNoRoomAndSearch) {
     EXPECT_EQ(textOf(d, "txtDesc"), opening());
     for (int i = 1; i <= 6; ++i) EXPECT_FALSE(d.slot(i)->ui("Button")->isVisible()) << i;
     EXPECT_EQ(row(d), std::vector<std::string>{ui("search")});
+    save().dungeon.deepest = 2;
     give("bag", "dungeonRope");
     EXPECT_EQ(row(d), (std::vector<std::string>{ui("search"), ui("jump")}));
     EXPECT_TRUE(played("dungeon.wav"));
@@ -185,17 +186,26 @@ TEST_F(DungeonViewTest, TheRopeJumpPicksAFloorUpToTheDeepestAndLeavesTheRoomsBeh
     EXPECT_EQ(row(d), std::vector<std::string>{ui("search")}) << "no rope jump off the first floor";
 }
 
-TEST_F(DungeonViewTest, APickerOfOneFloorAndTextsInEveryLanguage) {
+TEST_F(DungeonViewTest, TheRopeNeverLeadsToTheFloorThePlayerStandsOnAndTextsInEveryLanguage) {
     Dungeon& d = floor();
     give("bag", "dungeonRope");
+    ASSERT_EQ(save().dungeon.deepest, 1);
+    EXPECT_EQ(row(d), std::vector<std::string>{ui("search")}) << "no floor below reached: no jump";
+    const int roomsBefore = save().dungeon.roomCount;
+    rooms().useItemStair(1);
+    EXPECT_EQ(held("bag", "dungeonRope"), 1) << "the rules refuse a jump to the first floor too";
+    EXPECT_EQ(save().dungeon.roomCount, roomsBefore) << "and draw no room for it";
+
+    save().dungeon.deepest = 2;
+    event::dispatch("onItemChange");
     tap(*rowButton(d, ui("jump")));
     advance(0.3);
     auto* jump = dialog<views::JumpDungeonDialog>(ctr::screens::kJumpDungeonDialog);
     ASSERT_TRUE(jump);
     auto* picker = jump->ui<views::NumUpDown>("FileNode_1");
-    EXPECT_EQ(picker->getValue(), 1);
+    EXPECT_EQ(picker->getValue(), 2) << "the only floor below";
     EXPECT_FALSE(picker->ui("Add")->isVisible());
-    EXPECT_FALSE(picker->ui("Dec")->isVisible());
+    EXPECT_FALSE(picker->ui("Dec")->isVisible()) << "no step up to the first floor";
     EXPECT_EQ(textOf(*jump, "Desc"), ui("jump_desc"));
     main->closeAllDialog();
     advance(0.5);

@@ -21,6 +21,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Theme.h"
 #include "support/IconPictures.h"
+#include "support/game/FakeFightApi.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -85,6 +86,17 @@ protected:
         }
         return nullptr;
     }
+    // Arrives at the place and finds its enemy row with one chip per monster.
+    void arriveAtEnemies(const std::string& place, size_t monsters, views::SingleItem*& row,
+                         customNodes::TableView*& table) {
+        arriveAt(place);
+        game->advance(0.3);
+        row = enemyRow();
+        ASSERT_NE(row, nullptr);
+        table = dynamic_cast<customNodes::TableView*>(row->ui("tvRichText"));
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->items().size(), monsters);
+    }
     // Pixels of colour c in a design rectangle of a picture drawn one to one.
     static int pixelsOf(const engine::PixelImage& image, const engine::Rect& r, engine::Color4B c) {
         return testing_support::pixelsOf(image, r, c, 1920, 1);
@@ -97,13 +109,9 @@ TEST_F(EnemyIconsTest, EachEnemyChipShowsItsMonstersIconBesideItsName) {
     ASSERT_LE(monsters.size(), std::size(kTints));
     const std::string plain = monsters.back();
     installFixtureIcons(monsters, plain);
-    arriveAt("forest");
-    game->advance(0.3);
-    views::SingleItem* row = enemyRow();
-    ASSERT_NE(row, nullptr);
-    auto* table = dynamic_cast<customNodes::TableView*>(row->ui("tvRichText"));
-    ASSERT_TRUE(table);
-    ASSERT_EQ(table->items().size(), monsters.size());
+    views::SingleItem* row = nullptr;
+    customNodes::TableView* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(arriveAtEnemies("forest", monsters.size(), row, table));
 
     auto image = engine::renderToPixels(game->scene(), {1080, 1920}, 1080, 1920);
     ASSERT_TRUE(image);
@@ -134,6 +142,27 @@ TEST_F(EnemyIconsTest, EachEnemyChipShowsItsMonstersIconBesideItsName) {
             EXPECT_LT(pixelsOf(*image, box, kTints[j]), 10) << "another monster's colour";
         }
     }
+}
+
+TEST_F(EnemyIconsTest, EachEnemyChipFightsItsOwnMonster) {
+    const std::vector<std::string> monsters = enemiesAt("forest");
+    ASSERT_GE(monsters.size(), 2u);
+    auto fights = std::make_shared<game_support::FakeFightApi>();
+    ctr::fight::install(fights);
+    views::SingleItem* row = nullptr;
+    customNodes::TableView* table = nullptr;
+    ASSERT_NO_FATAL_FAILURE(arriveAtEnemies("forest", monsters.size(), row, table));
+    // Last to first, so that no tap finds the first monster by luck of a weighted draw.
+    for (size_t i = monsters.size(); i-- > 0;) {
+        auto* chip = dynamic_cast<mvc::View*>(table->items()[i].get());
+        ASSERT_TRUE(chip);
+        fights->fights.clear();
+        tap(*chip->ui("Panel_4"));
+        game->advance(0.1);
+        ASSERT_EQ(fights->fights.size(), 1u) << monsters[i];
+        EXPECT_EQ(fights->fights[0].monster, monsters[i]) << "a tap on a chip fights that chip's monster";
+    }
+    ctr::fight::install(nullptr);
 }
 
 // Pictures of the mountain's five enemies with the installed set and the shipped map, in both

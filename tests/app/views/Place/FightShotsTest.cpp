@@ -9,8 +9,12 @@
 
 #include "app/controllers/player/Time.h"
 #include "app/controllers/screens/DeathScreens.h"
+#include "app/controllers/screens/DialogHost.h"
 #include "app/controllers/screens/LootScreen.h"
+#include "app/models/gameData/Clock.h"
+#include "app/models/gameData/QuestProgress.h"
 #include "app/models/romData/SettingsSave.h"
+#include "app/views/Bag/BagItem.h"
 #include "app/views/Dialog/DeathDialog.h"
 #include "app/views/Dialog/FightStage.h"
 #include "app/views/Place/DungeonItem.h"
@@ -157,6 +161,49 @@ TEST_F(FightShotsTest, TheDeathScreenTheLootTheThiefAndTheRope) {
     const engine::Color4B button = at(picture, *death->ui("btnLoad"));
     const engine::Color4B beside = at(picture, *death->ui("btnLoad"), {0, 160});
     EXPECT_GT(distance(button, beside), 100);
+}
+
+TEST_F(FightShotsTest, TheTradersTableWithAStack) {
+    start();
+    views::Dungeon* d = enterDungeon();
+    ASSERT_TRUE(d);
+    give("bag", "gold", 12);
+    uncover(ctr::dungeon::kSeller, 1);
+    tap(*d->slot(1)->ui("Button"));
+    advance(0.5);
+    ASSERT_TRUE(mdl::getItem(save(), "bag", "gold"));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(views::askGive("gold"));
+        event::dispatch("onGiveItem", mdl::getItem(save(), "bag", "gold")->pos);
+    }
+    advance(0.5);
+    shoot("dungeon_trader");
+    EXPECT_EQ(held("register", "gold"), 3);
+    EXPECT_EQ(held("bag", "gold"), 9);
+}
+
+TEST_F(FightShotsTest, TheIceFieldsStatusBarAtNightAndAFarmOnDay240) {
+    start();
+    save().guideNo = 1;
+    ctr::player::enterView(ctr::player::kHomeView);
+    advance(1);
+    shoot("guide_home");  // the tutorial's hand on the way out, which it must not hide
+    // The tutorial never moved on, but the game is long past it.
+    mdl::completeEvent(save(), "tramp_11");
+    save().equip.clear();
+    save().time.day = 239;
+    save().time.hour = 19;
+    save().place.curCity = "ice";
+    mdl::addTime(save(), 30);  // day 240, 1 o'clock at night, the body settled
+    event::dispatch("onPlayerData");
+    advance(0.5);
+    shoot("ice_status_night");
+    save().place.curCity = "home";
+    ctr::player::enterView(ctr::player::kHomeView);
+    advance(0.5);
+    if (auto* host = ctr::screens::host()) host->showDialog("Crop.CropView");
+    advance(1);
+    shoot("farm_day240");
 }
 
 // Laid out with the real font, the death screen's heading, cause and captions stay inside their
