@@ -1,11 +1,13 @@
 #include "app/net/GameNetClient.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "app/models/gameData/Current.h"
 #include "app/models/romData/SettingsSave.h"
 #include "app/net/NetReplies.h"
+#include "app/net/RankReply.h"
 #include "app/net/ZZBase64.h"
 #include "engine/base/Log.h"
 
@@ -40,67 +42,61 @@ GameNetClient::GameNetClient(netcfg::Endpoints endpoints, engine::HttpOptions op
 }
 
 void GameNetClient::notice(const std::string& playerName, Reply reply) {
-    send(endpoints_.noticePort, "/Z7Server/notice", withLanguage({{"name", playerName}}), Kind::Notices,
-         std::move(reply));
+    send(endpoints_.noticePort, "/Z7Server/notice", withLanguage({{"name", playerName}}),
+         [reply = std::move(reply)](std::optional<Json> body) {
+             std::optional<Json> texts = body ? netreply::checkNotices(*body) : std::nullopt;
+             if (reply) reply(texts ? std::optional<Json>(Json{{"body", std::move(*texts)}}) : std::nullopt);
+             return !body || texts.has_value();
+         });
 }
 
 void GameNetClient::addnotice(int templateId, const std::vector<std::string>& args) {
     Json command{{"id", templateId}};
     for (std::size_t i = 0; i < args.size(); ++i) command["para" + std::to_string(i + 1)] = args[i];
-    send(endpoints_.noticePort, "/Z7Server/addnotice", withLanguage(std::move(command)), Kind::Ignored,
-         nullptr);
+    send(endpoints_.noticePort, "/Z7Server/addnotice", withLanguage(std::move(command)), nullptr);
 }
 
-void GameNetClient::addrank(const std::string& playerName, double score, Reply reply) {
+void GameNetClient::addrank(const std::string& playerName, double score, PostReply reply) {
     Json command{{"name", playerName}, {"time", static_cast<int64_t>(std::ceil(score))}, {"id", playerId()}};
-    send(endpoints_.rankPort, "/Z7RankServer/addrank", withLanguage(std::move(command)), Kind::RankPost,
-         std::move(reply));
+    send(endpoints_.rankPort, "/Z7RankServer/addrank", withLanguage(std::move(command)),
+         [reply = std::move(reply)](std::optional<Json> body) {
+             auto post = body ? netreply::readRankPost(*body) : std::nullopt;
+             if (reply) reply(post);
+             return !body || post.has_value();
+         });
 }
 
-void GameNetClient::getrank(int from, int to, Reply reply) {
+void GameNetClient::getrank(int from, int to, PageReply reply) {
     Json command{{"begin", from}, {"end", to}, {"id", playerId()}};
-    send(endpoints_.rankPort, "/Z7RankServer/getrank", withLanguage(std::move(command)), Kind::RankPage,
-         std::move(reply));
+    const auto asked = static_cast<std::size_t>(std::max(to - from + 1, 0));
+    send(endpoints_.rankPort, "/Z7RankServer/getrank", withLanguage(std::move(command)),
+         [reply = std::move(reply), asked](std::optional<Json> body) {
+             auto page = body ? netreply::readRankPage(*body, asked) : std::nullopt;
+             if (reply) reply(std::move(page));
+             return !body || page.has_value();
+         });
 }
 
-void GameNetClient::send(int port, const char* path, Json command, Kind kind, Reply reply) {
+void GameNetClient::send(int port, const char* path, Json command, OnBody onBody) {
     std::string body = "jsonmsg=" + ZZBase64::encode(engine::json::dump(command));
     const std::string url = endpoints_.scheme + "://" + endpoints_.host + ":" + std::to_string(port) + path;
     engine::log::debug("net: POST " + std::string(path) + " (" + std::to_string(body.size()) + " bytes)");
-    http_.post(
-        url, std::move(body), "application/x-www-form-urlencoded", options_,
-        [this, kind, reply = std::move(reply)](engine::HttpResult result) {
-            std::optional<Json> record;
-            if (result.status >= 200 && result.status <= 206 && result.error == engine::HttpError::None) {
-                std::optional<Json> body;
-                if (auto text = ZZBase64::decode(result.body); text && !text->empty()) {
-                    body = engine::json::parse(*text);
-                }
-                if (body) {
-                    switch (kind) {
-                        case Kind::Notices:
-                            body = netreply::checkNotices(*body);
-                            break;
-                        case Kind::RankPost:
-                            body = netreply::checkRankPost(*body);
-                            break;
-                        case Kind::RankPage:
-                            body = netreply::checkRankPage(*body);
-                            break;
-                        case Kind::Ignored:
-                            break;
-                    }
-                }
-                if (body) {
-                    record = Json{{"body", std::move(*body)}};
-                } else {
-                    engine::log::info("net: no response");
-                }
-            } else if (result.status == 0) {
-                reportUnreachable();
-            }
-            if (reply) reply(std::move(record));
-        });
+    http_.post(url, std::move(body), "application/x-www-form-urlencoded", options_,
+               [this, onBody = std::move(onBody)](engine::HttpResult result) {
+                   std::optional<Json> decoded;
+                   const bool good = result.status >= 200 && result.status <= 206 &&
+                                     result.error == engine::HttpError::None;
+                   if (good) {
+                       if (auto text = ZZBase64::decode(result.body); text && !text->empty()) {
+                           decoded = engine::json::parse(*text);
+                       }
+                   } else if (result.status == 0) {
+                       reportUnreachable();
+                   }
+                   const bool read = decoded.has_value();
+                   const bool passed = onBody ? onBody(std::move(decoded)) : true;
+                   if (good && (!read || !passed)) engine::log::info("net: no response");
+               });
 }
 
 void GameNetClient::reportUnreachable() {

@@ -1,11 +1,12 @@
 #pragma once
 // The game's client of the notice board and the ranking: each request is one
 // POST of "jsonmsg=" and the encoded JSON command, and each reply, decoded and
-// checked, reaches its callback exactly once (nothing on any failure). The
+// checked once here, reaches its callback exactly once (nothing on any failure). The
 // client keeps no queue and never retries: callers decide that. Logs hold only
 // the path and the body's length; the first failure says once that the servers
 // cannot be reached and that the game plays on.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +20,9 @@ namespace net {
 
 class GameNetClient : public ctr::screens::NetClient, public ctr::screens::RankingClient {
 public:
-    // Both contracts answer with the same decoded record, or nothing.
     using Reply = ctr::screens::NetClient::Reply;
+    using PostReply = ctr::screens::NetClient::PostReply;
+    using PageReply = ctr::screens::RankingClient::PageReply;
 
     // Replies larger than this are cut off and count as failed.
     static constexpr std::size_t kMaxReplyBytes = 64 * 1024;
@@ -30,19 +32,20 @@ public:
 
     void notice(const std::string& playerName, Reply reply) override;
     void addnotice(int templateId, const std::vector<std::string>& args) override;
-    void addrank(const std::string& playerName, double score, Reply reply) override;
-    // Asks for the ranks from..to inclusive; the reply's body holds `id`, `ownRank` and `data`.
-    void getrank(int from, int to, Reply reply) override;
+    void addrank(const std::string& playerName, double score, PostReply reply) override;
+    // Asks for the ranks from..to inclusive.
+    void getrank(int from, int to, PageReply reply) override;
 
     // Requests still out.
     std::size_t pending() const { return http_.pending(); }
 
 private:
-    // Which reply check a request's body goes through.
-    enum class Kind { Notices, Ignored, RankPost, RankPage };
+    // What a request does with the decoded body of a good reply, or with nothing on any failure;
+    // it answers whether the body passed its check (a failed one is logged as no response).
+    using OnBody = std::function<bool(std::optional<engine::json::Json>)>;
 
-    // Encodes and posts the command; reply (when set) gets the checked record or nothing.
-    void send(int port, const char* path, engine::json::Json command, Kind kind, Reply reply);
+    // Encodes and posts the command; onBody (when set) gets the decoded body or nothing, once.
+    void send(int port, const char* path, engine::json::Json command, OnBody onBody);
     // Says once per client that the servers cannot be reached.
     void reportUnreachable();
 

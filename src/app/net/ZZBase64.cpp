@@ -73,8 +73,7 @@ std::optional<std::string> decode(std::string_view text) {
         out += static_cast<char>(v >> 16 & 255);
         if (symbols >= 3) out += static_cast<char>(v >> 8 & 255);
         if (symbols == 4) out += static_cast<char>(v & 255);
-        // Bits past the last byte must be zero, so each byte string has one encoding.
-        if ((symbols == 2 && (v & 0xFFFF) != 0) || (symbols == 3 && (v & 0xFF) != 0)) return std::nullopt;
+        // Bits past the last byte are dropped unread: a server may leave them set.
     }
     return out;
 }

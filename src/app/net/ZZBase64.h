@@ -13,8 +13,8 @@ std::string encode(std::string_view text);
 
 // The bytes that text encodes, or nothing when it is not a well-formed encoding:
 // a symbol outside the table (blanks and line breaks included), a length that is
-// not whole groups of four, padding anywhere but at the end, or a tail whose
-// unused low bits are not zero.
+// not whole groups of four, or padding anywhere but at the end. The unused low
+// bits of a padded tail are dropped whatever they hold.
 std::optional<std::string> decode(std::string_view text);
 
 }  // namespace ZZBase64

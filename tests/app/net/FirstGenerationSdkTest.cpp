@@ -59,11 +59,15 @@ TEST_F(FirstGenerationSdkTest, ShareDefaultsAndTheFlatBusinessIntelligenceMessag
         sdk::setup();
         const std::size_t before = native->sent().size();
         auto& table = sdk::state();
+        table.share.oneKeyShare();  // before checkImage: the link is there already
+        EXPECT_EQ(sentFrom(before).at(0).at("param").at("url"), sdkcfg::kMakerSite);
+        table.share = sdk::Share{};
+        const std::size_t shared = native->sent().size();
         table.share.checkImage();
         table.share.oneKeyShare();
         table.bi.registerRole("Ann");
         table.bi.login("Ann");
-        const auto sent = sentFrom(before);
+        const auto sent = sentFrom(shared);
         const bool android = platform == engine::Platform::Android;
         ASSERT_EQ(sent.size(), android ? 4u : 1u);
         const Json& share = sent[android ? 1 : 0];

@@ -9,6 +9,7 @@
 
 #include "NetFixture.h"
 #include "app/net/NetReplies.h"
+#include "app/net/RankReply.h"
 #include "engine/base/Log.h"
 
 namespace net_test {
@@ -18,13 +19,15 @@ using GameNetClientTest = NetFixture;
 
 TEST_F(GameNetClientTest, EachCommandGoesToItsServerAndPathAsAnEncodedForm) {
     mdr::data().settings.lang = "en";
-    ReplyLog log;
+    ReplyLog<> log;
+    ReplyLog<ctr::screens::RankPost> posted;
+    ReplyLog<ctr::screens::RankPage> page;
     client->notice("Ann", log.callback());
     client->addnotice(8, {"Ann", "森林 & =+%"});
     client->addnotice(4, {});
-    client->addrank("Ann", 49.2, log.callback());
+    client->addrank("Ann", 49.2, posted.callback());
     mdl::current().playerid = "p_17";
-    client->getrank(11, 20, log.callback());
+    client->getrank(11, 20, page.callback());
     settle();
 
     auto notices = noticeServer.requests();
@@ -79,7 +82,7 @@ TEST_F(GameNetClientTest, OnlyStatuses200To206HandTheReplyOver) {
     const Json texts = Json::array({"Ann found the lake", "Bob died of cold"});
     for (const auto& [status, passes] : cases) {
         noticeServer.script("/Z7Server/notice", {.status = status, .body = encoded(texts)});
-        ReplyLog log;
+        ReplyLog<> log;
         client->notice("Ann", log.callback());
         settle();
         ASSERT_EQ(log.replies.size(), 1u) << status;
@@ -108,7 +111,7 @@ TEST_F(GameNetClientTest, EveryBrokenReplyEndsWithNothingOnce) {
     };
     for (const auto& c : cases) {
         noticeServer.script("/Z7Server/notice", c.reply);
-        ReplyLog log;
+        ReplyLog<> log;
         client->notice("Ann", log.callback());
         settle();
         ASSERT_EQ(log.replies.size(), 1u) << c.what;
@@ -121,7 +124,8 @@ TEST_F(GameNetClientTest, ARefusedPortAndAHungServerEachEndOnceAndSaySoOnce) {
     engine::log::setSink([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
     rankServer.script("/Z7RankServer/addrank", {.hang = true});
     client = makeClient(testing_support::closedLoopbackPort(), rankServer.port());
-    ReplyLog refused, refusedAgain, hung;
+    ReplyLog<> refused, refusedAgain;
+    ReplyLog<ctr::screens::RankPost> hung;
     client->notice("Ann", refused.callback());
     client->notice("Ann", refusedAgain.callback());
     client->addrank("Ann", 3, hung.callback());
@@ -142,14 +146,16 @@ TEST_F(GameNetClientTest, TwoRequestsOutAtOnceCompleteIndependently) {
     noticeServer.script("/Z7Server/notice",
                         {.body = encoded(Json::array({"slow"})), .delay = std::chrono::milliseconds(100)});
     rankServer.script("/Z7RankServer/addrank", {.body = encoded(Json{{"id", 42}})});
-    ReplyLog notices, ranks;
+    ReplyLog<> notices;
+    ReplyLog<ctr::screens::RankPost> ranks;
     client->notice("Ann", notices.callback());
     client->addrank("Ann", 5, ranks.callback());
     settle();
     ASSERT_EQ(notices.replies.size(), 1u);
     ASSERT_EQ(ranks.replies.size(), 1u);
     EXPECT_EQ(notices.replies[0], (Json{{"body", Json::array({"slow"})}}));
-    EXPECT_EQ(ranks.replies[0], (Json{{"body", {{"id", 42}}}}));
+    ASSERT_TRUE(ranks.replies[0]);
+    EXPECT_EQ(ranks.replies[0]->id, "42");
 }
 
 TEST_F(GameNetClientTest, NeitherBodyNorCommandIsLogged) {
@@ -185,50 +191,81 @@ TEST(NetRepliesTest, NoticesAreBoundedAndKeptExactlyAsSent) {
 }
 
 TEST(NetRepliesTest, ARankingIdIsKeptOnlyWhenShortAndPlain) {
-    const std::pair<Json, bool> cases[] = {
-        {"abc-DEF_123", true},
-        {17, true},
-        {std::string(64, 'a'), true},
-        {std::string(65, 'a'), false},
-        {"", false},
-        {"a b", false},
-        {"../x", false},
-        {"id\n", false},
-        {"名前", false},
-        {-5, true},
-        {1.5, false},
-        {true, false},
-        {Json::object(), false},
-        {nullptr, false},
+    const std::pair<Json, std::optional<std::string>> cases[] = {
+        {"abc-DEF_123", "abc-DEF_123"},
+        {17, "17"},
+        {std::string(64, 'a'), std::string(64, 'a')},
+        {std::string(65, 'a'), std::nullopt},
+        {"", std::nullopt},
+        {"a b", std::nullopt},
+        {"../x", std::nullopt},
+        {"id\n", std::nullopt},
+        {"名前", std::nullopt},
+        {-5, "-5"},
+        {1.5, std::nullopt},
+        {true, std::nullopt},
+        {Json::object(), std::nullopt},
+        {nullptr, std::nullopt},
     };
     for (const auto& [id, kept] : cases) {
-        auto post = netreply::checkRankPost(Json{{"id", id}});
+        auto post = netreply::readRankPost(Json{{"id", id}});
         ASSERT_TRUE(post) << id;
-        EXPECT_EQ(post->contains("id"), kept) << id;
-        if (kept) {
-            EXPECT_EQ(post->at("id"), id);
-        }
+        EXPECT_EQ(post->id, kept) << id;
+        auto page = netreply::readRankPage(Json{{"id", id}}, 10);
+        ASSERT_TRUE(page) << id;
+        EXPECT_EQ(page->id, kept) << id;
     }
-    EXPECT_FALSE(netreply::checkRankPost(Json::array()));
-    EXPECT_EQ(netreply::checkRankPost(Json::object()), Json::object());
+    EXPECT_FALSE(netreply::readRankPost(Json::array()));
+    EXPECT_FALSE(netreply::readRankPost(Json::object())->id);
 }
 
-TEST(NetRepliesTest, ARankingPageKeepsOnlyWellFormedRows) {
-    const Json good{{"name", "Ann"}, {"rank", 1}, {"time", 300}, {"area", "CN"}};
-    const Json page{{"id", "p1"},
-                    {"ownRank", {{"name", "Me"}, {"rank", 7}, {"time", 20}, {"area", "EN"}}},
-                    {"data", Json::array({good,
-                                          {{"name", "NoRank"}, {"time", 1}, {"area", "CN"}},
-                                          {{"name", 5}, {"rank", 2}, {"time", 1}, {"area", "CN"}},
-                                          "row"})}};
-    auto checked = netreply::checkRankPage(page);
-    ASSERT_TRUE(checked);
-    EXPECT_EQ(checked->at("id"), "p1");
-    EXPECT_EQ(checked->at("ownRank").at("rank"), 7);
-    EXPECT_EQ(checked->at("data"), Json::array({good}));
-    EXPECT_FALSE(netreply::checkRankPage(Json{{"data", "rows"}}));
-    EXPECT_FALSE(netreply::checkRankPage("page"));
-    EXPECT_EQ(netreply::checkRankPage(Json{{"ownRank", "me"}}), (Json{{"data", Json::array()}}));
+TEST(NetRepliesTest, ARankingPageKeepsEveryTypedRowAndCountsEveryRowReceived) {
+    struct Case {
+        const char* what;
+        Json row;
+        std::optional<ctr::screens::RankRow> read;
+    };
+    const std::string longName(300, 'n');
+    const Case cases[] = {
+        {"a plain row",
+         {{"name", "Ann"}, {"rank", 1}, {"time", 300}, {"area", "CN"}},
+         {{"Ann", 1, 300, "CN"}}},
+        {"no area: no flag, but the row", {{"name", "Bo"}, {"rank", 2}, {"time", 5}}, {{"Bo", 2, 5, ""}}},
+        {"a long area",
+         {{"name", "Cy"}, {"rank", 3}, {"time", 5}, {"area", "ABCDEFGHIJ"}},
+         {{"Cy", 3, 5, "ABCDEFGHIJ"}}},
+        {"an area not a text", {{"name", "Di"}, {"rank", 4}, {"time", 5}, {"area", 7}}, {{"Di", 4, 5, ""}}},
+        {"a name over 256 bytes",
+         {{"name", longName}, {"rank", 5}, {"time", 5}, {"area", "CN"}},
+         {{longName, 5, 5, "CN"}}},
+        {"hours with a fraction", {{"name", "Ed"}, {"rank", 6}, {"time", 49.5}}, {{"Ed", 6, 49, ""}}},
+        {"negative hours", {{"name", "Fy"}, {"rank", 7}, {"time", -3}}, {{"Fy", 7, 0, ""}}},
+        {"no rank", {{"name", "Gu"}, {"time", 1}}, std::nullopt},
+        {"a name not a text", {{"name", 5}, {"rank", 8}, {"time", 1}}, std::nullopt},
+        {"not a row", "row", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto row = netreply::readRankRow(c.row);
+        ASSERT_EQ(row.has_value(), c.read.has_value());
+        if (!row) continue;
+        EXPECT_EQ(row->name, c.read->name);
+        EXPECT_EQ(row->rank, c.read->rank);
+        EXPECT_EQ(row->time, c.read->time);
+        EXPECT_EQ(row->area, c.read->area);
+    }
+
+    Json data = Json::array();
+    for (const Case& c : cases) data.push_back(c.row);
+    auto page = netreply::readRankPage(Json{{"ownRank", cases[1].row}, {"data", data}}, 8);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->received, 8u) << "no more than were asked for";
+    EXPECT_EQ(page->rows.size(), 7u);
+    ASSERT_TRUE(page->own);
+    EXPECT_EQ(page->own->name, "Bo");
+    EXPECT_FALSE(netreply::readRankPage(Json{{"data", "rows"}}, 10));
+    EXPECT_FALSE(netreply::readRankPage("page", 10));
+    EXPECT_EQ(netreply::readRankPage(Json{{"ownRank", "me"}}, 10)->received, 0u);
 }
 
 }  // namespace

@@ -22,12 +22,13 @@ namespace net_test {
 
 using engine::json::Json;
 
-// Every call of one callback and what it brought.
+// Every call of one callback and what it brought (a notice record, a score answer or a page).
+template <class T = Json>
 struct ReplyLog {
-    std::vector<std::optional<Json>> replies;
+    std::vector<std::optional<T>> replies;
 
-    ctr::screens::NetClient::Reply callback() {
-        return [this](std::optional<Json> r) { replies.push_back(std::move(r)); };
+    std::function<void(std::optional<T>)> callback() {
+        return [this](std::optional<T> r) { replies.push_back(std::move(r)); };
     }
 };
 

@@ -7,11 +7,13 @@
 #include <map>
 
 #include "BridgeStage.h"
+#include "CustomNodes/RichTextMarkup.h"
 #include "NetFixture.h"
 #include "app/controllers/screens/BusyScreen.h"
 #include "app/net/sdks/SDKFacebook.h"
 #include "app/net/sdks/SDKPelmora.h"
 #include "app/scenes/CoverScene.h"
+#include "app/util/PlainMarkup.h"
 #include "engine/base/Log.h"
 #include "support/game/ToastStage.h"
 
@@ -205,6 +207,12 @@ TEST_F(PortalClientTest, RepliesThatEndTheSignIn) {
          reply(Json{{"success", false}, {"message", "Wrong password"}}),
          1,
          {"Wrong password"}},
+        {"markup in the message shows as written",
+         false,
+         reply(
+             Json{{"success", false}, {"message", "<font color='#ff0000'>No</font><img src='x.png'></img>"}}),
+         1,
+         {"<font\u00a0color='#ff0000'>No</font><img\u00a0src='x.png'></img>"}},
         {"taken address",
          true,
          reply(Json{{"success", true}, {"user_exists", true}}),
@@ -247,6 +255,25 @@ TEST_F(PortalClientTest, RepliesThatEndTheSignIn) {
     portal->login("ann@home.wild", "password1");
     settle();
     EXPECT_EQ(toasts(), std::vector<std::string>{timeout});
+}
+
+TEST(PlainMarkupTest, AServersTextOpensNoRunAndReadsAsSent) {
+    for (const char* sent : {"<font color='#ff0000'>red</font>", "<img src='a.png'></img> hi", "a < b <fontx",
+                             "<font <img <font "}) {
+        SCOPED_TRACE(sent);
+        const auto runs = customNodes::parseMarkup(util::plainMarkup(sent));
+        std::string shown;
+        for (const auto& run : runs) {
+            EXPECT_EQ(run.kind, customNodes::MarkupRun::Kind::Font);
+            EXPECT_FALSE(run.color);
+            shown += run.text.value_or("");
+        }
+        std::string expected = sent;
+        for (std::size_t at; (at = expected.find("<font ")) != std::string::npos ||
+                             (at = expected.find("<img ")) != std::string::npos;)
+            expected.replace(expected.find(' ', at), 1, "\u00a0");
+        EXPECT_EQ(shown, expected);
+    }
 }
 
 TEST_F(PortalClientTest, OnlyTheNewestRequestOnTimeIsAnswered) {

@@ -78,10 +78,29 @@ TEST(ZZBase64Test, MalformedTextFailsWithoutAPartialResult) {
         good.substr(0, 4) + "\n" + good.substr(5),  // a line break
         good.substr(0, 3) + "\xC3",                 // a non-ASCII byte
         std::string(good.substr(0, 3)) + '\0',
-        one.substr(0, 1) + netcfg::kCodecTable[1] + "==",  // low bits left over in xx==
-        two.substr(0, 2) + netcfg::kCodecTable[1] + "=",   // low bits left over in xxx=
     };
     for (const std::string& text : cases) EXPECT_EQ(ZZBase64::decode(text), std::nullopt) << text;
+}
+
+TEST(ZZBase64Test, LeftoverBitsOfAPaddedTailAreDroppedUnread) {
+    const std::string one = ZZBase64::encode("f");   // xx==
+    const std::string two = ZZBase64::encode("fo");  // xxx=
+    const std::string withBits[] = {
+        one.substr(0, 1) + netcfg::kCodecTable[1] + "==",
+        one.substr(0, 1) + netcfg::kCodecTable[15] + "==",
+        two.substr(0, 2) + netcfg::kCodecTable[1] + "=",
+        two.substr(0, 2) + netcfg::kCodecTable[3] + "=",
+    };
+    const std::string clean[] = {
+        one.substr(0, 1) + netcfg::kCodecTable[0] + "==",
+        one.substr(0, 1) + netcfg::kCodecTable[0] + "==",
+        two.substr(0, 2) + netcfg::kCodecTable[0] + "=",
+        two.substr(0, 2) + netcfg::kCodecTable[0] + "=",
+    };
+    for (std::size_t i = 0; i < std::size(withBits); ++i) {
+        ASSERT_TRUE(ZZBase64::decode(withBits[i])) << withBits[i];
+        EXPECT_EQ(ZZBase64::decode(withBits[i]), ZZBase64::decode(clean[i])) << withBits[i];
+    }
 }
 
 }  // namespace

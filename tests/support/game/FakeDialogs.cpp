@@ -105,7 +105,7 @@ void FakeLoot::onExitView() {
     ctr::init::checkSave();
 }
 
-scr::DeathDialog& FakeDeath::setReason(const std::string& why) {
+scr::DeathScreen& FakeDeath::setReason(const std::string& why) {
     calls.push_back("setReason(" + why + ")");
     reason = why;
     return *this;
@@ -127,7 +127,7 @@ void FakeDeath::pressNewGame() {
     });
 }
 
-scr::RobberDialog& FakeRobber::setFight(bool value) {
+scr::RobberScreen& FakeRobber::setFight(bool value) {
     calls.push_back(value ? "setFight(true)" : "setFight(false)");
     fight = value;
     return *this;

@@ -69,9 +69,9 @@ private:
 };
 
 // The death screen: its buttons ask their confirmation as the real one does.
-class FakeDeath : public FakeDialog, public ctr::screens::DeathDialog {
+class FakeDeath : public FakeDialog, public ctr::screens::DeathScreen {
 public:
-    DeathDialog& setReason(const std::string& reason) override;
+    DeathScreen& setReason(const std::string& reason) override;
     // Load: asks continuegame_desc; 1 revives at home with half states.
     void pressLoad();
     // Full revival: asks reborn_desc; 1 at home, 0 where the hero stands.
@@ -82,9 +82,9 @@ public:
 };
 
 // The robber dialog.
-class FakeRobber : public FakeDialog, public ctr::screens::RobberDialog {
+class FakeRobber : public FakeDialog, public ctr::screens::RobberScreen {
 public:
-    RobberDialog& setFight(bool fight) override;
+    RobberScreen& setFight(bool fight) override;
     std::optional<bool> fight;  // the panel shown: the fight (true) or the report
 };
 

@@ -18,11 +18,11 @@ void FakeNet::addnotice(int templateId, const std::vector<std::string>& args) {
     posts.emplace_back(templateId, args);
 }
 
-void FakeNet::addrank(const std::string& playerName, double score, Reply reply) {
+void FakeNet::addrank(const std::string& playerName, double score, PostReply reply) {
     rankPosts.push_back({playerName, score, std::move(reply)});
 }
 
-bool FakeNet::answerRank(std::optional<engine::json::Json> reply) {
+bool FakeNet::answerRank(std::optional<ctr::screens::RankPost> reply) {
     if (answered_ >= rankPosts.size()) return false;
     auto handler = rankPosts[answered_++].reply;
     if (handler) handler(std::move(reply));

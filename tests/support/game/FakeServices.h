@@ -21,15 +21,15 @@ public:
     struct RankPost {
         std::string name;
         double score = 0;
-        Reply reply;
+        PostReply reply;
     };
 
     void notice(const std::string& playerName, Reply reply) override;
     void addnotice(int templateId, const std::vector<std::string>& args) override;
-    void addrank(const std::string& playerName, double score, Reply reply) override;
+    void addrank(const std::string& playerName, double score, PostReply reply) override;
 
     // Answers the oldest unanswered score post (nothing: a failed request); false when none waits.
-    bool answerRank(std::optional<engine::json::Json> reply);
+    bool answerRank(std::optional<ctr::screens::RankPost> reply);
 
     std::vector<std::string> noticeAsks;                          // player names polled
     std::vector<std::pair<int, std::vector<std::string>>> posts;  // milestones posted

@@ -1,6 +1,8 @@
 // The player controller's hooks into the outside services: analytics, sharing,
 // rewarded adverts and the rating prompt, and the configuration switches.
+#include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #include "app/controllers/init/SaveCycle.h"
 #include "app/controllers/notice/Notice.h"
@@ -92,10 +94,15 @@ void checkEvaluate() {
 
 namespace {
 bool& debugMode() {
-    static bool on = config::IS_INNER_DEBUG;
+    static bool on = debugModeAtStart();
     return on;
 }
 }  // namespace
+
+bool debugModeAtStart() {
+    const char* asked = std::getenv("WH_DEBUG");
+    return config::IS_INNER_DEBUG || (asked && std::string_view(asked) == "1");
+}
 
 bool isDebugMode() {
     return debugMode();

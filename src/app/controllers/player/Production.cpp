@@ -75,6 +75,8 @@ void produce(Workshop workshop, const std::string& key, int quantity) {
     std::optional<double> hours = chargedHours(save, workshop, key, quantity);
     if (!row || !row->require || !hours) return;
     if (mdl::checkRequireAll(save, *row->require, quantity) == 0) return;
+    // The bag never holds more stacks than its size: an order that would not fit is refused whole.
+    if (!mdl::checkAddItemList(save, "bag", {{key, static_cast<double>(quantity)}})) return;
     mdl::useRequireAll(save, *row->require, quantity);
     addTime(*hours, rules.waitKey, [key, quantity, rules] {
         mdl::GameSave& done = mdl::current();

@@ -176,7 +176,7 @@ void continueGame() {
         notice::push("loadgame", {*save.playerName});
         notice::start();
         if (auto reason = mdl::checkDeath(save)) {
-            if (auto* death = screens::screenAs<screens::DeathDialog>(showTop(screens::kDeathDialog))) {
+            if (auto* death = screens::screenAs<screens::DeathScreen>(showTop(screens::kDeathDialog))) {
                 death->setReason(*reason);
             }
         }
@@ -196,7 +196,7 @@ void tofinish() {
     }
     const double score = std::ceil(save.time.day * 24 + save.time.hour);
     const unsigned asked = generation();
-    net->addrank(playerName(), score, [asked](std::optional<engine::json::Json> reply) {
+    net->addrank(playerName(), score, [asked](std::optional<screens::RankPost> reply) {
         // The reply of an earlier game (left, ended or replaced meanwhile) is not this game's.
         if (asked != generation() || !init::isGameStarted()) return;
         auto& game = mdl::current();
@@ -214,20 +214,20 @@ void tofinish() {
             return;
         }
         game.finishGame = true;
-        if (const auto* body = engine::json::getObject(*reply, "body")) {
-            std::optional<std::string> id = engine::json::getString(*body, "id");
-            if (!id) {
-                if (auto number = engine::json::getInt(*body, "id")) id = std::to_string(*number);
-            }
-            if (id && !id->empty()) {
-                game.playerid = *id;
-                if (auto* store = mdl::store()) store->set(kPlayerIdKey, *id);
-            }
-        }
+        if (reply->id) rememberRankingId(*reply->id);
         // The posted mark must reach the stored game, or a reload would post again.
         init::autoSave();
         showEnd();
     });
+}
+
+void rememberRankingId(const std::string& id) {
+    mdl::current().playerid = id;
+    if (auto* store = mdl::store()) store->set(kPlayerIdKey, id);
+}
+
+void offerRankingId(const std::string& id) {
+    if (mdl::current().playerid.value_or("").empty()) rememberRankingId(id);
 }
 
 unsigned gameGeneration() {

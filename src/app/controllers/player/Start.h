@@ -28,6 +28,10 @@ void continueGame();
 // Posts the final score once per game and then shows the ending story; a failed
 // post asks whether to retry. The reply only counts for the game that asked.
 void tofinish();
+// Keeps the ranking id the server gave, in the game and under the storage key "PlayerID".
+void rememberRankingId(const std::string& id);
+// The ranking screen's id: kept as rememberRankingId does, but only while no id is known yet.
+void offerRankingId(const std::string& id);
 // Ends the game: the stored save is cleared and the cover shown.
 void finishGame();
 // Leaves to the cover with the stored save kept, written first when at home.
@@ -67,6 +71,9 @@ void adsSuccess();
 void checkEvaluate();
 // The in-game debug switch: the configuration's unless set otherwise (tests set it).
 bool isDebugMode();
+// Where the switch starts: on in the configuration's debug build, or when the environment holds
+// WH_DEBUG=1, so that a developer reaches the developer panel without a rebuild.
+bool debugModeAtStart();
 void setDebugMode(bool on);
 // The multi-language switch of the configuration.
 bool isMultiLanguage();

@@ -43,11 +43,13 @@ void coolDown(mdl::GameSave& save, const char* box, double hours) {
     *found->second.cd -= hours;
 }
 
-// The thief waiting at home must be fought: the forced fight panel.
+// The thief waiting at home must be fought: the forced fight panel, once. Hours that pass while
+// it is open (an item used in the bag panel beside it) leave it as it is: a second panel over it
+// would offer a second fight against the same thief.
 void offerRobber() {
     screens::DialogHost* host = screens::host();
-    if (!host) return;
-    if (auto* robber = screens::screenAs<screens::RobberDialog>(host->showDialog(screens::kRobberDialog))) {
+    if (!host || host->findDialog(screens::kRobberDialog)) return;
+    if (auto* robber = screens::screenAs<screens::RobberScreen>(host->showDialog(screens::kRobberDialog))) {
         robber->setFight(true);
     }
 }
@@ -79,7 +81,7 @@ std::string reasonText(const std::string& reason) {
 void openDeathScreen(const std::string& reason) {
     screens::DialogHost* host = screens::host();
     if (!host) return;
-    if (auto* death = screens::screenAs<screens::DeathDialog>(host->showTopDialog(screens::kDeathDialog))) {
+    if (auto* death = screens::screenAs<screens::DeathScreen>(host->showTopDialog(screens::kDeathDialog))) {
         death->setReason(reason);
     }
 }

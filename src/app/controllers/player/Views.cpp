@@ -36,7 +36,7 @@ void reportStolenGoods(mdl::GameSave& save) {
     mdl::addItemGet(save, "register", save.robber.stoled);
     if (screens::DialogHost* host = screens::host()) {
         if (auto* report =
-                screens::screenAs<screens::RobberDialog>(host->showDialog(screens::kRobberDialog))) {
+                screens::screenAs<screens::RobberScreen>(host->showDialog(screens::kRobberDialog))) {
             report->setFight(false);
         }
     }

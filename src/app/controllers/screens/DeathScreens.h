@@ -2,6 +2,7 @@
 // The death screen ("Dialog.DeathDialog", top layer) and the robber report
 // ("Dialog.RobberDialog", lower layer). The death screen's buttons call the
 // player controller (resurrect, newGame, share); the rules only set its reason.
+// The robber dialog's ways out call the rules of controllers/player/Robber.
 
 #include <string>
 
@@ -11,18 +12,18 @@ namespace ctr::screens {
 inline constexpr const char* kDeathDialog = "Dialog.DeathDialog";
 inline constexpr const char* kRobberDialog = "Dialog.RobberDialog";
 
-class DeathDialog {
+class DeathScreen {
 public:
-    virtual ~DeathDialog() = default;
+    virtual ~DeathScreen() = default;
     // Shows the reason's text: "frozen", "health", "hunger" or "thirsty".
-    virtual DeathDialog& setReason(const std::string& reason) = 0;
+    virtual DeathScreen& setReason(const std::string& reason) = 0;
 };
 
-class RobberDialog {
+class RobberScreen {
 public:
-    virtual ~RobberDialog() = default;
+    virtual ~RobberScreen() = default;
     // True: the forced fight panel; false: the report of stolen goods.
-    virtual RobberDialog& setFight(bool fight) = 0;
+    virtual RobberScreen& setFight(bool fight) = 0;
 };
 
 }  // namespace ctr::screens

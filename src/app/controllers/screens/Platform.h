@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controllers/screens/RankReplies.h"
 #include "app/util/sdkManager.h"
 #include "engine/core/Node.h"
 #include "engine/storage/Json.h"
@@ -107,8 +108,10 @@ public:
     virtual void notice(const std::string& playerName, Reply reply) = 0;
     // Posts a milestone by template id with its arguments in order; no reply.
     virtual void addnotice(int templateId, const std::vector<std::string>& args) = 0;
-    // Posts a survival score; the reply's body `id` is the device's ranking id.
-    virtual void addrank(const std::string& playerName, double score, Reply reply) = 0;
+    // The checked answer to a score; nothing when the request failed or could not be read.
+    using PostReply = std::function<void(std::optional<RankPost>)>;
+    // Posts a survival score; the answer's `id` is the device's ranking id.
+    virtual void addrank(const std::string& playerName, double score, PostReply reply) = 0;
 };
 
 // The network client; null until one is installed.

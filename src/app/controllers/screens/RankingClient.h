@@ -6,19 +6,19 @@
 #include <memory>
 #include <optional>
 
-#include "engine/storage/Json.h"
+#include "app/controllers/screens/RankReplies.h"
 
 namespace ctr::screens {
 
 class RankingClient {
 public:
-    // The decoded reply; nothing when the request failed or could not be decoded.
-    using Reply = std::function<void(std::optional<engine::json::Json>)>;
+    // The checked page; nothing when the request failed or could not be read.
+    using PageReply = std::function<void(std::optional<RankPage>)>;
 
     virtual ~RankingClient() = default;
-    // Asks for the rows of ranks begin to end (from 1); the reply's body holds `id`,
-    // `ownRank` and `data`. At most one call of reply, none when the request is lost.
-    virtual void getrank(int begin, int end, Reply reply) = 0;
+    // Asks for the rows of ranks begin to end (from 1). At most one call of reply, none when
+    // the request is lost.
+    virtual void getrank(int begin, int end, PageReply reply) = 0;
 };
 
 // The ranking client; null until one is installed.

@@ -50,6 +50,11 @@ Gates gatesOf(const staticData::TradeRow&) {
     return Gates{};
 }
 
+// Crop and brew rows name no gate today; the farm and the barrel still ask through the valid list.
+Gates gatesOf(const staticData::ProduceRow&) {
+    return Gates{};
+}
+
 bool isPlaceOpen(const GameSave& save, const staticData::Availability& available) {
     if (available.hasSeason) return false;
     if (available.science && !checkScience(save, *available.science)) return false;

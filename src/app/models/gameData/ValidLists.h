@@ -33,8 +33,9 @@ Gates gatesOf(const staticData::ScienceRow& row);
 Gates gatesOf(const staticData::CookRow& row);
 Gates gatesOf(const staticData::TrapRow& row);
 Gates gatesOf(const staticData::TradeRow& row);
+Gates gatesOf(const staticData::ProduceRow& row);
 
-// Recipes, sciences, cooking, trap and trade rows whose science is learned, event completed and
+// Recipes, sciences, cooking, trap, trade, crop and brew rows whose science is learned, event completed and
 // building owned (each only where the row names one).
 template <class Row>
 ValidList<Row> getValidList(const GameSave& save, const staticData::Table<Row>& table) {

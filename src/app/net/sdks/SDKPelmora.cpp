@@ -5,6 +5,7 @@
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/romData/SettingsSave.h"
 #include "app/net/sdks/PortalRequests.h"
+#include "app/util/PlainMarkup.h"
 #include "app/util/event.h"
 #include "app/util/util.h"
 #include "engine/core/Director.h"
@@ -199,7 +200,8 @@ void SDKPelmora::fail(const std::string& toast) {
 void SDKPelmora::toastMessage(const Json& reply) {
     if (std::optional<std::string> message = engine::json::getString(reply, "message");
         message && !message->empty()) {
-        ctr::notice::pushMessage(*message);
+        // The portal's words, not the game's: shown as text, never as markup.
+        ctr::notice::pushMessage(util::plainMarkup(*message));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/net/sdks/SDKUnityAds.h"
+#include "app/net/sdks/SdkSettings.h"
 #include "engine/native/BridgeMessage.h"
 #include "engine/storage/Json.h"
 
@@ -24,7 +25,8 @@ struct Share {
 
     bool hasImage = false;
     std::string imagePath;
-    std::string url;
+    // The maker's address from the start, so a share before checkImage() still sends a link.
+    std::string url = sdkcfg::kMakerSite;
 
     // On a phone; each missing field takes its default.
     void oneKeyShare(std::optional<std::string> title = std::nullopt,

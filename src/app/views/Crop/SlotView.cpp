@@ -1,6 +1,7 @@
 #include "app/views/Crop/SlotView.h"
 
 #include "app/models/gameData/Current.h"
+#include "app/models/gameData/ValidLists.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
@@ -52,10 +53,9 @@ void SlotView::rebuild() {
     list->removeAllItems();
     const staticData::Registry& data = staticData::get();
     const bool crops = family_.table == SlotTable::Crop;
-    // Crop and brew rows name no gates: every row of the table is offered.
-    const auto& rows = crops ? data.crop : data.alco;
+    const auto open = mdl::getValidList(mdl::current(), crops ? data.crop : data.alco);
     for (const std::string& key : data.sortOf(crops ? "CROP" : "ALCO")) {
-        if (!rows.contains(key)) continue;
+        if (!open.contains(key)) continue;
         auto row = getApp().createViewAs<SlotItem>(family_.rowScreen);
         if (!row) continue;
         row->setKey(key);

@@ -2,20 +2,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 
 namespace views {
 
-std::optional<long> parseDebugAmount(std::string_view text) {
+long parseDebugAmount(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    if (text.empty()) return std::nullopt;
-    long value = 0;
-    for (char c : text) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-        // Past the cap the rest of the digits cannot bring it back: stop growing.
-        value = std::min(kMaxDebugAmount + 1, value * 10 + (c - '0'));
-    }
-    return std::min(value, kMaxDebugAmount);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    // Too large to hold is still a number: the cap takes it.
+    if (ec == std::errc::result_out_of_range && end == text.data() + text.size())
+        return text.front() == '-' ? 0 : kMaxDebugAmount;
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || std::isnan(value)) return 1;
+    return static_cast<long>(std::clamp(std::floor(value), 0.0, static_cast<double>(kMaxDebugAmount)));
 }
 
 std::optional<int> parseDebugSlot(std::string_view text) {

@@ -1,6 +1,5 @@
 #include "app/views/Debug/DebugItem.h"
 
-#include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Items.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
@@ -37,13 +36,9 @@ void DebugItem::onClick() {
             }
     }
     auto* numField = ui<engine::ui::TextField>("Num");
-    const auto amount = parseDebugAmount(numField ? numField->string() : std::string());
-    if (!amount) {
-        ctr::notice::pushMessage(std::string("Amount: a whole number from 0 to 99999"));
-        return;
-    }
-    if (*amount == 0) return;
-    ctr::player::addBagItem(key, static_cast<double>(*amount));
+    const long amount = parseDebugAmount(numField ? numField->string() : std::string());
+    if (amount == 0) return;
+    ctr::player::addBagItem(key, static_cast<double>(amount));
     event::dispatch("onItemChange");
 }
 

@@ -48,6 +48,7 @@ int clampToInt(int64_t n) {
 
 void CompleteDialog::onCreate() {
     addEvent("onBuildData");
+    addEvent("onItemChange");
     addEvent("onLanguage");
 }
 
@@ -123,7 +124,9 @@ void CompleteDialog::onChangeValue(int value) {
 void CompleteDialog::onOK() {
     if (!key_) return;
     const mdl::GameSave& save = mdl::current();
-    if (!mdl::checkAddItem(save, "bag", *key_)) {
+    // The whole order must find room: non-stacking goods take a slot each, and the bag may have
+    // filled since the maximum was drawn.
+    if (!mdl::checkAddItemList(save, "bag", {{*key_, static_cast<double>(num_)}})) {
         ctr::notice::pushMessageKey("bagfull");
         return;
     }

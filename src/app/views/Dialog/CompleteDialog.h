@@ -4,13 +4,15 @@
 // quantity picker, what that quantity needs against the bag and the storage
 // bin, and the hours the workshop charges for it. Produce tests the bag's room
 // and the needs, then hands the quantity to the opener; the dialog stays open
-// through any number of orders and follows the boxes on "onBuildData".
+// through any number of orders and follows the boxes on "onBuildData" and
+// "onItemChange" (the bottom bar still reaches the equipment screen, whose
+// changes would otherwise leave a stale maximum behind).
 //
 // Layout nodes: `ly`, `BG` (touch-taking backdrops), `Panel_5`, the plate `FileNode_1` with
 // `Text_13` and `btnClose` ("onClose"), `Desc`, `Num` (Common.NumUpDown), `btnOK` ("onOK"),
 // `Numtxt` (hidden), `Text_2_0`, `Require` (RichText), `Text_3`, `Time`, `TypeDesc`, `Type`,
 // `effect`, `TableView` (grid of property chips). Ranges "show", "close".
-// Events: "onBuildData", "onLanguage".
+// Events: "onBuildData", "onItemChange", "onLanguage".
 
 #include <any>
 #include <functional>
@@ -27,7 +29,8 @@ public:
     static constexpr mvc::Resource<CompleteDialog> RESOURCE_FILENAME{"Dialog.CompleteDialog"};
     static constexpr const char* kScreen = "Dialog.CompleteDialog";
     static void describe(mvc::Methods<CompleteDialog> m) {
-        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onBuildData), WH_EVENT(onLanguage));
+        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onBuildData), WH_EVENT(onItemChange),
+              WH_EVENT(onLanguage));
     }
 
     // The product (a recipe key of the workshop's table); draws for quantity 1.
@@ -44,11 +47,12 @@ protected:
     void onEnterView() override;
 
 private:
-    // Room for one more stack or slot, then the needs of the quantity; then the listener.
+    // Room in the bag for the whole order, then the needs of the quantity; then the listener.
     void onOK();
     // The close button: nothing of its own; the view base fades the dialog out.
     void onClose() {}
     void onBuildData(engine::EventCustom&, const std::any&) { buildData(); }
+    void onItemChange(engine::EventCustom&, const std::any&) { buildData(); }
     void onLanguage(engine::EventCustom&, const std::any&) { languagePass(); }
     // Headings, and with a key its title, description and everything buildData draws.
     void languagePass();

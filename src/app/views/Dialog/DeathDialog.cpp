@@ -48,7 +48,7 @@ void DeathDialog::texts() {
     lang::setText(ui("btnNewGame"), uiText("restart"));
 }
 
-ctr::screens::DeathDialog& DeathDialog::setReason(const std::string& reason) {
+ctr::screens::DeathScreen& DeathDialog::setReason(const std::string& reason) {
     const lang::LangText* text = staticData::get().value.deathReason.find(reason);
     lang::setText(ui("Reason"), text ? lang::Text(*text) : lang::Text(reason));
     return *this;

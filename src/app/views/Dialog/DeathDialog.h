@@ -22,7 +22,7 @@
 
 namespace views {
 
-class DeathDialog : public mvc::ViewBase, public ctr::screens::DeathDialog {
+class DeathDialog : public mvc::ViewBase, public ctr::screens::DeathScreen {
 public:
     static constexpr mvc::Resource<DeathDialog> RESOURCE_FILENAME{"Dialog.DeathDialog"};
     static void describe(mvc::Methods<DeathDialog> m) {
@@ -30,7 +30,7 @@ public:
               WH_CALLBACK(onDeathShare), WH_EVENT(onLanguage), WH_EVENT(onDeathShareSuccess));
     }
 
-    ctr::screens::DeathDialog& setReason(const std::string& reason) override;
+    ctr::screens::DeathScreen& setReason(const std::string& reason) override;
     // Opens a screen in the screen's own layer, remembered under its name.
     std::shared_ptr<mvc::View> showTopDialog(const std::string& name);
     // Closes the remembered dialog of the name; nothing when none.

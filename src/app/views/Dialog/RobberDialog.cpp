@@ -1,9 +1,7 @@
 #include "app/views/Dialog/RobberDialog.h"
 
-#include "app/controllers/fight/FightApi.h"
-#include "app/controllers/player/Items.h"
+#include "app/controllers/player/Robber.h"
 #include "app/controllers/screens/DialogHost.h"
-#include "app/models/gameData/Current.h"
 #include "app/util/lang.h"
 #include "app/util/util.h"
 #include "app/views/Common/ItemGetList.h"
@@ -26,7 +24,7 @@ void RobberDialog::texts() {
     lang::setText(ui("btnFight"), uiText("fight"));
 }
 
-ctr::screens::RobberDialog& RobberDialog::setFight(bool fight) {
+ctr::screens::RobberScreen& RobberDialog::setFight(bool fight) {
     if (auto* face = ui("layFight")) face->setVisible(fight);
     if (auto* face = ui("layRobber")) face->setVisible(!fight);
     if (auto* list = ui<ItemGetList>("ItemList")) {
@@ -39,7 +37,6 @@ ctr::screens::RobberDialog& RobberDialog::setFight(bool fight) {
 bool RobberDialog::leave() {
     if (leaving_ || isClosing()) return false;
     leaving_ = true;
-    mdl::current().robber.waiting = false;
     util::playClose(*this);
     return true;
 }
@@ -47,14 +44,14 @@ bool RobberDialog::leave() {
 void RobberDialog::onFight() {
     if (!leave()) return;
     // A strip over the register box empties it when it goes, 0.2 s from now, when the fight may
-    // already have put the thief's loot there: the box is emptied now and the strip let go of it.
+    // already have put the thief's loot there: the strip lets go of the box now.
     if (auto* list = ui<ItemGetList>("ItemList")) list->setBox(std::string());
-    ctr::player::clearRegister();
-    if (auto* fight = ctr::fight::controller()) fight->tofightRobber();
+    ctr::player::fightRobber();
 }
 
 void RobberDialog::onOK() {
     if (!leave()) return;
+    ctr::player::dismissRobber();
     if (auto* host = ctr::screens::host()) host->onBagHide();
 }
 

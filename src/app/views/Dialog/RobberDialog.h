@@ -3,9 +3,9 @@
 // against the thief waiting at home) and the report of goods stolen while the
 // player was away (read-only over the register box; Accept, after which they are
 // gone). The bag panel shows beside it; there is no close control. Every way out
-// sends the thief away (one of the few screens that write the save). Fight
-// empties the register box at once, so the thief's loot, put there after the
-// fight, is never swept away by this dialog's leaving.
+// asks the rules to send the thief away; Fight has them empty the register box
+// at once, so the thief's loot, put there after the fight, is never swept away
+// by this dialog's leaving.
 //
 // Layout nodes: `ly`, `BG`, `Panel_1` (body), plate `FileNode_1` (`Text_13`,
 // `btnClose`, hidden), `layFight` with `Desc1` and `btnFight` ("onFight"),
@@ -19,14 +19,14 @@
 
 namespace views {
 
-class RobberDialog : public mvc::ViewBase, public ctr::screens::RobberDialog {
+class RobberDialog : public mvc::ViewBase, public ctr::screens::RobberScreen {
 public:
     static constexpr mvc::Resource<RobberDialog> RESOURCE_FILENAME{"Dialog.RobberDialog"};
     static void describe(mvc::Methods<RobberDialog> m) {
         m.add(WH_CALLBACK(onFight), WH_CALLBACK(onOK), WH_EVENT(onLanguage));
     }
 
-    ctr::screens::RobberDialog& setFight(bool fight) override;
+    ctr::screens::RobberScreen& setFight(bool fight) override;
     // Fight: the thief goes, the dialog closes and the fight against him starts.
     void onFight();
     // Accept: the report closes with the bag panel; the stolen goods are gone.
@@ -39,7 +39,7 @@ protected:
 private:
     void onLanguage(engine::EventCustom&, const std::any&) { texts(); }
     void texts();
-    // Sends the thief away and starts the close fade, once; false when already leaving.
+    // Starts the close fade, once; false when already leaving.
     bool leave();
 
     bool leaving_ = false;

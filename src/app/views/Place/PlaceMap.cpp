@@ -27,7 +27,6 @@ namespace views {
 namespace {
 
 constexpr const char* kWarningDialog = "Dialog.WarningDialog";
-constexpr const char* kRoadDot = "images/place/path.png";
 // The map's frame in the scroll view's container: its scale, its place and the container's size.
 constexpr float kScale = 1.5f;
 constexpr engine::Vec2 kOffset{-300, 10};
@@ -35,8 +34,6 @@ constexpr engine::Size kInner{2280, 1620};
 // Seconds of an animated scroll, and of each wait of a reveal.
 constexpr double kScrollSeconds = 1;
 constexpr double kRevealWait = 1;
-// Map units between two dots of a road.
-constexpr float kDotGap = 30;
 
 engine::Vec2 positionOf(const std::string& key) {
     const staticData::PlaceRow* place = staticData::get().place.find(key);
@@ -62,16 +59,13 @@ bool isCreated(const std::string& key) {
 // One reveal pass. It works on the map only while the map is shown: a pass whose map went
 // (another main view came) stops at its next step, and the places it had not reached yet are
 // revealed on the map's next visit.
-async::Flow revealPass(std::weak_ptr<engine::Node> alive, PlaceMap* map, std::vector<std::string> order,
-                       std::string home) {
-    bool revealed = false;
+async::Flow revealPass(std::weak_ptr<engine::Node> alive, PlaceMap* map, std::vector<std::string> order) {
     for (const std::string& key : order) {
         if (!alive.lock()) co_return;
         if (!mdl::getPlaceValidList(mdl::current(), staticData::get().place).contains(key) || isCreated(key))
             continue;
         // Flagged before anything is shown, so that no other pass takes the same place.
         mdl::current().place.places[key].created = true;
-        revealed = true;
         map->scrollto(key, false);
         co_await async::delay(kRevealWait);
         if (!alive.lock()) co_return;
@@ -81,8 +75,6 @@ async::Flow revealPass(std::weak_ptr<engine::Node> alive, PlaceMap* map, std::ve
         map->storeMarker(key);
     }
     if (!alive.lock()) co_return;
-    // Back to where the player stands, so that he sees where he is among the new places.
-    if (revealed) map->scrollto(home, false);
     map->setLock(false);
     ctr::guide::onEnterView(PlaceMap::kScreen, *map);
 }
@@ -144,9 +136,7 @@ std::shared_ptr<PlacePoint> PlaceMap::makeMarker(const std::string& key) {
     marker->setKey(key);
     const engine::Vec2 at = positionOf(key);
     marker->setPosition(at);
-    // Northern markers stand in front: the names hanging below them stay readable over the
-    // pictures of the places to their south (given to addChild, which sets the order itself).
-    ground->addChild(marker, static_cast<int>(std::lround(at.y)));
+    ground->addChild(marker);
     return marker;
 }
 
@@ -155,7 +145,6 @@ void PlaceMap::revealMarker(const std::string& key) {
         marker->play("create");
         pending_[key] = marker;
     }
-    drawRoads();
 }
 
 void PlaceMap::storeMarker(const std::string& key) {
@@ -178,7 +167,6 @@ void PlaceMap::refresh() {
             marker->play("idle");
         }
     }
-    drawRoads();
     scrollto(here, true);
     if (!me_) {
         me_ = getApp().createViewAs<PlaceMe>(PlaceMe::kScreen);
@@ -193,7 +181,7 @@ void PlaceMap::onRefreshPlaceMap() {
     setLock(true);
     std::weak_ptr<engine::Node> alive = nodePtr();
     std::vector<std::string> order = staticData::get().sortOf("PLACE");
-    async::create([alive, this, order, here = city()]() { return revealPass(alive, this, order, here); });
+    async::create([alive, this, order]() { return revealPass(alive, this, order); });
 }
 
 void PlaceMap::setLock(bool locked) {
@@ -218,37 +206,6 @@ void PlaceMap::gotoPlace(const std::string& key) {
 engine::Node* PlaceMap::getPlaceNode(const std::string& key) {
     auto found = placeNode_.find(key);
     return found == placeNode_.end() ? nullptr : found->second.get();
-}
-
-std::size_t PlaceMap::roadDots() const {
-    const engine::Node* roads = ui("Bottom");
-    return roads ? roads->children().size() : 0;
-}
-
-void PlaceMap::drawRoads() {
-    engine::Node* roads = ui("Bottom");
-    if (!roads) return;
-    roads->removeAllChildren();
-    const auto open = mdl::getPlaceValidList(mdl::current(), staticData::get().place);
-    const auto shown = [&open](const std::string& key) { return open.contains(key) && isCreated(key); };
-    for (const staticData::PlaceLink& link : staticData::get().placeLink) {
-        if (!shown(link.a) || !shown(link.b)) continue;
-        const engine::Vec2 from = positionOf(link.a);
-        const engine::Vec2 to = positionOf(link.b);
-        const float length = std::hypot(to.x - from.x, to.y - from.y);
-        const int dots = std::max(1, static_cast<int>(length / kDotGap));
-        // The dots stop short of the markers, whose pictures cover the ends.
-        for (int i = 1; i < dots; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(dots);
-            if (t * length < 70 || (1 - t) * length < 70) continue;
-            auto dot = std::make_shared<engine::ui::Image>();
-            dot->loadTexture(kRoadDot);
-            dot->setContentSize({14, 14});
-            dot->setAnchorPoint({0.5f, 0.5f});
-            dot->setPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-            roads->addChild(dot);
-        }
-    }
 }
 
 void PlaceMap::onTestPosition(engine::Node* sender, std::optional<int>, const std::string*) {

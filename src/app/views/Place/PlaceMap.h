@@ -1,12 +1,14 @@
 #pragma once
 // The world map, a main view: a picture to drag in both directions with a marker per place found
-// so far, the roads between them, the player's marker, the evening and night tints and, after
-// dark, eyes glowing here and there. Places that have become reachable are revealed one by one
-// while the map is locked. The first visit in a game shows the one-time warning.
+// so far (no line joins two markers: the travel links are not drawn), the player's marker, the
+// evening and night tints and, after dark, eyes glowing here and there. Places that have become
+// reachable are revealed one by one while the map is locked; the view stays on the last one. The
+// first visit in a game shows the one-time warning.
 //
 // Layout nodes: `Panel`, `ScrollView`, `Scale` (the map's frame in map coordinates), `Map`,
-// `Evening`, `Night`, `Bottom` (roads), `Ground` (markers), `Top` (the player's marker; takes
-// every tap while locked), `NightLay` (eyes); `Bottom`, `Ground` and `Top` call "onTestPosition".
+// `Evening`, `Night`, `Bottom` (an empty layer), `Ground` (markers, in the order of the place
+// table's sort list), `Top` (the player's marker; takes every tap while locked), `NightLay` (eyes);
+// `Bottom`, `Ground` and `Top` call "onTestPosition".
 // Ranges 'tonight', 'today', 'toevening', 'day', 'night', 'evening'.
 // Events: "onGoto", "onPlayerData", "onRefreshPlaceMap", "onSound", "onFullDialog".
 
@@ -58,8 +60,6 @@ public:
     int dayPart() const { return time_; }
     // Seconds between two eyes; -1 while none come.
     double eyeInterval() const { return eye_; }
-    // The road dots standing between found places.
-    std::size_t roadDots() const;
     // A reveal's steps: the marker fades in on the ground, then, a second later, it is stored
     // where the tutorial finds it.
     void revealMarker(const std::string& key);
@@ -84,8 +84,6 @@ private:
     void spawnEyes(float seconds);
     // A marker of the place on the ground layer, stored once it has appeared.
     std::shared_ptr<PlacePoint> makeMarker(const std::string& key);
-    // The roads between the found places, drawn anew.
-    void drawRoads();
     // The place the player stands on (home when the save names no place).
     std::string city() const;
 

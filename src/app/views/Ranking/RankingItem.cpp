@@ -2,21 +2,29 @@
 
 #include "app/util/lang.h"
 #include "app/views/Home/UiText.h"
+#include "app/views/Ranking/RankTexts.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace views {
 
+namespace {
+// The smallest size a long name is drawn at before it is cut.
+constexpr float kLeastNameSize = 24;
+}  // namespace
+
 void RankingItem::onCreate() {
     addEvent("onLanguage");
+    if (auto* name = ui<engine::ui::Label>("Name")) nameSize_ = name->fontSize();
 }
 
-void RankingItem::setData(const RankRow& row) {
+void RankingItem::setData(const ctr::screens::RankRow& row) {
     row_ = row;
     show();
 }
 
 void RankingItem::show() {
-    lang::setText(ui("Name"), row_.name);
+    if (auto* name = ui<engine::ui::Label>("Name")) fitText(*name, row_.name, nameSize_, kLeastNameSize);
     lang::setText(ui("Num"), std::to_string(row_.rank));
     lang::setText(ui("Time"), survivalTime(row_.time, uiText("dayDesc"), uiText("hourDesc")));
     if (auto* flag = ui<engine::ui::Image>("Area")) {

@@ -1,13 +1,13 @@
 #pragma once
 // One ranking row: flag, rank, name and survival time in days and hours; the
-// time words follow a change of language.
+// time words follow a change of language. A long name is fitted into its box.
 //
 // Layout nodes: `Layout` (root, 690 x 134), `Image_1`, `Area`, `Num`, `Name`, `Time`.
 // Events: "onLanguage".
 
 #include <any>
 
-#include "app/views/Ranking/RankReply.h"
+#include "app/controllers/screens/RankReplies.h"
 #include "packages/mvc/Methods.h"
 #include "packages/mvc/ViewBase.h"
 
@@ -21,9 +21,9 @@ public:
     static void describe(mvc::Methods<RankingItem> m) { m.add(WH_EVENT(onLanguage)); }
 
     // Shows a checked ranking row.
-    void setData(const RankRow& row);
+    void setData(const ctr::screens::RankRow& row);
     // The row shown.
-    const RankRow& data() const { return row_; }
+    const ctr::screens::RankRow& data() const { return row_; }
 
 protected:
     void onCreate() override;
@@ -32,7 +32,8 @@ private:
     void onLanguage(engine::EventCustom&, const std::any&) { show(); }
     void show();
 
-    RankRow row_;
+    ctr::screens::RankRow row_;
+    float nameSize_ = 0;  // the layout's font size of `Name`
 };
 
 }  // namespace views

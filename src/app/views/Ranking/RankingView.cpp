@@ -1,8 +1,9 @@
 #include "app/views/Ranking/RankingView.h"
 
+#include <algorithm>
+
+#include "app/controllers/player/Start.h"
 #include "app/controllers/screens/RankingClient.h"
-#include "app/models/gameData/Current.h"
-#include "app/models/gameData/SaveStore.h"
 #include "app/util/lang.h"
 #include "app/util/util.h"
 #include "app/views/Home/UiText.h"
@@ -14,7 +15,6 @@ namespace views {
 
 namespace {
 constexpr float kNearEnd = -80;
-constexpr const char* kPlayerIdKey = "PlayerID";
 }  // namespace
 
 void RankingView::onEnterView() {
@@ -60,7 +60,7 @@ void RankingView::appendList() {
         if (self.lock()) fail(request);
     });
     client->getrank(curIdx_, curIdx_ + kPageLength - 1,
-                    [this, alive, request](std::optional<engine::json::Json> reply) {
+                    [this, alive, request](std::optional<ctr::screens::RankPage> reply) {
                         if (auto on = alive.lock(); on && *on) onReply(request, std::move(reply));
                     });
 }
@@ -73,18 +73,17 @@ void RankingView::fail(unsigned request) {
     showTips("rank_fail");
 }
 
-void RankingView::onReply(unsigned request, std::optional<engine::json::Json> reply) {
+void RankingView::onReply(unsigned request, std::optional<ctr::screens::RankPage> reply) {
     if (request != request_ || !loading_ || !node().parent()) return;
     if (!reply) {
         fail(request);
         return;
     }
-    page_ = readRankPage(*reply, kPageLength);
-    mdl::GameSave& save = mdl::current();
-    if (page_.id && save.playerid.value_or("").empty()) {
-        save.playerid = *page_.id;
-        if (auto* store = mdl::store()) store->set(kPlayerIdKey, *page_.id);
-    }
+    page_ = std::move(*reply);
+    // The client was asked for a page: a longer one is not shown beyond it.
+    if (page_.rows.size() > kPageLength) page_.rows.resize(kPageLength);
+    page_.received = std::min<std::size_t>(page_.received, kPageLength);
+    if (page_.id) ctr::player::offerRankingId(*page_.id);
     if (page_.own && !ownShowed_) {
         ownShowed_ = true;
         if (auto row = getApp().createViewAs<RankingItem>(RankingItem::kScreen); row && ui("Person")) {
@@ -99,7 +98,10 @@ void RankingView::onReply(unsigned request, std::optional<engine::json::Json> re
 void RankingView::addRow(unsigned request, std::size_t next) {
     if (request != request_) return;
     if (next >= page_.rows.size()) {
-        scrollEnable_ = !page_.rows.empty();
+        // Rows the client could not read still took their ranks.
+        if (page_.received > page_.rows.size())
+            curIdx_ += static_cast<int>(page_.received - page_.rows.size());
+        scrollEnable_ = page_.received > 0;
         loading_ = false;
         ++request_;  // the page is in: its time-out no longer applies
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // The online ranking of survival times, ten ranks a page as the player scrolls
 // near the end, with the player's own row below the list. A failed or timed-out
-// page ends the loading with a message; a reply after closing is dropped.
+// page ends the loading with a message; a reply after closing is dropped. The
+// next page starts after every row the server sent, read or not.
 //
 // Layout nodes: `BG`, `Ranking` with `Text_13` and `btnClose` ("onClose"), `Panel_2` with
 // `Text_9`, `Text_1`, `Text_2`; `List`, `Person`, `Tips` (loading and failure text).
@@ -9,8 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/views/Ranking/RankReply.h"
-#include "engine/storage/Json.h"
+#include "app/controllers/screens/RankReplies.h"
 #include "packages/mvc/Methods.h"
 #include "packages/mvc/ViewBase.h"
 
@@ -42,7 +42,7 @@ protected:
 private:
     void onClose() {}
     // A reply for the request numbered `request`.
-    void onReply(unsigned request, std::optional<engine::json::Json> reply);
+    void onReply(unsigned request, std::optional<ctr::screens::RankPage> reply);
     // Adds row `next` of the page, then the next a frame later.
     void addRow(unsigned request, std::size_t next);
     // Loading ended without a page: the failure text.
@@ -54,7 +54,7 @@ private:
     bool loading_ = false;
     bool ownShowed_ = false;
     unsigned request_ = 0;  // the request under way; an older one's reply is dropped
-    RankPage page_;
+    ctr::screens::RankPage page_;
     // Late callbacks find it gone with the screen.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -9,7 +9,8 @@ namespace views {
 
 bool allResearchLearned(const mdl::GameSave& save) {
     for (const auto& entry : staticData::get().science) {
-        if (!entry.row.hide && !mdl::checkScience(save, entry.key)) return false;
+        // Hidden entries count too: they come by gifts in play (the bag's size among them).
+        if (!mdl::checkScience(save, entry.key)) return false;
     }
     return true;
 }

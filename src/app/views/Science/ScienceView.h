@@ -21,7 +21,7 @@ protected:
     void afterRebuild(bool listedAny) override;
 };
 
-// Whether every research entry the mural offers (every SCIENCE row but the hidden ones) is learned.
+// Whether every SCIENCE row, hidden ones included, is learned.
 bool allResearchLearned(const mdl::GameSave& save);
 
 }  // namespace views

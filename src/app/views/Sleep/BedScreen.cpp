@@ -40,6 +40,7 @@ int wholeHour() {
 
 void BedScreen::onCreate() {
     addEvent("onBuildData");
+    addEvent("onItemChange");
     addEvent("onLanguage");
 }
 
@@ -124,7 +125,13 @@ void BedScreen::showClock() {
 void BedScreen::onSleep() {
     auto* picker = ui<NumUpDown>("Time");
     if (!picker) return;
-    ctr::player::sleep(picker->getValue(), woodOn());
+    const int hours = picker->getValue();
+    if (woodOn() && (!bed().require || mdl::checkRequireAll(mdl::current(), *bed().require, hours) <= 0)) {
+        ctr::notice::pushMessageKey("nowood");
+        refresh(false);
+        return;
+    }
+    ctr::player::sleep(hours, woodOn());
     refresh(false);
 }
 

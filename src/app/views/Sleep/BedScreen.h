@@ -9,7 +9,8 @@
 // `Text_1`, `wakeTime`, `Text_2_0_1`, `level`, `Time` (Common.NumUpDown),
 // `itemGet`, `itemGet_1` (RichText), `Text_2`, `Require` (RichText), `CheckWood`
 // (check box -> "onCheckWood"), `Time_0`, `Text_2_0_0`, `btnList` (Common.ListButton).
-// Events: "onBuildData", "onLanguage". No animations.
+// Events: "onBuildData", "onItemChange" (wood dropped from the bag panel beside the
+// screen), "onLanguage". No animations.
 
 #include <any>
 #include <optional>
@@ -21,12 +22,14 @@ namespace views {
 class BedScreen : public mvc::ViewBase {
 public:
     static void describe(mvc::Methods<BedScreen> m) {
-        m.add(WH_CALLBACK(onClose), WH_CALLBACK(onCheckWood), WH_EVENT(onBuildData), WH_EVENT(onLanguage));
+        m.add(WH_CALLBACK(onClose), WH_CALLBACK(onCheckWood), WH_EVENT(onBuildData), WH_EVENT(onItemChange),
+              WH_EVENT(onLanguage));
     }
     // The most hours one sleep may last.
     static constexpr int kMostHours = 10;
 
-    // The row's sleep button: the picker's hours, with the fire when it is switched on.
+    // The row's sleep button: the picker's hours, with the fire when it is switched on; a fire
+    // the wood at hand no longer pays for is refused with a toast.
     void onSleep();
     // The row's level-up button: the bed's level-up confirmation.
     void onUpgrade();
@@ -42,6 +45,7 @@ private:
     // The switch turned on or off: the wood is checked again, with a toast when there is none.
     void onCheckWood() { refresh(true); }
     void onBuildData(engine::EventCustom&, const std::any&) { refresh(false); }
+    void onItemChange(engine::EventCustom&, const std::any&) { refresh(false); }
     void onLanguage(engine::EventCustom&, const std::any&) { languagePass(); }
     // The headers and the title, then a refresh.
     void languagePass();

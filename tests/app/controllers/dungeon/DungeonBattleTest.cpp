@@ -171,7 +171,7 @@ TEST_F(DungeonBattle, BeatingTheFinalBossOnFloorOneHundredEndsTheGame) {
         << "his loot is offered, not left to be wiped";
     EXPECT_TRUE(mdl::getItem(game.save(), "register", "gold"));
 
-    ASSERT_TRUE(game.net->answerRank(engine::json::Json{{"body", {{"id", "9"}}}}));
+    ASSERT_TRUE(game.net->answerRank(ctr::screens::RankPost{"9"}));
     EXPECT_EQ(game.save().finishGame, true);
     EXPECT_TRUE(game.scene().findDialog(ctr::screens::kEndDialog));
 }

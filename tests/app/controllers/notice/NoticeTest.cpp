@@ -29,7 +29,7 @@ public:
     void addnotice(int templateId, const std::vector<std::string>& args) override {
         posted.emplace_back(templateId, args);
     }
-    void addrank(const std::string&, double, Reply) override {}
+    void addrank(const std::string&, double, PostReply) override {}
 
     // Answers the waiting poll with notice texts, or with nothing (a failed request).
     void answer(std::optional<std::vector<std::string>> texts) {

@@ -133,7 +133,7 @@ TEST(Start, TheFinalScoreIsPostedOnceAndItsReplyIsStoredAndSaved) {
     EXPECT_EQ(game.net->rankPosts[0].score, 83);
     EXPECT_EQ(game.net->rankPosts[0].name, "Ann");
     const int writes = game.store.writes(kSave);
-    ASSERT_TRUE(game.net->answerRank(Json{{"body", {{"id", "77"}}}}));
+    ASSERT_TRUE(game.net->answerRank(ctr::screens::RankPost{"77"}));
     EXPECT_EQ(game.save().finishGame, true);
     EXPECT_EQ(game.save().playerid, "77");
     EXPECT_EQ(game.store.get("PlayerID"), "77");
@@ -146,13 +146,27 @@ TEST(Start, TheFinalScoreIsPostedOnceAndItsReplyIsStoredAndSaved) {
     EXPECT_EQ(game.net->rankPosts.size(), 1u) << "posted once per game";
 }
 
+TEST(Start, TheScoreKeepsTheServersIdAndTheRankingScreenOnlyAFirstOne) {
+    AtTheEnd end;
+    auto& game = end.game;
+    game.save().playerid = "";
+    ctr::player::offerRankingId("r1");
+    EXPECT_EQ(game.save().playerid, "r1");
+    EXPECT_EQ(game.store.get("PlayerID"), "r1");
+    ctr::player::offerRankingId("r2");
+    EXPECT_EQ(game.save().playerid, "r1") << "a known id stays";
+    ctr::player::rememberRankingId("s3");
+    EXPECT_EQ(game.save().playerid, "s3") << "the score's answer always counts";
+    EXPECT_EQ(game.store.get("PlayerID"), "s3");
+}
+
 TEST(Start, AScoreReplyForAGameThatWasLeftIsDropped) {
     AtTheEnd end;
     auto& game = end.game;
     ctr::player::tofinish();
     ctr::player::exitToCover();
     ctr::player::continueGame();
-    ASSERT_TRUE(game.net->answerRank(Json{{"body", {{"id", "77"}}}}));
+    ASSERT_TRUE(game.net->answerRank(ctr::screens::RankPost{"77"}));
     EXPECT_FALSE(game.save().finishGame.value_or(false));
     EXPECT_EQ(game.store.get("PlayerID"), "");
     EXPECT_FALSE(game.scene().findDialog(scr::kEndDialog));

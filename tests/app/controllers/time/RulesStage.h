@@ -112,17 +112,17 @@ public:
     }
 };
 
-class FakeDeath : public mvc::ViewBase, public ctr::screens::DeathDialog {
+class FakeDeath : public mvc::ViewBase, public ctr::screens::DeathScreen {
 public:
-    DeathDialog& setReason(const std::string& reason) override {
+    DeathScreen& setReason(const std::string& reason) override {
         screenLog().deaths.push_back(reason);
         return *this;
     }
 };
 
-class FakeRobber : public mvc::ViewBase, public ctr::screens::RobberDialog {
+class FakeRobber : public mvc::ViewBase, public ctr::screens::RobberScreen {
 public:
-    RobberDialog& setFight(bool fight) override {
+    RobberScreen& setFight(bool fight) override {
         screenLog().robbers.push_back(fight);
         return *this;
     }
@@ -167,7 +167,7 @@ public:
     void addnotice(int templateId, const std::vector<std::string>& args) override {
         posted.emplace_back(templateId, args);
     }
-    void addrank(const std::string&, double, Reply) override {}
+    void addrank(const std::string&, double, PostReply) override {}
 
     std::vector<std::pair<int, std::vector<std::string>>> posted;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RulesStage.h"
+#include "app/controllers/player/Robber.h"
 #include "app/controllers/player/Start.h"
 #include "app/controllers/player/Time.h"
 #include "app/models/gameData/Boxes.h"
@@ -108,15 +109,32 @@ TEST_F(TimeTest, CropsRestInWinterWhileBrewsFerment) {
     EXPECT_DOUBLE_EQ(grown("alco"), 4);
 }
 
-TEST_F(TimeTest, AThiefWaitingAtHomeIsOfferedOnEveryCall) {
+TEST_F(TimeTest, OneRobberDialogAndOneFightPerThief) {
     game().robber.waiting = true;
     addTime(1);
-    addTime(1);
-    EXPECT_EQ(screens().robbers, (std::vector<bool>{true, true}));
+    addTime(0.3);  // a repair item used in the bag panel beside the open dialog
+    EXPECT_EQ(screens().robbers, (std::vector<bool>{true})) << "no second dialog over the first";
 
-    game().place.curCity = "river";
+    mdl::addItem(game(), "register", "wood", 2);
+    EXPECT_TRUE(ctr::player::fightRobber());
+    EXPECT_FALSE(game().robber.waiting);
+    EXPECT_TRUE(game().box["register"].things.empty()) << "emptied before the fight's loot comes";
+    EXPECT_FALSE(ctr::player::fightRobber()) << "a stale Fight starts no second fight";
+    EXPECT_EQ(fight->robberFights, 1);
+
+    // Once the dialog is gone, the next thief has his own.
+    ctr::screens::host()->closeDialog(ctr::screens::kRobberDialog);
+    game().robber.waiting = true;
     addTime(1);
     EXPECT_EQ(screens().robbers.size(), 2u);
+    ctr::player::dismissRobber();
+    EXPECT_FALSE(game().robber.waiting);
+
+    ctr::screens::host()->closeDialog(ctr::screens::kRobberDialog);
+    game().robber.waiting = true;
+    game().place.curCity = "river";
+    addTime(1);
+    EXPECT_EQ(screens().robbers.size(), 2u) << "only at home";
 }
 
 TEST_F(TimeTest, OneDeathScreenPerDeathThenNoticeDiaryAndSave) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/controllers/player/Start.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/staticData/StaticData.h"
@@ -39,22 +41,18 @@ protected:
     }
 };
 
-TEST_F(DebugViewTest, AmountsAreReadStrictlyAndClamped) {
+TEST_F(DebugViewTest, AmountsAreNumbersClampedAndAnythingElseIsOnePiece) {
     struct Case {
         const char* text;
-        std::optional<long> amount;
+        long amount;
     };
-    const Case cases[] = {{"1000", 1000},
-                          {" 7 ", 7},
-                          {"0", 0},
-                          {"99999", 99999},
-                          {"100000", 99999},
-                          {"99999999999999999999", 99999},
-                          {"-5", std::nullopt},
-                          {"12abc", std::nullopt},
-                          {"1e3", std::nullopt},
-                          {"", std::nullopt},
-                          {"3.5", std::nullopt}};
+    const Case cases[] = {{"1000", 1000},    {" 7 ", 7},
+                          {"0", 0},          {"99999", 99999},
+                          {"100000", 99999}, {"99999999999999999999", 99999},
+                          {"1e400", 99999},  {"-5", 0},
+                          {"3.5", 3},        {"1e3", 1000},
+                          {"12abc", 1},      {"abc", 1},
+                          {"nan", 1},        {"", 1}};
     for (const Case& c : cases) EXPECT_EQ(views::parseDebugAmount(c.text), c.amount) << c.text;
     EXPECT_EQ(views::parseDebugSlot("2"), 2);
     EXPECT_EQ(views::parseDebugSlot("5"), std::nullopt);
@@ -75,7 +73,10 @@ TEST_F(DebugViewTest, RowsListNamedItemsButNoStateAndAddToTheBag) {
     EXPECT_EQ(inBag("wood"), before + 1000);
     row->ui<engine::ui::TextField>("Num")->setString("12abc");
     row->onClick();
-    EXPECT_EQ(inBag("wood"), before + 1000) << "a bad amount adds nothing";
+    EXPECT_EQ(inBag("wood"), before + 1001) << "an amount that is no number adds one piece";
+    row->ui<engine::ui::TextField>("Num")->setString("0");
+    row->onClick();
+    EXPECT_EQ(inBag("wood"), before + 1001);
 }
 
 TEST_F(DebugViewTest, SlotsRoundTripTheGame) {
@@ -89,6 +90,22 @@ TEST_F(DebugViewTest, SlotsRoundTripTheGame) {
     EXPECT_EQ(mdl::current().playerName, "Changed") << "an empty slot changes nothing";
     panel->load(2);
     EXPECT_EQ(mdl::current().playerName, "Saved");
+}
+
+TEST(DebugModeTest, TheEnvironmentSwitchesItOnWithoutARebuild) {
+    const struct {
+        const char* value;
+        bool on;
+    } cases[] = {{nullptr, false}, {"1", true}, {"0", false}, {"", false}, {"yes", false}};
+    for (const auto& c : cases) {
+        if (c.value) {
+            setenv("WH_DEBUG", c.value, 1);
+        } else {
+            unsetenv("WH_DEBUG");
+        }
+        EXPECT_EQ(ctr::player::debugModeAtStart(), c.on) << (c.value ? c.value : "unset");
+    }
+    unsetenv("WH_DEBUG");
 }
 
 TEST_F(DebugViewTest, OutsideDebugModeThePanelLeavesAtOnce) {

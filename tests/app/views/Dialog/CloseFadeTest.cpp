@@ -13,6 +13,8 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/BuildInformation.h"
+#include "app/views/Dialog/CompleteDialog.h"
+#include "app/views/Dialog/CompleteDialog1.h"
 #include "app/views/Dialog/DeleteItemDialog.h"
 #include "app/views/Dialog/FixedConfirm.h"
 #include "app/views/Dialog/ItemDetailRecord.h"
@@ -121,6 +123,23 @@ TEST_F(CloseFadeTest, ATapDuringTheCloseFadeActsOnNothing) {
         });
         return view;
     };
+    // The production and research confirms hand their quantity to the opener, which is all OK does.
+    const Opener produce = [](scr::DialogHost& host, Effects& seen) {
+        holdOnly("wood", 5);
+        auto view = host.showDialog(views::CompleteDialog::kScreen);
+        dynamic_cast<views::CompleteDialog&>(*view)
+            .setKey("arrow", ctr::player::Workshop::Make)
+            .setOKListener([&seen](int n) { seen.push_back(n); });
+        return view;
+    };
+    const Opener research = [](scr::DialogHost& host, Effects& seen) {
+        holdOnly("wood", 16);
+        holdOnly("part", 8);
+        auto view = host.showDialog(views::CompleteDialog1::kScreen);
+        dynamic_cast<views::CompleteDialog1&>(*view).setKey("beacon").setOKListener(
+            [&seen](int n) { seen.push_back(n); });
+        return view;
+    };
     const Opener barter = fixed<views::TradeDialog>("Dialog.TradeDialog");
     const Opener loot = fixed<views::DropItemDialog>("Dialog.DropItemDialog");
     struct Case {
@@ -147,6 +166,8 @@ TEST_F(CloseFadeTest, ATapDuringTheCloseFadeActsOnNothing) {
         {"build: build twice", build, "btnBuild", "btnBuild", {1}},
         {"level-up: close, then OK", levelUp, "btnClose", "btnOK", {}},
         {"level-up: OK twice", levelUp, "btnOK", "btnOK", {1}},
+        {"production: close, then produce", produce, "btnClose", "btnOK", {}},
+        {"research: close, then learn", research, "btnClose", "btnOK", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 // are gone after Accept). The bag panel's stand-in lies over the dialogs, so
 // their buttons are pressed by their handlers.
 
+#include "app/controllers/player/Time.h"
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/controllers/screens/LootScreen.h"
 #include "app/views/Common/GiveHandshake.h"
@@ -135,6 +136,9 @@ TEST_F(LootAndRobberTest, TheForcedFightEmptiesTheRegisterBoxWhenFightIsTapped) 
     EXPECT_TRUE(robber->ui("layFight")->isVisible());
     EXPECT_FALSE(robber->ui("layRobber")->isVisible());
     EXPECT_EQ(textOf(*robber, "btnFight"), ui("fight"));
+    ctr::player::addTime(0.3);  // a repair item used in the bag panel beside it
+    advance(0.3);
+    EXPECT_EQ(dialog<RobberDialog>(ctr::screens::kRobberDialog), robber) << "no second robber dialog";
 
     robber->onFight();
     EXPECT_FALSE(save().robber.waiting);

@@ -179,7 +179,7 @@ TEST_F(WorldMapTest, MarkersOfferTheRightConfirmationOrOpenTheirPlaceAgain) {
     EXPECT_EQ(river->key(), "river");
 }
 
-TEST_F(WorldMapTest, TheBadgeShowsWhatIsNewAndRoadsJoinTheFoundPlaces) {
+TEST_F(WorldMapTest, TheBadgeShowsWhatIsNewAndNoLineJoinsTheMarkers) {
     enterMap();
     game->advance(5);
     EXPECT_TRUE(marker("river")->ui("New")->isVisible()) << "never visited";
@@ -187,7 +187,7 @@ TEST_F(WorldMapTest, TheBadgeShowsWhatIsNewAndRoadsJoinTheFoundPlaces) {
     event::dispatch("onRefreshPlaceMap");
     game->advance(3);
     EXPECT_FALSE(marker("river")->ui("New")->isVisible()) << "visited, nobody new there";
-    EXPECT_GT(map()->roadDots(), 0u);
+    EXPECT_TRUE(map()->ui("Bottom")->children().empty());
     EXPECT_EQ(marker("home")->ui("Name")->isVisible(), true);
 }
 

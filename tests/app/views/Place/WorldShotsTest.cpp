@@ -83,34 +83,17 @@ TEST_F(WorldShotsTest, TheMapByDayAndByNight) {
     for (int second = 0; second < 30; ++second) game->advance(1);  // two seconds a place revealed
     ASSERT_NE(map(), nullptr);
     EXPECT_FALSE(map()->isLocked());
-    EXPECT_GT(map()->roadDots(), 20u) << "roads join the found places";
+    EXPECT_TRUE(map()->ui("Bottom")->children().empty()) << "no line joins two markers";
     const engine::PixelImage day = shootAll("world_map_day");
 
-    // Where a name hangs over the picture of a place to its south, the name is drawn over it.
-    std::vector<views::PlacePoint*> markers;
+    // The markers stand in the order they came (the sort list's), not stacked by their height.
+    std::size_t markers = 0;
     for (const auto& child : map()->ui("Ground")->children())
-        if (auto* point = dynamic_cast<views::PlacePoint*>(child.get());
-            point && point->ui("Name") && point->ui("Icon"))
-            markers.push_back(point);
-    int overlaps = 0;
-    for (views::PlacePoint* named : markers) {
-        const engine::Rect name = testing_support::worldRect(*named->ui("Name"));
-        for (views::PlacePoint* other : markers) {
-            if (other == named || other->position().y >= named->position().y) continue;
-            const engine::Rect icon = testing_support::worldRect(*other->ui("Icon"));
-            const float x0 = std::max(name.minX(), icon.minX()), x1 = std::min(name.maxX(), icon.maxX());
-            const float y0 = std::max(name.minY(), icon.minY()), y1 = std::min(name.maxY(), icon.maxY());
-            if (x1 - x0 < 12 || y1 - y0 < 12 || x0 < 0 || x1 > 1080 || y0 < 0 || y1 > 1920) continue;
-            ++overlaps;
-            // (the name's thin letters barely change a pixel count at this size: the order of drawing says
-            // it)
-            const auto order = [&](views::PlacePoint* point) {
-                return std::find(markers.begin(), markers.end(), point) - markers.begin();
-            };
-            EXPECT_GT(order(named), order(other)) << named->key() << "'s name hidden under " << other->key();
+        if (dynamic_cast<views::PlacePoint*>(child.get())) {
+            ++markers;
+            EXPECT_EQ(child->localZOrder(), 0);
         }
-    }
-    EXPECT_GT(overlaps, 0) << "no name reaches a marker to its south in this view";
+    EXPECT_GT(markers, 3u);
 
     game->save().time.hour = 2;
     event::dispatch("onPlayerData");

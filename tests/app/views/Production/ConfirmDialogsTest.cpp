@@ -4,6 +4,7 @@
 
 #include "CustomNodes/RichText.h"
 #include "ProductionStage.h"
+#include "app/controllers/player/Items.h"
 #include "app/models/gameData/RequireTexts.h"
 #include "app/views/Common/NumUpDown.h"
 #include "app/views/Common/ProductionLook.h"
@@ -93,6 +94,33 @@ TEST_F(ConfirmDialogsTest, ProduceTestsRoomThenNeedsAndStaysOpenForTheNextOrder)
     tap(*arrows->ui("btnOK"));
     EXPECT_EQ(heard, std::vector<int>{2});
     EXPECT_EQ(scene->findDialog(CompleteDialog::kScreen), arrows) << "it stays open";
+}
+
+TEST_F(ConfirmDialogsTest, TheOrderNeverOverfillsTheBagWhateverChangedBehindTheConfirm) {
+    emptyHome();
+    put("bigBox", "iron", 30);
+    box("bag").size = 10;
+    for (int i = 0; i < 7; ++i) put("bag", "stick", 1, 0);
+    game().equip["meleeHat"] = "meleeHat";
+    std::vector<int> heard;
+    CompleteDialog* knives = confirm("knife", Workshop::Make, &heard);
+    picker(*knives).setValue(3);
+    ASSERT_EQ(knives->quantity(), 3);
+
+    // Taking the hat off (the bottom bar reaches the equipment screen) says only "onItemChange".
+    ASSERT_TRUE(ctr::player::takeDownEquipment("meleeHat"));
+    EXPECT_EQ(knives->maxNum(), 2);
+    EXPECT_EQ(knives->quantity(), 2);
+
+    // A slot taken without any event: Produce still tests room for the whole order.
+    put("bag", "stick", 1, 0);
+    tap(*knives->ui("btnOK"));
+    showToasts();
+    EXPECT_EQ(toasts(), std::vector<std::string>{message("bagfull")});
+    EXPECT_TRUE(heard.empty());
+    ctr::player::make("knife", 2);
+    passHours();
+    EXPECT_LE(box("bag").things.size(), 10u) << "the rules refuse an order the bag cannot hold";
 }
 
 TEST_F(ConfirmDialogsTest, HoursShownAreTheHoursEachWorkshopCharges) {

@@ -1,7 +1,7 @@
 // The mural: the entries offered by their gates, never a hidden or learned one,
 // each opening on tab 1, a research learned through the confirm, and the
-// achievement of every research learned (hidden entries come by gifts and do
-// not count, so it can be reached at the mural alone).
+// achievement of every research learned (hidden entries, which come by gifts
+// in play, included).
 
 #include "ProductionStage.h"
 #include "app/models/achievement/Progress.h"
@@ -94,17 +94,19 @@ TEST_F(MuralTest, ALearnedResearchThroughTheConfirm) {
     EXPECT_TRUE(lists(*view, "beacon_2")) << "the rebuild lists what the research opened";
 }
 
-TEST_F(MuralTest, EveryResearchLearnedCompletesTheAchievementOnce) {
+TEST_F(MuralTest, EveryResearchLearnedHiddenOnesIncludedCompletesTheAchievement) {
     ASSERT_FALSE(achievement::isCompleted(ScienceView::kAllLearned));
     for (const auto& entry : staticData::get().science)
-        if (!entry.row.hide && entry.key != "lock_3") learn(entry.key);
+        if (entry.key != "bagSize_1") learn(entry.key);
     ScienceView* view = mural();
-    EXPECT_FALSE(achievement::isCompleted(ScienceView::kAllLearned)) << "one research is left";
-    learn("lock_3");
     event::dispatch("onBuildData");
     frames(80);
     EXPECT_TRUE(keys(*view).empty());
-    EXPECT_FALSE(mdl::checkScience(game(), "bagSize_1")) << "the hidden gift entry is not needed";
+    EXPECT_FALSE(achievement::isCompleted(ScienceView::kAllLearned))
+        << "the hidden gift entry is still missing";
+    learn("bagSize_1");
+    event::dispatch("onBuildData");
+    frames(80);
     EXPECT_TRUE(achievement::isCompleted(ScienceView::kAllLearned));
 }
 

@@ -1,13 +1,16 @@
-// The ranking screen over the cover with a fake ranking client: paging by what
-// came, the end of the ranking, the own row and the ranking id, the checks on
-// the server's rows, time-outs and replies after closing, and the time texts.
+// The ranking screen over the cover with a fake ranking client whose pages go
+// through the network client's own reading: paging by the rows received, the
+// end of the ranking, rows with odd areas and long names kept and fitted, the
+// own row and the ranking id, time-outs and replies after closing, and the time
+// texts.
 
 #include <gtest/gtest.h>
 
 #include "app/controllers/screens/RankingClient.h"
 #include "app/models/gameData/Current.h"
+#include "app/net/RankReply.h"
 #include "app/views/Cover/FlowStage.h"
-#include "app/views/Ranking/RankReply.h"
+#include "app/views/Ranking/RankTexts.h"
 #include "app/views/Ranking/RankingItem.h"
 #include "app/views/Ranking/RankingView.h"
 #include "engine/ui/Label.h"
@@ -22,9 +25,9 @@ class FakeRanking : public ctr::screens::RankingClient {
 public:
     struct Request {
         int begin, end;
-        Reply reply;
+        PageReply reply;
     };
-    void getrank(int begin, int end, Reply reply) override {
+    void getrank(int begin, int end, PageReply reply) override {
         requests.push_back({begin, end, std::move(reply)});
     }
     std::vector<Request> requests;
@@ -58,10 +61,18 @@ protected:
         if (!view) throw std::logic_error("no ranking screen");
         return *view;
     }
-    void answer(Json body) {
-        auto reply = client->requests.back().reply;
-        reply(Json{{"body", std::move(body)}});
+    // Answers the last request with the body as the server would send it.
+    void answer(const Json& body) {
+        const auto& asked = client->requests.back();
+        auto reply = asked.reply;
+        reply(netreply::readRankPage(body, static_cast<std::size_t>(asked.end - asked.begin + 1)));
         advance(0.5);
+    }
+    std::vector<views::RankingItem*> items() const {
+        std::vector<views::RankingItem*> out;
+        for (const auto& item : view->ui<engine::ui::ListView>("List")->items())
+            if (auto* row = dynamic_cast<views::RankingItem*>(item.get())) out.push_back(row);
+        return out;
     }
     // Scrolls the list to its end; the screen watches the position every frame.
     void scrollToEnd() {
@@ -106,30 +117,37 @@ TEST_F(RankingViewTest, PagesFollowWhatCameAndAnEmptyPageEndsTheFetching) {
     EXPECT_EQ(listed(), 17u);
 }
 
-TEST_F(RankingViewTest, TheServersRowsAreCheckedAndAPageHoldsAtMostTenRows) {
+TEST_F(RankingViewTest, RowsWithOddAreasOrLongNamesStayAndPagingCountsEveryRowReceived) {
     open();
-    Json data = rows(1, 12);
-    data.insert(data.begin(), Json{{"name", "neg"}, {"rank", 1}, {"time", -5}});
-    data.insert(data.begin(), Json{{"name", "frac"}, {"rank", 1}, {"time", 2.5}});
-    data.insert(data.begin(), Json{{"name", 7}, {"rank", 1}, {"time", 2}});
-    data.insert(data.begin(), Json("not a row"));
+    Json data = rows(1, 10);
+    for (std::size_t i = 0; i < data.size(); i += 2)
+        data[i]["area"] = i % 4 ? Json("ABCDEFGHIJ") : Json("x/y");
+    data[0].erase("area");
+    data[3]["name"] = std::string(300, 'W');
+    data[5]["time"] = 49.5;
     answer({{"data", data}, {"id", "bad id;drop table"}});
-    EXPECT_EQ(listed(), 10u);
-    auto* first = dynamic_cast<views::RankingItem*>(view->ui<engine::ui::ListView>("List")->items()[0].get());
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->data().name, "p1");
+    std::vector<views::RankingItem*> shown = items();
+    ASSERT_EQ(shown.size(), 10u) << "no row is lost";
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i]->data().rank, static_cast<long long>(i + 1));
+        EXPECT_EQ(shown[i]->ui("Area")->isVisible(), i % 2 == 1) << "an odd area shows no flag, row " << i;
+    }
+    auto* name = shown[3]->ui<engine::ui::Label>("Name");
+    EXPECT_LE(name->lines().size() * name->lineHeight(), name->contentSize().height)
+        << "a long name stays inside its box";
     EXPECT_EQ(mdl::current().playerid.value_or(""), "") << "a malformed id is not taken";
 
-    struct Case {
-        Json id;
-        std::optional<std::string> taken;
-    };
-    const Case ids[] = {{Json(42), "42"},
-                        {Json("abc_DEF-9"), "abc_DEF-9"},
-                        {Json(std::string(65, 'a')), std::nullopt},
-                        {Json(1.5), std::nullopt},
-                        {Json::array(), std::nullopt}};
-    for (const auto& c : ids) EXPECT_EQ(views::readRankId(c.id), c.taken) << c.id.dump();
+    // A row that cannot be read still took its rank: the next page starts after it.
+    scrollToEnd();
+    ASSERT_EQ(client->requests.size(), 2u);
+    EXPECT_EQ(client->requests[1].begin, 11);
+    Json next = rows(11, 10);
+    next[4] = "not a row";
+    answer({{"data", next}});
+    EXPECT_EQ(items().size(), 19u);
+    scrollToEnd();
+    ASSERT_EQ(client->requests.size(), 3u);
+    EXPECT_EQ(client->requests[2].begin, 21) << "no rank is asked for twice";
 
     struct Flag {
         const char* area;
@@ -176,7 +194,7 @@ TEST_F(RankingViewTest, FailureTimeOutAndAReplyAfterClosingEndTheLoadingSafely) 
     auto late = client->requests.back().reply;
     tap(*view->ui("btnClose"));
     advance(0.5);
-    late(Json{{"body", {{"data", rows(1, 10)}, {"id", "late"}}}});
+    late(netreply::readRankPage(Json{{"data", rows(1, 10)}, {"id", "late"}}, 10));
     advance(0.5);
     EXPECT_EQ(mdl::current().playerid.value_or(""), "") << "a reply after closing is dropped";
 }

@@ -3,6 +3,7 @@
 // and its wood, and a sleep that leaves the screen open and up to date.
 
 #include "CustomNodes/RichText.h"
+#include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/romData/SettingsSave.h"
 #include "app/views/Common/ListButton.h"
@@ -143,6 +144,38 @@ TEST_F(BedScreenTest, TheFireCapsTheHoursByTheWoodAndSaysSoOnlyWhenTapped) {
     EXPECT_FALSE(fire(bed).isSelected());
     ASSERT_EQ(toasts().size(), before + 1);
     EXPECT_EQ(toasts().back(), lang::get(*staticData::get().value.message.find("nowood")));
+}
+
+TEST_F(BedScreenTest, WoodGoneBehindTheOpenScreenTurnsTheFireOffOrRefusesTheSleepAloud) {
+    learn({"heatedBed"});
+    give("bag", "wood", 6);
+    auto& bed = open<views::SleepView_Need>("Sleep.SleepView_Need");
+    picker(bed).setValue(3);
+    tap(fire(bed));
+    ASSERT_TRUE(fire(bed).isSelected());
+    const std::string nowood = lang::get(*staticData::get().value.message.find("nowood"));
+
+    // Dropped from the bag panel beside it: the screen follows and the fire goes out.
+    mdl::useItem(mdl::current(), "bag", "wood", 4);
+    event::dispatch("onItemChange");
+    EXPECT_EQ(picker(bed).getValue(), 2) << "what is left lasts two hours";
+    mdl::useItem(mdl::current(), "bag", "wood", 2);
+    event::dispatch("onItemChange");
+    EXPECT_FALSE(fire(bed).isSelected());
+
+    // Gone without a word to the screen: Sleep is refused, and says why.
+    give("bag", "wood", 2);
+    picker(bed).setValue(2);
+    tap(fire(bed));
+    ASSERT_TRUE(fire(bed).isSelected());
+    mdl::current().box["bag"].things.clear();
+    const double hour = mdl::current().time.hour;
+    const size_t before = toasts().size();
+    bed.onSleep();
+    advance(living_test::kLongestWait);
+    EXPECT_EQ(mdl::current().time.hour, hour) << "no hours pass";
+    ASSERT_EQ(toasts().size(), before + 1);
+    EXPECT_EQ(toasts().back(), nowood);
 }
 
 }  // namespace

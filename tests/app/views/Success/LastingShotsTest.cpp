@@ -22,19 +22,20 @@
 
 namespace {
 
-using engine::json::Json;
-
-// Answers every page with ten rows at once.
+// Answers every page with ten rows at once, one of them with a name too long for its box and one
+// without an area.
 class TenRows : public ctr::screens::RankingClient {
 public:
-    void getrank(int begin, int, Reply reply) override {
-        Json data = Json::array();
+    void getrank(int begin, int, PageReply reply) override {
+        ctr::screens::RankPage page;
         for (int i = 0; i < 10; ++i)
-            data.push_back({{"name", i % 2 ? "Lone Wanderer" : "独行的阿山"},
-                            {"rank", begin + i},
-                            {"time", 49 + 13 * i},
-                            {"area", "CN"}});
-        reply(Json{{"body", {{"data", data}, {"ownRank", {{"name", "Ann"}, {"rank", 57}, {"time", 30}}}}}});
+            page.rows.push_back({i == 2  ? "A wanderer of the long northern road past the frozen lakes"
+                                 : i % 2 ? "Lone Wanderer"
+                                         : "独行的阿山",
+                                 begin + i, 49 + 13 * i, i == 4 ? "" : "CN"});
+        page.received = page.rows.size();
+        page.own = ctr::screens::RankRow{"Ann", 57, 30, ""};
+        reply(std::move(page));
     }
 };
 
