@@ -308,8 +308,9 @@ constexpr std::array kUiTexts = {
     "update_desc"sv,
 };
 
-constexpr std::array kUiLists = {"equip_table"sv,   "cook_table"sv, "magic_table"sv,  "make_table"sv,
-                                 "science_table"sv, "time_table"sv, "memory_table"sv, "success_table"sv};
+constexpr std::array kUiLists = {"equip_table"sv,  "cook_table"sv,    "magic_table"sv,
+                                 "make_table"sv,   "science_table"sv, "time_table"sv,
+                                 "memory_table"sv, "success_table"sv, "regulation_table"sv};
 constexpr std::array kUiTabLists = {"cook_table"sv, "magic_table"sv, "make_table"sv, "science_table"sv,
                                     "success_table"sv};
 
@@ -365,6 +366,7 @@ constexpr std::array kMessages = {
     "fobid"sv,          "lenname"sv,
     "lock"sv,           "neednotenough"sv,
     "newgame"sv,        "nogoback"sv,
+    "norevival"sv,      "needtool"sv,
     "notenough"sv,      "notshit"sv,
     "notshower"sv,      "nowood"sv,
     "questnotenough"sv, "resourcenotenough"sv,
