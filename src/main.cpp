@@ -12,6 +12,7 @@
 #include "app/init/Modules.h"
 #include "app/init/PlatformServices.h"
 #include "app/init/StartProbe.h"
+#include "app/scenes/BackKeyRule.h"
 #include "app/util/audio.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -28,6 +29,7 @@ int main() {
     engine::SdlApp window;
     if (!window.open()) return 1;
     app::installStartProbe(window);
+    window.setCloseQuery(scenes::closeWindowNow);
 
     int code = 1;
     std::unique_ptr<app::MyApp> game;

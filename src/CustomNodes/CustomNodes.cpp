@@ -91,9 +91,10 @@ private:
 };
 
 // The steps a layout takes with a rich-text node, in this order: size mode,
-// font, size, placeholder text, outline, colour, custom width.
+// font, size, placeholder text, outline, colour, custom width, row alignment.
 engine::Node::Ptr makeRichText(const Json& props, const CustomNodeContext& context) {
-    Props p(props, context, {"autoSize", "fontName", "fontSize", "text", "outline", "color", "customWidth"});
+    Props p(props, context,
+            {"autoSize", "fontName", "fontSize", "text", "outline", "color", "customWidth", "hAlign"});
     auto node = RichText::create();
     if (auto on = p.boolean("autoSize")) node->ignoreContentAdaptWithSize(*on);
     if (auto font = p.string("fontName")) node->setFontName(*font);
@@ -123,6 +124,16 @@ engine::Node::Ptr makeRichText(const Json& props, const CustomNodeContext& conte
         if (auto c = p.color("color", *color, false)) node->setColor({c->r, c->g, c->b});
     }
     if (auto width = p.number("customWidth", true)) node->setCustomWidth(*width);
+    if (auto align = p.string("hAlign")) {
+        using HAlign = engine::TextStyle::HAlign;
+        if (*align == "left" || *align == "center" || *align == "right") {
+            node->label().setHorizontalAlignment(*align == "left"     ? HAlign::Left
+                                                 : *align == "center" ? HAlign::Center
+                                                                      : HAlign::Right);
+        } else {
+            p.fail("hAlign", "must be \"left\", \"center\" or \"right\"");
+        }
+    }
     return p.ok() ? node : nullptr;
 }
 

@@ -97,8 +97,11 @@ void RichText::setCustomWidth(float width) {
 
 void RichText::setContentSize(engine::Size size) {
     RichTextLabel& l = label();
+    const bool newBox = !l.isIgnoreContentAdaptWithSize() && size != contentSize();
     l.setContentSize(size);
     Widget::setContentSize(l.isIgnoreContentAdaptWithSize() ? l.contentSize() : size);
+    // The text is fitted to the new box.
+    if (newBox) rebuild();
 }
 
 void RichText::takeLabelSize() {
@@ -109,11 +112,24 @@ void RichText::takeLabelSize() {
 
 void RichText::rebuild() {
     if (!hasText_) return;  // style setters before the first text only record the style
+    drawnSize_ = size_;
+    bool fixedBox = build();
+    // A fixed box keeps its text inside: the text steps down until it fits, to a floor where it
+    // stays legible.
+    const float floor = std::max(1.0f, size_ * kSmallestShare);
+    while (fixedBox && overflows() && drawnSize_ > floor) {
+        drawnSize_ = std::max(floor, drawnSize_ - std::max(1.0f, size_ * kShrinkStep));
+        fixedBox = build();
+    }
+    takeLabelSize();
+}
+
+bool RichText::build() {
     RichTextLabel& l = label();
     l.removeAllElements();
     RichTextStyle style;
     style.color = color_;
-    style.size = size_;
+    style.size = drawnSize_;
     style.font = font_;
     if (outline_) {
         style.outline = true;
@@ -127,14 +143,24 @@ void RichText::rebuild() {
         l.ignoreContentAdaptWithSize(false);
         l.setContentSize(*built.lineBox);
         l.formatText();
-    } else if (!l.isIgnoreContentAdaptWithSize() && customWidth_) {
+        return false;
+    }
+    if (!l.isIgnoreContentAdaptWithSize() && customWidth_) {
         l.setContentSize({*customWidth_, l.contentSize().height});
         l.formatText();
         l.setContentSize({*customWidth_, l.layoutSize().height});
-    } else {
-        l.formatText();
+        return false;
     }
-    takeLabelSize();
+    l.formatText();
+    return !l.isIgnoreContentAdaptWithSize();
+}
+
+bool RichText::overflows() const {
+    const RichTextLabel& l = label();
+    const engine::Size box = l.contentSize();
+    if (!(box.height > 0)) return false;
+    const engine::Size text = l.layoutSize();
+    return text.height > box.height + kFitTolerance || text.width > box.width + kFitTolerance;
 }
 
 // --- copies -----------------------------------------------------------------------
@@ -165,6 +191,7 @@ engine::Node::Ptr RichText::cloneSelf() const {
     copy->hasText_ = hasText_;
     copy->color_ = color_;
     copy->size_ = size_;
+    copy->drawnSize_ = drawnSize_;
     copy->font_ = font_;
     copy->outline_ = outline_;
     copy->customWidth_ = customWidth_;

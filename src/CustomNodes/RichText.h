@@ -49,6 +49,8 @@ public:
     // Sizes below 1 are taken as 1, as labels do.
     void setFontSize(float size);
     float fontSize() const { return size_; }
+    // The default size the text is built at: less than the font size where a fixed box needs it.
+    float drawnFontSize() const { return drawnSize_; }
     void setFontName(std::string font);
     const std::string& fontName() const { return font_; }
     // Recolours the runs without a colour of their own; never tints the node
@@ -90,8 +92,20 @@ private:
         float width;
     };
 
-    // Builds the elements of the stored text again (nothing before the first text).
+    // Builds the elements of the stored text again (nothing before the first text), at a
+    // smaller size where a fixed box would overflow.
     void rebuild();
+    // Builds the elements at the drawn size and lays them out; whether the node keeps a fixed
+    // box that its text must fit.
+    bool build();
+    // Whether the laid-out text passes the fixed box.
+    bool overflows() const;
+
+    // Shrinking stops at this share of the font size, and steps by this share.
+    static constexpr float kSmallestShare = 0.5f;
+    static constexpr float kShrinkStep = 0.05f;
+    // Design units the text may pass its box by without counting as overflow (rounding).
+    static constexpr float kFitTolerance = 0.5f;
     // Takes the label's size after a change of its elements or mode.
     void takeLabelSize();
 
@@ -99,6 +113,8 @@ private:
     bool hasText_ = false;
     engine::Color3B color_ = kDefaultColor;
     float size_ = kDefaultSize;
+    // The default size the text is built at: the font size, or less where a fixed box needs it.
+    float drawnSize_ = kDefaultSize;
     std::string font_ = kDefaultFont;
     std::optional<Outline> outline_;
     std::optional<float> customWidth_;

@@ -210,6 +210,23 @@ TEST_F(RichTextTest, ACustomWidthGivesAFixedNodeItsWidthAndTheHeightOfItsText) {
     EXPECT_EQ(autoSized->contentSize(), (Size{252, 24}));
 }
 
+// A fixed box keeps its text inside: the default size steps down until the wrapped text fits,
+// and a roomier box draws it at the asked size again.
+TEST_F(RichTextTest, AFixedBoxBuildsItsTextSmallerWhereItWouldOverflow) {
+    node->ignoreContentAdaptWithSize(false);
+    node->setContentSize({100, 40});
+    node->setFontSize(20);
+    node->setString("aaaaaaaaaa bbbbbbbbbb cccccccccc");  // three lines of 20 at size 20: too tall
+    EXPECT_LT(node->drawnFontSize(), 20);
+    EXPECT_EQ(node->fontSize(), 20);
+    EXPECT_LE(node->label().layoutSize().height, 40);
+    EXPECT_LE(node->label().layoutSize().width, 100);
+    EXPECT_EQ(node->contentSize(), (Size{100, 40})) << "the box stays";
+    node->setContentSize({100, 200});
+    EXPECT_EQ(node->drawnFontSize(), 20);
+    EXPECT_EQ(node->label().layoutSize().height, 60);
+}
+
 TEST_F(RichTextTest, ACloneIsEmptyAndKeepsStyleSizeModeAndWidth) {
     node->setName("logLine");
     node->setPosition(5, 7);

@@ -28,7 +28,7 @@ void loadModules() {
     if (loaded) return;
     loaded = true;
     // The resource-update controller comes before every game module.
-    ctr::updator::setup(engine::userDataDirectory());
+    ctr::updator::setup(engine::userDataFolder().path);
     // util comes first and needs no set-up: the application registers itself with it.
     event::setup();
     async::setup();

@@ -42,6 +42,7 @@
 #include "app/views/Dialog/RegisterDialog.h"
 #include "app/views/Dialog/SelectProfessionDialog.h"
 #include "app/views/Dialog/ShopDialog.h"
+#include "app/views/Dialog/StoreDialog.h"
 #include "app/views/Dialog/Trade.h"
 #include "app/views/Dialog/UpdateDialog.h"
 #include "app/views/Equip/EquipItem.h"
@@ -91,6 +92,7 @@ mvc::ViewRegistry screens() {
     registry.add<scenes::CoverScene>("app.scenes.CoverScene")
         .add<scenes::LoadingScene>("app.scenes.LoadingScene")
         .add<views::ContinueDialog>("app.views.Dialog.ContinueDialog")
+        .add<views::StoreDialog>("app.views.Dialog.StoreDialog")
         .add<views::InputNameDialog>("app.views.Dialog.InputNameDialog")
         .add<views::InputNameDialog_new>("app.views.Dialog.InputNameDialog_new")
         .add<views::SelectProfessionDialog>("app.views.Dialog.SelectProfessionDialog")

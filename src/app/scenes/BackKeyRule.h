@@ -10,4 +10,9 @@ namespace scenes {
 // the back key must leave it open (taking it away would drop what its flow does next).
 bool mustAnswer(const mvc::View& question);
 
+// The window's close button: closes at once while nothing would be lost, else asks the quit
+// question (as the back key does) and answers false. A close while a question is open closes:
+// the player pressed it again.
+bool closeWindowNow();
+
 }  // namespace scenes

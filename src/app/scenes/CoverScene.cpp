@@ -6,6 +6,7 @@
 #include "app/controllers/player/Start.h"
 #include "app/controllers/screens/BusyScreen.h"
 #include "app/controllers/screens/ConfirmScreen.h"
+#include "app/controllers/screens/GameFlowDialogs.h"
 #include "app/controllers/screens/Platform.h"
 #include "app/controllers/statistics/Funnel.h"
 #include "app/controllers/updator/Updator.h"
@@ -48,9 +49,9 @@ void show(engine::Node* node, bool visible) {
 void CoverScene::onCreate() {
     isLogin_ = false;
     ctr::player::init();
-    for (const char* name :
-         {"onUpdatorInfo", "onUpdatePrecent", "onLanguage", "onSound", "onUpdatorEvent", "onLogin",
-          "onLoginSuccess", "onEmail", "onRegister", "onRegisterSuccess", "onKeyBack", "onRefreshMoreGame"}) {
+    for (const char* name : {"onUpdatorInfo", "onUpdatePrecent", "onLanguage", "onSound", "onUpdatorEvent",
+                             "onLogin", "onLoginSuccess", "onEmail", "onRegister", "onRegisterSuccess",
+                             "onKeyBack", "onRefreshMoreGame", "onStoreChange"}) {
         addEvent(name);
     }
 }
@@ -65,11 +66,17 @@ void CoverScene::onEnterView() {
     ctr::updator::check();
     lang::setText(ui("Version"), "Ver " + ctr::updator::getLocalVersion());
     show(ui("Version"), false);
+    showSaveButtons();
+    playMusic();
+    show(ui("lyLogin"), false);
+    // Saves that cannot be kept are told before anything is played.
+    if (mdl::storeProblem()) showTopDialog(ctr::screens::kStoreDialog);
+}
+
+void CoverScene::showSaveButtons() {
     const bool hasSave = mdl::isHasSaveData();
     show(ui("btnNewGame"), hasSave);
     show(ui("btnRank"), hasSave);
-    playMusic();
-    show(ui("lyLogin"), false);
 }
 
 void CoverScene::onExitView() {

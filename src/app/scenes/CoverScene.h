@@ -2,7 +2,8 @@
 // The cover, where every run starts: Start continues the stored game or begins a
 // new one, New Game asks before it replaces a save, and the ranking, settings
 // and (when the updater found a version) the update open from here; the back
-// key asks whether to quit. It also carries the account portal's login panel.
+// key asks whether to quit. Saves that cannot be kept open the saves' trouble
+// screen over it at once. It also carries the account portal's login panel.
 //
 // Layout nodes: `BG` ("onClick"), `title`, `lyButtons` with `btnContinue`,
 // `btnNewGame`, `btnRank`, `btnUpdate`, `btnMoreGame`, `spRedPoint`; `lyLogin`
@@ -26,7 +27,7 @@ public:
         m.add(WH_EVENT(onUpdatorInfo), WH_EVENT(onUpdatePrecent), WH_EVENT(onLanguage), WH_EVENT(onSound),
               WH_EVENT(onUpdatorEvent), WH_EVENT(onLogin), WH_EVENT(onLoginSuccess), WH_EVENT(onEmail),
               WH_EVENT(onRegister), WH_EVENT(onRegisterSuccess), WH_EVENT(onKeyBack),
-              WH_EVENT(onRefreshMoreGame));
+              WH_EVENT(onRefreshMoreGame), WH_EVENT(onStoreChange));
     }
 
     // The busy overlay in `DialogCharge`, above every dialog; it closes itself after the seconds.
@@ -85,6 +86,11 @@ private:
     // The more-games badge: shown until the page was opened, and again two days later.
     void onRefreshMoreGame(engine::EventCustom&, const std::any&);
 
+    // The store was opened again: the buttons a save brings follow what it holds.
+    void onStoreChange(engine::EventCustom&, const std::any&) { showSaveButtons(); }
+
+    // New Game and the ranking show only over a stored game.
+    void showSaveButtons();
     // The title picture of the current language.
     void loadTitle();
     // The health advice and the licence lines in the current language (UI list `regulation_table`).

@@ -160,7 +160,8 @@ void MainScene::onKeyBack(engine::EventCustom&, const std::any&) {
     }
     auto* ask = scr::screenAs<scr::ConfirmScreen>(showTopDialog(scr::kContinueDialog));
     if (!ask) return;
-    ask->setKey("exit_desc").setOKListener([](int answer) {
+    // Away from home, or while saves fail, the question says what quitting loses.
+    ask->setKey(ctr::init::quitQuestion()).setOKListener([](int answer) {
         if (answer == 1) engine::director().requestExit();
     });
 }

@@ -13,4 +13,10 @@ inline constexpr Size kAuthoredDesignSize{1080, 1920};
 // A frame without a positive, finite width and height answers the authored size.
 Size designSizeForFrame(float frameW, float frameH);
 
+// Design size for a desktop window of windowW x windowH pixels, which can take any shape: the
+// rule above at the window's ratio held between the authored phone (9:16) and a portrait
+// tablet (3:4), so the layouts always get a portrait design; the window shows it whole, scaled
+// to fit, with bands where it is wider or taller than that.
+Size designSizeForWindow(float windowW, float windowH);
+
 }  // namespace engine

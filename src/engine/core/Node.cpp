@@ -275,8 +275,19 @@ void Node::setCascadeColorEnabled(bool on) {
 }
 
 uint8_t Node::displayedOpacity() const {
-    if (parent_ && parent_->cascadeOpacity_) return mul8(opacity_, parent_->displayedOpacity());
-    return opacity_;
+    return mul8(opacity_, inheritedOpacity());
+}
+
+uint8_t Node::inheritedOpacity() const {
+    if (!parent_) return 255;
+    const uint8_t above = parent_->inheritedOpacity();
+    return passesOpacity(parent_->cascadeOpacity_, above) ? mul8(parent_->opacity_, above) : 255;
+}
+
+bool Node::passesOpacity(bool cascades, uint8_t inherited) {
+    // A fade from above goes on through nodes that do not cascade themselves, so it takes a
+    // dialog's plates and nested containers with the rest.
+    return cascades || inherited < 255;
 }
 
 Color3B Node::displayedColor() const {
@@ -438,7 +449,7 @@ void Node::visitInPlace(Canvas& canvas, const Affine& parentToWorld, uint8_t par
     Affine m = parentToWorld * nodeToParentTransform();
     uint8_t op = mul8(opacity_, parentOpacity);
     Color3B col = mulColor(color_, parentColor);
-    uint8_t childOp = cascadeOpacity_ ? op : 255;
+    uint8_t childOp = passesOpacity(cascadeOpacity_, parentOpacity) ? op : 255;
     Color3B childCol = cascadeColor_ ? col : Color3B{};
     bool clipped = pushChildClip(canvas, m);
     const auto& kids = children();

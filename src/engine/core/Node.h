@@ -128,7 +128,8 @@ public:
     bool cascadeColor() const { return cascadeColor_; }
     void setCascadeOpacityEnabled(bool on);
     void setCascadeColorEnabled(bool on);
-    // Own opacity times the displayed opacity of a parent that cascades.
+    // Own opacity times what the parent passes on: its displayed opacity when it cascades or
+    // when an ancestor's cascade already reached it (a fade reaches the whole subtree).
     uint8_t displayedOpacity() const;
     Color3B displayedColor() const;
 
@@ -221,6 +222,10 @@ private:
     uint8_t opacity_ = 255;
     Color3B color_;
     bool cascadeOpacity_ = false, cascadeColor_ = false;
+    // The opacity the parent passes on to this node (255 when none).
+    uint8_t inheritedOpacity() const;
+    // Whether a node passes its opacity to its children: it cascades, or a cascade reached it.
+    static bool passesOpacity(bool cascades, uint8_t inherited);
 
     std::optional<LayoutRule> layout_;
     bool running_ = false;

@@ -144,13 +144,13 @@ int SdlApp::refreshRate() const {
 ViewMapping SdlApp::windowMapping() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
-    return ViewMapping::fill(director().visibleSize(), w, h);
+    return ViewMapping::fit(director().visibleSize(), w, h);
 }
 
 void SdlApp::relayout() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-    Size visible = designSizeForFrame(static_cast<float>(w), static_cast<float>(h));
+    Size visible = designSizeForWindow(static_cast<float>(w), static_cast<float>(h));
     director().setVisibleSize(visible);
     layoutScene();
     needsDraw_ = true;
@@ -167,7 +167,7 @@ void SdlApp::layoutScene() {
 void SdlApp::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
-            quit_ = true;
+            if (!closeQuery_ || closeQuery_()) quit_ = true;
             return;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) relayout();

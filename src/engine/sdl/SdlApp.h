@@ -59,6 +59,9 @@ public:
     // Called after every frame shown in the window, on the loop thread (start-up
     // measurement); an empty function removes it.
     void setFramePresented(std::function<void()> observer) { framePresented_ = std::move(observer); }
+    // Asked when the window is told to close: whether to close now (the game asks the player first
+    // when closing would lose progress). Without one the window closes at once.
+    void setCloseQuery(std::function<bool()> query) { closeQuery_ = std::move(query); }
 
 private:
     void handle(const SDL_Event& e);
@@ -92,6 +95,7 @@ private:
     bool quit_ = false;
     bool needsDraw_ = true;
     std::function<void()> framePresented_;
+    std::function<bool()> closeQuery_;
 };
 
 }  // namespace engine

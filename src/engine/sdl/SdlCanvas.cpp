@@ -70,10 +70,16 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontLibrary& fonts, size_t textCach
       texts_(renderer, fonts, textCacheSize) {}
 
 void SdlCanvas::begin(Size design, int pixelW, int pixelH, const SDL_Rect* area) {
-    view_ = ViewMapping::fill(design, pixelW, pixelH);
+    view_ = ViewMapping::fit(design, pixelW, pixelH);
     clips_.clear();
-    if (area) clips_.push_back(*area);
-    SDL_RenderSetClipRect(renderer_, area);
+    // Nothing is drawn on the bands beside or below the design: they stay plain.
+    SDL_Rect clip =
+        outwardPixels(worldBox(view_.designToPixel(), Rect{0, 0, design.width, design.height}), 0);
+    const SDL_Rect window{0, 0, pixelW, pixelH};
+    if (!SDL_IntersectRect(&clip, &window, &clip)) clip = {0, 0, 0, 0};
+    if (area && !SDL_IntersectRect(&clip, area, &clip)) clip = {0, 0, 0, 0};
+    clips_.push_back(clip);
+    SDL_RenderSetClipRect(renderer_, &clip);
     drawBlend_ = SDL_BLENDMODE_BLEND;
     SDL_SetRenderDrawBlendMode(renderer_, drawBlend_);
 }

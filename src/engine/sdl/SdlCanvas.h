@@ -24,8 +24,9 @@ public:
     explicit SdlCanvas(SDL_Renderer* renderer, FontLibrary& fonts = FontLibrary::shared(),
                        size_t textCacheSize = 256);
 
-    // Starts a frame: design space fills pixelW x pixelH (see ViewMapping); clip cleared,
-    // or set to area (pixels) when the frame draws only part of the picture again.
+    // Starts a frame: design space fits into pixelW x pixelH (see ViewMapping); clip set to
+    // the design's pixels, and to area (pixels) within them when the frame draws only part of
+    // the picture again.
     void begin(Size design, int pixelW, int pixelH, const SDL_Rect* area = nullptr);
     // The pixels covering a design-space rectangle, grown by margin pixels on each side.
     SDL_Rect pixelArea(const Rect& design, int margin) const;

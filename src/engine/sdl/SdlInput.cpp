@@ -45,6 +45,8 @@ void PointerTracker::handle(const SDL_Event& e, const ViewMapping& window) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_)
                 return;
+            // The bands beside or below the design are not part of the game.
+            if (!window.onDesign({static_cast<float>(e.button.x), static_cast<float>(e.button.y)})) return;
             mouseDown_ = true;
             mouseAt_ = window.toDesign({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             sink_(TouchPhase::Began, 0, mouseAt_);
@@ -68,7 +70,9 @@ void PointerTracker::handle(const SDL_Event& e, const ViewMapping& window) {
             Vec2 p = window.toDesign({e.tfinger.x * window.pixelW, e.tfinger.y * window.pixelH});
             bool known = fingers_.count(e.tfinger.fingerId) > 0;
             if (e.type != SDL_FINGERDOWN && !known) return;
-            if (e.type == SDL_FINGERDOWN && known) return;
+            if (e.type == SDL_FINGERDOWN &&
+                (known || !window.onDesign({e.tfinger.x * window.pixelW, e.tfinger.y * window.pixelH})))
+                return;
             int id = fingerSlot(e.tfinger.fingerId);
             fingerAt_[id] = p;
             if (e.type == SDL_FINGERDOWN) {

@@ -4,16 +4,15 @@
 
 namespace engine {
 
-ViewMapping ViewMapping::fill(Size design, int pixelW, int pixelH) {
+ViewMapping ViewMapping::fit(Size design, int pixelW, int pixelH) {
     ViewMapping v;
     v.design = design;
     v.pixelW = pixelW;
     v.pixelH = pixelH;
     if (design.width > 0 && design.height > 0 && pixelW > 0 && pixelH > 0) {
-        v.scale = std::max(pixelW / design.width, pixelH / design.height);
+        v.scale = std::min(pixelW / design.width, pixelH / design.height);
     }
     v.offsetX = (pixelW - design.width * v.scale) / 2;
-    v.offsetY = (pixelH - design.height * v.scale) / 2;
     return v;
 }
 
@@ -27,6 +26,11 @@ Vec2 ViewMapping::toDesign(Vec2 p) const {
 
 Affine ViewMapping::designToPixel() const {
     return {scale, 0, 0, -scale, offsetX, offsetY + design.height * scale};
+}
+
+bool ViewMapping::onDesign(Vec2 p) const {
+    const Vec2 d = toDesign(p);
+    return d.x >= 0 && d.y >= 0 && d.x <= design.width && d.y <= design.height;
 }
 
 }  // namespace engine

@@ -66,7 +66,12 @@ void Label::setContentSize(Size size) {
         areaSize_ = size;
         return;
     }
-    const bool rewrap = size.width != contentSize().width;
+    // A new width breaks the lines again; a new height only where the text was drawn smaller or
+    // no longer fits.
+    const bool refit =
+        size.height != contentSize().height &&
+        (drawnSize_ < size_ || lineHeight_ * static_cast<float>(lines_.size()) > size.height + kFitTolerance);
+    const bool rewrap = size.width != contentSize().width || refit;
     Node::setContentSize(size);
     if (rewrap) relayout();
 }
@@ -84,7 +89,7 @@ void Label::setTextVerticalAlignment(VAlign a) {
 TextStyle Label::textStyle() const {
     TextStyle s;
     s.font = font_;
-    s.size = size_;
+    s.size = drawnSize_;
     s.outlineColor = outlineColor_;
     s.outlineWidth = outlineWidth_;
     s.hAlign = hAlign_;
@@ -93,15 +98,35 @@ TextStyle Label::textStyle() const {
 }
 
 void Label::relayout() {
-    const TextStyle style = textStyle();
-    lineHeight_ = textMetrics().lineHeight(style);
-    lines_ = breakLines(text_, style, autoSize_ ? 0 : contentSize().width);
+    drawnSize_ = size_;
+    breakAtDrawnSize();
+    // A fixed box keeps its text inside: the font steps down until the lines fit, to a floor
+    // where the text stays legible.
+    const Size box = contentSize();
+    const float floor = std::max(1.0f, size_ * kSmallestShare);
+    while (!autoSize_ && box.height > 0 && !fitsBox(box) && drawnSize_ > floor) {
+        drawnSize_ = std::max(floor, drawnSize_ - std::max(1.0f, size_ * kShrinkStep));
+        breakAtDrawnSize();
+    }
     if (autoSize_) {
         float w = 0;
         for (const TextLine& l : lines_) w = std::max(w, l.width);
         Node::setContentSize({w, lineHeight_ * static_cast<float>(lines_.size())});
     }
     markDirty();
+}
+
+void Label::breakAtDrawnSize() {
+    const TextStyle style = textStyle();
+    lineHeight_ = textMetrics().lineHeight(style);
+    lines_ = breakLines(text_, style, autoSize_ ? 0 : contentSize().width);
+}
+
+bool Label::fitsBox(Size box) const {
+    if (lineHeight_ * static_cast<float>(lines_.size()) > box.height + kFitTolerance) return false;
+    for (const TextLine& l : lines_)
+        if (l.width > box.width + kFitTolerance) return false;
+    return true;
 }
 
 Rect Label::lineRect(size_t i) const {
@@ -137,6 +162,7 @@ Node::Ptr Label::cloneSelf() const {
     l->text_ = text_;
     l->font_ = font_;
     l->size_ = size_;
+    l->drawnSize_ = drawnSize_;
     l->outlineColor_ = outlineColor_;
     l->outlineWidth_ = outlineWidth_;
     l->autoSize_ = autoSize_;

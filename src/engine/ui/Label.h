@@ -2,7 +2,8 @@
 // A text label: UTF-8 text in one font and size, coloured by the node colour
 // and faded by its opacity, optionally outlined. By default its content size
 // follows its text (one line per line feed); in a fixed box it wraps at the
-// box width and aligns the lines inside the box.
+// box width, draws at a smaller size where the lines would overflow the box,
+// and aligns the lines inside the box.
 
 #include <memory>
 #include <optional>
@@ -38,6 +39,8 @@ public:
     // Design units; values below 1 are taken as 1.
     void setFontSize(float size);
     float fontSize() const { return size_; }
+    // The size the text is drawn at: the font size, or less where a fixed box needs it.
+    float drawnFontSize() const { return drawnSize_; }
     // Outlines the glyphs; a width of 0 or less turns the outline off.
     void enableOutline(Color4B color, float width);
     void disableOutline() { enableOutline(outlineColor_, 0); }
@@ -79,12 +82,24 @@ protected:
     Node::Ptr cloneSelf() const override;
 
 private:
-    // Breaks the text again and, in auto size, takes the size of the result.
+    // Breaks the text again (smaller where a fixed box needs it) and, in auto size, takes the
+    // size of the result.
     void relayout();
+    // Breaks the text at the drawn size.
+    void breakAtDrawnSize();
+    // Whether the broken lines lie inside a box of that size.
+    bool fitsBox(Size box) const;
+
+    // Shrinking stops at this share of the font size, and steps by this share.
+    static constexpr float kSmallestShare = 0.5f;
+    static constexpr float kShrinkStep = 0.05f;
+    // Design units a line may pass its box by without counting as overflow (rounding).
+    static constexpr float kFitTolerance = 0.5f;
 
     std::string text_;
     std::string font_;
     float size_ = 24;
+    float drawnSize_ = 24;
     Color4B outlineColor_{0, 0, 0, 255};
     float outlineWidth_ = 0;
     bool autoSize_ = true;

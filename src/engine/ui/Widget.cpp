@@ -111,6 +111,12 @@ Widget* Widget::ancestorWidget() const {
 
 // --- touch phases -------------------------------------------------------------
 
+bool Widget::stillUnderFinger(Vec2 world) const {
+    // The point the finger went down on, where it lies now: measured in design units, like the
+    // tap slop, whatever the widget's scale.
+    return distance(convertToWorldSpace(touchBeganLocal_), world) <= kTapSlop;
+}
+
 bool Widget::onWheel(Vec2 world, Vec2 delta) {
     if (!enabled_ || !touchEnabled_ || !isTouchInside(world)) return false;
     // Rows and buttons inside a list hand the wheel to the list that holds them.
@@ -123,6 +129,7 @@ bool Widget::onWheel(Vec2 world, Vec2 delta) {
 bool Widget::onTouchBegan(const Touch& t) {
     if (!enabled_ || !touchEnabled_ || !isTouchInside(t.location)) return false;
     touchBegan_ = touchMoved_ = t.location;
+    touchBeganLocal_ = convertToNodeSpace(t.location);
     tapPossible_ = true;
     setHighlighted(true);
     reportTouch(TouchEventType::Began, t);
@@ -131,17 +138,18 @@ bool Widget::onTouchBegan(const Touch& t) {
 
 void Widget::onTouchMoved(const Touch& t) {
     touchMoved_ = t.location;
-    if (distance(t.location, t.start) > kTapSlop) tapPossible_ = false;
+    if (distance(t.location, t.start) > kTapSlop || !stillUnderFinger(t.location)) tapPossible_ = false;
     setHighlighted(enabled_ && tapPossible_ && isTouchInside(t.location));
     reportTouch(TouchEventType::Moved, t);
 }
 
 void Widget::onTouchEnded(const Touch& t) {
     touchEnded_ = t.location;
-    // A release counts as a tap only inside, near where it began, and while enabled;
-    // any other end is reported as a cancel so that "ended" handlers act on taps only.
-    bool tap =
-        enabled_ && tapPossible_ && distance(t.location, t.start) <= kTapSlop && isTouchInside(t.location);
+    // A release counts as a tap only inside, near where it began, on a widget that has not
+    // moved from under the finger meanwhile, and while enabled; any other end is reported as a
+    // cancel so that "ended" handlers act on taps only.
+    bool tap = enabled_ && tapPossible_ && distance(t.location, t.start) <= kTapSlop &&
+               stillUnderFinger(t.location) && isTouchInside(t.location);
     tapPossible_ = false;
     auto keep = weak_from_this().lock();  // listeners may drop the last owner
     setHighlighted(false);

@@ -114,6 +114,11 @@ private:
     bool highlighted_ = false;
     bool tapPossible_ = false;  // the claimed touch has not left the tap slop
     Vec2 touchBegan_, touchMoved_, touchEnded_;
+    // Where the touch began, in the widget's own space: a widget carried away from under a
+    // still finger (a list or map panning) is no longer what the finger went down on.
+    Vec2 touchBeganLocal_;
+    // Whether the point under the finger is still, in the widget's space, where it went down.
+    bool stillUnderFinger(Vec2 world) const;
     ClickCallback onClick_;
     TouchCallback onTouch_;
     TouchListenerPtr listener_;

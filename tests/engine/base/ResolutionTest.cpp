@@ -30,6 +30,26 @@ TEST(DesignSizeForFrame, FollowsTheFrameRatio) {
     }
 }
 
+// A window of any shape gets a portrait design: taller than the authored phone, the authored
+// size; wider than a portrait tablet, the tablet's.
+TEST(DesignSizeForWindow, HoldsTheRuleToPortraitShapes) {
+    const FrameCase cases[] = {
+        {540, 960, 1080, 1920},   // the authored shape
+        {720, 1200, 1080, 1800},  // 3:5, inside the range: the rule itself
+        {768, 1024, 1296, 1728},  // 3:4 tablet
+        {400, 900, 1080, 1920},   // taller than the phone
+        {900, 600, 1296, 1728},   // landscape
+        {1920, 1080, 1296, 1728},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frameW << " x " << c.frameH);
+        const engine::Size s = engine::designSizeForWindow(c.frameW, c.frameH);
+        EXPECT_FLOAT_EQ(s.width, c.designW);
+        EXPECT_NEAR(s.height, c.designH, 0.001);
+    }
+    EXPECT_EQ(engine::designSizeForWindow(0, 600), engine::kAuthoredDesignSize);
+}
+
 TEST(DesignSizeForFrame, DegenerateFramesAnswerTheAuthoredSize) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();

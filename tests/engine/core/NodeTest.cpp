@@ -57,6 +57,11 @@ TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenEnabled) {
     child->setOpacity(128);
     EXPECT_EQ(child->displayedOpacity(), 64);
     EXPECT_EQ(child->displayedColor(), (Color3B{255, 0, 0}));
+    // A fade that reached a node goes on below it though it does not cascade itself.
+    auto grandchild = box(child, "g", {});
+    EXPECT_EQ(grandchild->displayedOpacity(), 64);
+    parent->setOpacity(255);
+    EXPECT_EQ(grandchild->displayedOpacity(), 255);
 }
 
 TEST_F(NodeTest, TransformsConvertBetweenNodeAndDesignSpace) {
@@ -176,15 +181,15 @@ TEST_F(NodeTest, AGlobalZAboveZeroDrawsTheSubtreeAfterTheWholeTreeWhereItStands)
     NullCanvas canvas;
 
     root->visit(canvas, Affine{}, 255, {255, 255, 255});
-    EXPECT_EQ(log, (std::vector<std::string>{"root 255 0", "dialog 128 100", "hand 128 100", "finger 255 100",
+    EXPECT_EQ(log, (std::vector<std::string>{"root 255 0", "dialog 128 100", "hand 128 100", "finger 128 100",
                                              "cover 255 0", "high 255 0"}));
 
-    // Raised: drawn last, in its place and with what its parents give it (the dialog's fade, not
-    // the hand's own, which does not cascade); higher values later still.
+    // Raised: drawn last, in its place and with what its parents give it (the dialog's fade, on
+    // through the hand, which does not cascade itself); higher values later still.
     log.clear();
     high->setGlobalZOrder(2);
     hand->setGlobalZOrder(1);
     root->visit(canvas, Affine{}, 255, {255, 255, 255});
     EXPECT_EQ(log, (std::vector<std::string>{"root 255 0", "dialog 128 100", "cover 255 0", "hand 128 100",
-                                             "finger 255 100", "high 255 0"}));
+                                             "finger 128 100", "high 255 0"}));
 }

@@ -50,7 +50,7 @@ protected:
     std::vector<Seen> seen;
     PointerTracker tracker{[this](TouchPhase p, int id, Vec2 at) { seen.push_back({p, id, at}); }};
     // A 540x960 window over the 1080x1920 design: one point is two design units.
-    ViewMapping window = ViewMapping::fill({1080, 1920}, 540, 960);
+    ViewMapping window = ViewMapping::fit({1080, 1920}, 540, 960);
 };
 
 TEST_F(PointerTrackerTest, LeftButtonIsTouchZeroInDesignCoordinates) {

@@ -6,13 +6,18 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/KeyValueStore.h"
+#include "support/ScopedEnv.h"
+#include "support/StoreFiles.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -75,6 +80,158 @@ TEST(KeyValueStore, UnusableFileIsOneLineNamingThePath) {
         EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
     }
     engine::log::setSink({});
+}
+
+// A closed store holding a save of about 100 KB, as the game leaves it.
+std::string makeStore(const std::filesystem::path& file) {
+    auto store = KeyValueStore::open(file.string());
+    if (!store || !store->set("ROM_DATA", "{\"lang\":\"en\"}") ||
+        !store->set("SAVE_DATA", std::string(100 * 1024, 's'))) {
+        return {};
+    }
+    store.reset();
+    return testing_support::fileBytes(file);
+}
+
+TEST(KeyValueStore, AStoreThatCannotBeUsedSaysWhyAndIsLeftAsItWas) {
+    using engine::StoreFault;
+    using testing_support::fileBytes;
+    using testing_support::writeBytes;
+    engine::log::setSink([](engine::log::Level, std::string_view) {});
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& file, const std::string& whole)> spoil;
+        StoreFault fault;
+    };
+    const Case cases[] = {
+        {"cut at 4 KB", [](const auto& f, const std::string& w) { writeBytes(f, w.substr(0, 4096)); },
+         StoreFault::Damaged},
+        {"cut at 1000 bytes", [](const auto& f, const std::string& w) { writeBytes(f, w.substr(0, 1000)); },
+         StoreFault::Damaged},
+        {"cut at 60 KB", [](const auto& f, const std::string& w) { writeBytes(f, w.substr(0, 60000)); },
+         StoreFault::Damaged},
+        {"cut by one byte",
+         [](const auto& f, const std::string& w) { writeBytes(f, w.substr(0, w.size() - 1)); },
+         StoreFault::Damaged},
+        {"random bytes",
+         [](const auto& f, const std::string&) { writeBytes(f, testing_support::randomBytes(8192)); },
+         StoreFault::Damaged},
+        {"another program's database",
+         [](const auto& f, const std::string&) {
+             std::filesystem::remove(f);
+             testing_support::runSql(f, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('mine')");
+         },
+         StoreFault::Damaged},
+        {"a kv table of another shape",
+         [](const auto& f, const std::string&) {
+             std::filesystem::remove(f);
+             testing_support::runSql(f, "CREATE TABLE kv (k TEXT, v TEXT)");
+         },
+         StoreFault::Damaged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir tmp;
+        const auto file = tmp.path() / "storage.db";
+        const std::string whole = makeStore(file);
+        ASSERT_FALSE(whole.empty());
+        c.spoil(file, whole);
+        const std::string before = fileBytes(file);
+        StoreFault fault = StoreFault::None;
+        EXPECT_FALSE(KeyValueStore::open(file.string(), &fault));
+        EXPECT_EQ(fault, c.fault) << engine::faultName(fault);
+        EXPECT_EQ(fileBytes(file), before) << "the file is left byte for byte";
+    }
+    engine::log::setSink({});
+}
+
+TEST(KeyValueStore, AReadOnlyFileOrFolderAndAHeldLockAreToldAndPickedUpOnceGone) {
+    using engine::StoreFault;
+    engine::log::setSink([](engine::log::Level, std::string_view) {});
+    testing_support::TempDir tmp;
+    const auto file = tmp.path() / "storage.db";
+    const std::string whole = makeStore(file);
+    ASSERT_FALSE(whole.empty());
+    auto openFault = [&] {
+        StoreFault fault = StoreFault::None;
+        auto store = KeyValueStore::open(file.string(), &fault);
+        EXPECT_EQ(store != nullptr, fault == StoreFault::None);
+        return fault;
+    };
+    {
+        testing_support::ObeyFilePermissions obey;
+        {
+            testing_support::ReadOnly readOnly(file);
+            EXPECT_EQ(openFault(), StoreFault::ReadOnly) << "a read-only file";
+        }
+        {
+            testing_support::ReadOnly readOnly(tmp.path());
+            EXPECT_EQ(openFault(), StoreFault::ReadOnly) << "a read-only folder";
+        }
+    }
+    {
+        testing_support::HeldWriteLock lock(file);
+        ASSERT_TRUE(lock.held());
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(openFault(), StoreFault::Locked) << "a second connection holds the write lock";
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500))
+            << "the wait for a held lock stays short";
+    }
+    EXPECT_EQ(testing_support::fileBytes(file), whole);
+    EXPECT_EQ(openFault(), StoreFault::None) << "once the lock and the permissions are back";
+    engine::log::setSink({});
+}
+
+TEST(KeyValueStore, AFullStoreRefusesTheWriteAndKeepsTheOldValue) {
+    engine::log::setSink([](engine::log::Level, std::string_view) {});
+    testing_support::TempDir tmp;
+    engine::StoreFault fault = engine::StoreFault::None;
+    auto store = KeyValueStore::open((tmp.path() / "storage.db").string(), &fault, 64 * 1024);
+    ASSERT_TRUE(store) << engine::faultName(fault);
+    const std::string small(20 * 1024, 'a');
+    ASSERT_TRUE(store->set("SAVE_DATA", small));
+    EXPECT_EQ(store->lastFault(), engine::StoreFault::None);
+    EXPECT_FALSE(store->set("SAVE_DATA", std::string(200 * 1024, 'b')));
+    EXPECT_EQ(store->lastFault(), engine::StoreFault::Full);
+    EXPECT_EQ(store->get("SAVE_DATA"), small);
+    EXPECT_EQ(store->lastFault(), engine::StoreFault::None) << "a read after a failed write succeeds";
+    engine::log::setSink({});
+}
+
+TEST(FolderLock, OneHolderAtATimeAndACrashReleasesIt) {
+    using Outcome = engine::FolderLock::Outcome;
+    testing_support::TempDir tmp;
+    const std::string folder = tmp.path().string();
+    Outcome outcome{};
+    auto first = engine::FolderLock::take(folder, outcome);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(outcome, Outcome::Taken);
+    EXPECT_FALSE(engine::FolderLock::take(folder, outcome));
+    EXPECT_EQ(outcome, Outcome::HeldElsewhere) << "a second holder in the same folder";
+    first.reset();
+
+    // A copy that dies holding the folder leaves it free.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Outcome held{};
+        auto lock = engine::FolderLock::take(folder, held);
+        if (!lock || write(ready[1], "x", 1) != 1) _exit(2);
+        pause();
+        _exit(0);
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    EXPECT_FALSE(engine::FolderLock::take(folder, outcome));
+    EXPECT_EQ(outcome, Outcome::HeldElsewhere) << "another process holds it";
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(engine::FolderLock::take(folder, outcome));
+    EXPECT_EQ(outcome, Outcome::Taken);
 }
 
 // Value number i: one repeated letter with a length tied to it, so a mix or a cut is visible.
@@ -145,35 +302,43 @@ TEST(KeyValueStore, KillDuringWritesLeavesOneWholeValue) {
     }
 }
 
-TEST(UserDataDirectory, CreatedBelowHomeEndingInSlash) {
+TEST(UserDataFolder, BelowHomeEndingInSlashAndNeverTheWorkingFolder) {
     testing_support::TempDir tmp;
-    const char* oldHome = std::getenv("HOME");
-    const std::string savedHome = oldHome ? oldHome : "";
-    const char* oldXdg = std::getenv("XDG_DATA_HOME");
-    const std::string savedXdg = oldXdg ? oldXdg : "";
-
-    setenv("HOME", (tmp.path() / "home").c_str(), 1);
-    unsetenv("XDG_DATA_HOME");
     std::filesystem::create_directories(tmp.path() / "home");
-    const std::string usual = engine::userDataDirectory();
-
-    // A data home that cannot hold folders: the fallback gives the same layout below HOME.
     tmp.write("not-a-folder", "");
-    setenv("XDG_DATA_HOME", (tmp.path() / "not-a-folder").c_str(), 1);
-    engine::log::setSink([](engine::log::Level, std::string_view) {});
-    const std::string fallback = engine::userDataDirectory();
-    engine::log::setSink({});
-
-    setenv("HOME", savedHome.c_str(), 1);
-    if (oldXdg)
-        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
-
     const std::string expected = (tmp.path() / "home/.local/share/wildhome/wildhome/").string();
-    EXPECT_EQ(usual, expected);
-    EXPECT_EQ(fallback, expected);
-    EXPECT_TRUE(std::filesystem::is_directory(expected));
+    engine::log::setSink([](engine::log::Level, std::string_view) {});
+    struct Case {
+        const char* name;
+        std::string home;
+        std::optional<std::string> dataHome;
+        engine::DataFolder folder;
+    };
+    const Case cases[] = {
+        {"the usual folder", (tmp.path() / "home").string(), std::nullopt, {expected, true}},
+        // A data home that cannot hold folders: the fallback gives the same layout below HOME.
+        {"the fallback",
+         (tmp.path() / "home").string(),
+         (tmp.path() / "not-a-folder").string(),
+         {expected, true}},
+        // Nowhere to make one: the answer says where it looked, and is not usable.
+        {"none",
+         (tmp.path() / "not-a-folder").string(),
+         (tmp.path() / "not-a-folder").string(),
+         {(tmp.path() / "not-a-folder/.local/share/wildhome/wildhome/").string(), false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScopedEnv home("HOME", c.home.c_str());
+        testing_support::ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome ? c.dataHome->c_str() : nullptr);
+        const engine::DataFolder folder = engine::userDataFolder();
+        EXPECT_EQ(folder.path, c.folder.path);
+        EXPECT_EQ(folder.usable, c.folder.usable);
+        if (folder.usable) {
+            EXPECT_TRUE(std::filesystem::is_directory(folder.path));
+        }
+    }
+    engine::log::setSink({});
 }
 
 }  // namespace

@@ -72,6 +72,32 @@ TEST_F(LabelTest, FixedBoxWrapsAtItsWidth) {
     EXPECT_EQ(l->lines().size(), 2u) << "a wider box wraps again";
 }
 
+// A fixed box keeps its text inside: the text is drawn smaller until its lines fit, to half its
+// size; the font size asked for stays, and a roomier box draws it at that size again.
+TEST_F(LabelTest, AFixedBoxDrawsItsTextSmallerWhereItWouldOverflow) {
+    auto l = Label::create("the quick brown fox jumps", "", 20);
+    l->setTextAreaSize({100, 50});  // three lines of 25 at size 20: too tall
+    EXPECT_LT(l->drawnFontSize(), 20);
+    EXPECT_EQ(l->fontSize(), 20);
+    EXPECT_EQ(l->textStyle().size, l->drawnFontSize());
+    for (size_t i = 0; i < l->lines().size(); ++i) {
+        const Rect r = l->lineRect(i);
+        EXPECT_GE(r.minY(), -0.5f) << i;
+        EXPECT_LE(r.maxY(), 50.5f) << i;
+        EXPECT_LE(r.maxX(), 100.5f) << i;
+    }
+    l->setContentSize({100, 200});
+    EXPECT_EQ(l->drawnFontSize(), 20) << "room again: the asked size";
+
+    // Never below half the size, however little room the box has.
+    auto cramped = Label::create("the quick brown fox jumps", "", 20);
+    cramped->setTextAreaSize({40, 10});
+    EXPECT_EQ(cramped->drawnFontSize(), 10);
+    // A label sized to its text never shrinks.
+    auto loose = Label::create("the quick brown fox jumps", "", 20);
+    EXPECT_EQ(loose->drawnFontSize(), 20);
+}
+
 TEST_F(LabelTest, AlignmentPlacesEachLineInTheBox) {
     // Lines 20 and 40 wide, 25 high, in a 100 x 100 box: the block is 50 high.
     struct Case {

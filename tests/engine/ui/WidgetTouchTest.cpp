@@ -108,6 +108,33 @@ TEST_F(WidgetTouch, ClickNeedsATapThatBeganAndEndedInside) {
     }
 }
 
+// A still finger on a button that moves away under it (a list or a map panning by itself) has
+// not tapped it, even where the button still covers the finger at the release.
+TEST_F(WidgetTouch, AButtonCarriedAwayFromUnderAStillFingerIsNotTapped) {
+    struct Case {
+        const char* what;
+        Vec2 shift;  // how far the button moves while the finger is down
+        bool moveEvent;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"held still", {0, 0}, false, 1},
+        {"nudged within the slop", {6, 0}, false, 1},
+        {"carried off, still under the finger", {60, 0}, false, 0},
+        {"carried off, a move reported", {0, 40}, true, 0},
+    };
+    for (const Case& c : cases) {
+        clicks = 0;
+        button->setPosition(100, 100);
+        touch(TouchPhase::Began, {200, 150});
+        button->setPosition(Vec2{100, 100} + c.shift);
+        if (c.moveEvent) touch(TouchPhase::Moved, {200, 150});
+        touch(TouchPhase::Ended, {200, 150});
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+        EXPECT_FALSE(button->isHighlighted()) << c.what;
+    }
+}
+
 TEST_F(WidgetTouch, HighlightFollowsTheFingerWhileHeld) {
     touch(TouchPhase::Began, {105, 150});
     EXPECT_TRUE(button->isHighlighted());

@@ -225,9 +225,9 @@ void registerFakes(mvc::ViewRegistry& registry) {
                              scr::kQuestNeedGiveDialog, scr::kQuestCampDialog, scr::kQuestThiefDialog}) {
         registry.add<FakeQuestPage>(std::string("app.views.") + page);
     }
-    for (const char* plain :
-         {"Bag.BagView", "Place.CityView", "Dialog.FightDialog", "Dialog.ShopDialog",
-          "Dialog.JumpDungeonDialog", "Dialog.CookDialog", "Dialog.KaiCaiDialog", "Dialog.ShiHuangDialog"}) {
+    for (const char* plain : {"Bag.BagView", "Place.CityView", "Dialog.FightDialog", "Dialog.ShopDialog",
+                              "Dialog.JumpDungeonDialog", "Dialog.CookDialog", "Dialog.KaiCaiDialog",
+                              "Dialog.ShiHuangDialog", "Dialog.StoreDialog"}) {
         registry.add<FakeDialog>(std::string("app.views.") + plain);
     }
 }

@@ -1,12 +1,15 @@
 #include "app/controllers/init/SaveCycle.h"
 
 #include <iostream>
+#include <utility>
 
+#include "app/controllers/notice/Notice.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/NewGame.h"
 #include "app/models/gameData/SaveStore.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/models/tempData/TempData.h"
+#include "app/util/event.h"
 #include "app/util/util.h"
 
 namespace ctr::init {
@@ -15,6 +18,7 @@ namespace {
 
 struct State {
     bool gameStarted = false;
+    bool saveFailing = false;  // the last save failed; told once until one works again
     bool debug = true;
     staticData::FileSource files;
 };
@@ -81,12 +85,51 @@ bool loadGame() {
     return true;
 }
 
+namespace {
+
+// The toast of a failed save: why, and that the next save point tries again.
+const char* failedSaveMessage(mdl::StoreProblem::Kind kind) {
+    using Kind = mdl::StoreProblem::Kind;
+    switch (kind) {
+        case Kind::Full:
+            return "savefail_full";
+        case Kind::Locked:
+        case Kind::AlreadyRunning:
+            return "savefail_locked";
+        case Kind::ReadOnly:
+        case Kind::NoFolder:
+            return "savefail_readonly";
+        default:
+            return "savefail_other";
+    }
+}
+
+}  // namespace
+
 void saveGame() {
-    if (!mdl::save(mdl::current())) std::cerr << "init: the game save was not written\n";
+    if (mdl::save(mdl::current())) {
+        if (std::exchange(state().saveFailing, false)) notice::pushMessageKey("save");
+        return;
+    }
+    std::cerr << "init: the game save was not written\n";
+    if (!std::exchange(state().saveFailing, true)) {
+        notice::pushMessageKey(failedSaveMessage(mdl::saveProblem().kind));
+    }
+}
+
+bool isSaveFailing() {
+    return state().saveFailing;
+}
+
+bool retryStore() {
+    const bool opened = mdl::reopenStore();
+    event::dispatch("onStoreChange");
+    return opened;
 }
 
 void reset() {
     state().gameStarted = false;
+    state().saveFailing = false;
     freshState();
     resetRunTime();
     mdl::clearSaveData();
@@ -94,6 +137,7 @@ void reset() {
 
 void exit() {
     state().gameStarted = false;
+    state().saveFailing = false;
     freshState();
     resetRunTime();
 }
@@ -112,6 +156,12 @@ void checkSave() {
     if (!savesHere(save)) return;
     save.robber.waiting = false;
     autoSave();
+}
+
+const char* quitQuestion() {
+    if (!state().gameStarted) return "exit_desc";
+    if (state().saveFailing) return "exit_nosave_desc";
+    return savesHere(mdl::current()) ? "exit_desc" : "exit_away_desc";
 }
 
 void saveBeforeLeaving() {

@@ -22,8 +22,16 @@ bool newGame();
 // run-time state, requests a save, then marks the game started. False when the
 // stored game could not be read: nothing is started and the stored text is kept.
 bool loadGame();
-// Writes the game save now.
+// Writes the game save now. The first save that fails after one that worked is told in a toast
+// that says why and that the next save point tries again; the first that works again says so.
 void saveGame();
+// Whether the last save failed.
+bool isSaveFailing();
+// Opens the store again (the cover's Retry) and dispatches "onStoreChange"; whether it opened.
+bool retryStore();
+// The UI key of the quit question: "exit_desc" while nothing would be lost, "exit_away_desc" away
+// from home (the last save was made at home), "exit_nosave_desc" while saves fail.
+const char* quitQuestion();
 // The game ended: fresh state, the stored save cleared, no game running.
 void reset();
 // Back to the cover: fresh state, the stored save kept, no game running.

@@ -70,6 +70,13 @@ bool applyPreset() {
     return true;
 }
 
+// No game starts over a store that could not be had: the saves' trouble screen says why instead.
+bool refusedForStore() {
+    if (!mdl::storeProblem()) return false;
+    showTop(screens::kStoreDialog);
+    return true;
+}
+
 void showEnd() {
     showTop(screens::kEndDialog);
 }
@@ -105,6 +112,7 @@ void init() {
 }
 
 void newGame() {
+    if (refusedForStore()) return;
     ++generation();
     // A journey cut off by a scene change must not block the new game's travel.
     resetTravel();
@@ -150,10 +158,15 @@ void selectProfession(const std::optional<std::string>& key) {
 }
 
 void continueGame() {
+    if (refusedForStore()) return;
     ++generation();
     resetTravel();
-    // An unreadable save stays on the cover (the console says why); it is kept for recovery.
-    if (!init::loadGame()) return;
+    // An unreadable save stays, kept for recovery; the saves' trouble screen says why and what
+    // the player can do.
+    if (!init::loadGame()) {
+        showTop(screens::kStoreDialog);
+        return;
+    }
     statisticsReset();
     auto& save = mdl::current();
     save.place.curCity = "home";

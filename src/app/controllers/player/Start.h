@@ -13,7 +13,8 @@ namespace ctr::player {
 // settings save, a fresh run-time state, the interface texts and the ranking id.
 void init();
 // Starts a new game (or applies the new-game preset and continues it) and opens
-// the name entry in the main scene.
+// the name entry in the main scene. Over a store that could not be had it opens the saves'
+// trouble screen instead.
 void newGame();
 // With a name: stores it and opens the profession choice; without: opens the name entry.
 void inputName(const std::optional<std::string>& name = std::nullopt);
@@ -21,7 +22,8 @@ void inputName(const std::optional<std::string>& name = std::nullopt);
 // save and opens the opening story; without: opens the profession choice.
 void selectProfession(const std::optional<std::string>& key = std::nullopt);
 // Continues the stored game at home in the main scene; a dead hero meets the death
-// screen at once, a nameless save the name entry.
+// screen at once, a nameless save the name entry. A store that could not be had or a stored game
+// that cannot be read opens the saves' trouble screen instead, the stored text kept.
 void continueGame();
 // Posts the final score once per game and then shows the ending story; a failed
 // post asks whether to retry. The reply only counts for the game that asked.

@@ -268,6 +268,9 @@ struct GameSave {
     std::optional<std::string> playerid;
     std::optional<int> guideNo;
     std::optional<bool> shared;
+    // Top-level fields this version of the game does not know, as their JSON text: written back as
+    // read, so a load and a save of a save from elsewhere drop nothing.
+    std::map<std::string, std::string, std::less<>> unknownFields;
 
     bool operator==(const GameSave&) const = default;
 };

@@ -508,6 +508,20 @@ std::vector<std::string> dropOutOfBounds(GameSave& save) {
 
 }  // namespace
 
+std::optional<int64_t> saveVersion(std::string_view text) {
+    In in(text);
+    if (in.peek() != Kind::Object) return std::nullopt;
+    int64_t version = 0;
+    bool whole = true;
+    members(in, Path{}, [&](std::string_view key, const Path& at) {
+        if (key != "version") return false;
+        whole = readWhole(in, at, version);
+        return true;
+    });
+    if (!whole || in.cursor.error()) return std::nullopt;
+    return version;
+}
+
 std::optional<std::string> decodeSave(std::string_view text, GameSave& save) {
     In in(text);
     const Path root;
@@ -516,7 +530,24 @@ std::optional<std::string> decodeSave(std::string_view text, GameSave& save) {
         return text.empty() ? "the text is empty" : "the save must be a record";
     }
     GameSave next = save;
+    int64_t version = 0;
+    // A field of a later version: kept as its text. The account portal's form is never saved, so a
+    // field that holds a password is dropped, with a console line.
+    auto keep = [&](std::string_view key) {
+        const auto raw = in.cursor.rawValue();
+        if (!raw) return true;
+        if (key == "pelmora" || key == "passwd" || raw->find("\"passwd\"") != std::string_view::npos) {
+            engine::log::warn("save: the field " + std::string(key) + " holds a password; dropped");
+        } else {
+            next.unknownFields.insert_or_assign(std::string(key), std::string(*raw));
+        }
+        return true;
+    };
     members(in, root, [&](std::string_view key, const Path& at) {
+        if (key == "version") {
+            readWhole(in, at, version);
+            return true;
+        }
         return nested(in, at, key, "system", "time", next.time) ||
                field(in, at, key, "player", next.player) || field(in, at, key, "building", next.building) ||
                field(in, at, key, "box", next.box) || field(in, at, key, "robber", next.robber) ||
@@ -536,11 +567,15 @@ std::optional<std::string> decodeSave(std::string_view text, GameSave& save) {
                field(in, at, key, "profession", next.profession) ||
                field(in, at, key, "finishGame", next.finishGame) ||
                field(in, at, key, "playerid", next.playerid) || field(in, at, key, "guideNo", next.guideNo) ||
-               field(in, at, key, "shared", next.shared);
+               field(in, at, key, "shared", next.shared) || keep(key);
     });
     if (in.ok() && !in.cursor.atEnd()) in.error = "text follows the save";
     if (in.cursor.error()) return "not JSON at " + *in.cursor.error();
     if (in.error) return in.error;
+    if (version > kSaveVersion) {
+        return "made by a newer version of the game (save format " + std::to_string(version) +
+               ", this one reads up to " + std::to_string(kSaveVersion) + ")";
+    }
     if (const std::vector<std::string> dropped = dropOutOfBounds(next); !dropped.empty()) {
         constexpr std::size_t kNamed = 5;
         std::string line = "save: numbers beyond their bounds dropped:";

@@ -63,6 +63,11 @@ public:
         separate();
         text += "null";
     }
+    // A value given as its JSON text, written as it stands.
+    void verbatim(std::string_view json) {
+        separate();
+        text += json;
+    }
     // A value kept as it was read.
     void raw(const Json& json) {
         separate();
@@ -377,6 +382,7 @@ std::string encodeSave(const GameSave& save) {
     Writer w;
     w.text.reserve(64 * 1024);
     w.beginObject();
+    w.key("version").value(kSaveVersion);
     w.key("system").beginObject();
     clock(w.key("time"), save.time);
     w.endObject();
@@ -442,6 +448,7 @@ std::string encodeSave(const GameSave& save) {
     w.optional("playerid", save.playerid);
     w.optional("guideNo", save.guideNo);
     w.optional("shared", save.shared);
+    for (const auto& [key, json] : save.unknownFields) w.key(key).verbatim(json);
     w.endObject();
     return std::move(w.text);
 }

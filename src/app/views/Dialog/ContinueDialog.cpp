@@ -15,7 +15,8 @@ bool hidesClose(const std::string& key) {
 
 // Keys that dim the whole screen, the top strip too.
 bool dimsAll(const std::string& key) {
-    return key == "newgame_desc" || key == "exit_desc";
+    return key == "newgame_desc" || key == "newgame_lost_desc" || key == "exit_desc" ||
+           key == "exit_away_desc" || key == "exit_nosave_desc";
 }
 
 lang::Text uiText(const std::string& key) {

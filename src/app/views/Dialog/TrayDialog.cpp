@@ -52,11 +52,19 @@ void TrayDialog::refreshButtons(const lang::Text& actionTitle, bool canAct) {
             if (auto* dialog = dynamic_cast<TrayDialog*>(&host)) dialog->onOK();
         },
         canAct, canAct ? 0 : 1);
-    if (trayHoldsGoods()) {
-        row->addButton(uiText("get"), [](mvc::View& host) {
+    // Take-all stays in the row, dimmed while the tray is empty, so the action button keeps its
+    // place between two taps.
+    const bool goods = trayHoldsGoods();
+    row->addButton(
+        uiText("get"),
+        [](mvc::View& host) {
+            if (!trayHoldsGoods()) {
+                ctr::notice::pushMessageKey("trayempty");
+                return;
+            }
             if (auto* dialog = dynamic_cast<TrayDialog*>(&host)) dialog->onGet();
-        });
-    }
+        },
+        goods, goods ? 0 : 1);
     row->refresh(*this);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the gathering and scavenging dialogs share: a fresh tray of found goods (the register
 // box, emptied when the dialog is made) shown in the embedded loot strip, the bag panel open
-// beside it, an action row of the dialog's own button and, while goods wait, the Get button,
-// and a close that asks before goods left in the tray are lost.
+// beside it, an action row of the dialog's own button and the Get button (dimmed, and saying
+// why, while the tray is empty), and a close that asks before goods left in the tray are lost.
 //
 // Layout nodes: `ly`, `BG` (touch-taking backdrops), `Panel_1` (body), plate `FileNode_1`
 // (`Text_13`, `btnClose` -> "onClose"), `ItemList` (Common.ItemGetList), `btnList`
@@ -39,8 +39,8 @@ protected:
     virtual void languagePass() = 0;
     // The parts that follow the boxes and the states, and the button row.
     virtual void refreshParts() = 0;
-    // Queues the action's button, dimmed when it cannot act now (a tap still says why), and,
-    // while goods wait, the Get button, and rebuilds the row.
+    // Queues the action's button, dimmed when it cannot act now (a tap still says why), and the
+    // Get button, bright while goods wait, and rebuilds the row.
     void refreshButtons(const lang::Text& actionTitle, bool canAct);
     // Calls the listener of an accepted action.
     void accept();

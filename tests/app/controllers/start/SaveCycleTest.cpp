@@ -164,6 +164,7 @@ TEST(SaveCycle, AStoredGameThatCannotBeReadIsNotStartedAndIsKept) {
     EXPECT_FALSE(ctr::init::isGameStarted());
     ctr::player::continueGame();
     EXPECT_EQ(game.scene().getName(), ctr::screens::kCoverScene);
+    EXPECT_NE(game.scene().findDialog(ctr::screens::kStoreDialog), nullptr) << "Start says why";
     EXPECT_EQ(game.store.get(kSave), "{not json");
 }
 

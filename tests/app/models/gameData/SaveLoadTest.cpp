@@ -157,6 +157,31 @@ TEST_F(ModelTest, ReadsOnlyKnownFieldsAndNeverAPassword) {
     EXPECT_EQ(text.find("pelmora"), std::string::npos);
 }
 
+TEST_F(ModelTest, SavesCarryTheirVersionKeepFieldsOfElsewhereAndRefuseNewerOnes) {
+    store()->set("SAVE_DATA",
+                 R"({"version": 1, "playerName": "Ug", "future": {"pets": [1, "two"]}, "later": 3})");
+    ASSERT_TRUE(load(game));
+    ASSERT_TRUE(save(game));
+    const std::string text = store()->get("SAVE_DATA");
+    EXPECT_EQ(text.rfind("{\"version\":1,", 0), 0u) << text.substr(0, 40);
+    EXPECT_NE(text.find(R"("future":{"pets": [1, "two"]})"), std::string::npos) << "kept as it was written";
+    EXPECT_NE(text.find(R"("later":3)"), std::string::npos);
+    GameSave again;
+    ASSERT_TRUE(load(again));
+    EXPECT_EQ(again, game) << "a second round trip changes nothing";
+
+    const std::string newer = R"({"version": 2, "playerName": "Vi", "future": {}})";
+    store()->set("SAVE_DATA", newer);
+    const GameSave before = game;
+    LoadResult result = load(game);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.fault, LoadResult::Fault::Newer);
+    EXPECT_NE(result.error.find("newer version"), std::string::npos) << result.error;
+    EXPECT_EQ(game, before);
+    EXPECT_FALSE(save(game)) << "a newer save is never overwritten behind the player's back";
+    EXPECT_EQ(store()->get("SAVE_DATA"), newer);
+}
+
 TEST_F(ModelTest, AnUnreadableSaveIsRefusedAndKept) {
     struct Case {
         const char* text;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "app/views/Cover/FlowStage.h"
@@ -13,6 +14,7 @@
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Theme.h"
+#include "support/StoreFiles.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -139,6 +141,55 @@ TEST_F(CoverShotsTest, TheNameEntrysSecondLook) {
         EXPECT_TRUE(engine::renderSceneToPng(width, width * 16 / 9, path)) << path;
     }
     EXPECT_GT(shoot("name_entry_second_look.png"), 50u);
+}
+
+TEST_F(CoverShotsTest, TheSavesTroubleScreenInTwoLanguagesAndSizes) {
+    testing_support::TempDir data;
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;  // with the data folder in place and a game stored in it
+    };
+    const Case cases[] = {
+        {"store_damaged",
+         [&] {
+             testing_support::writeBytes(data.path() / mdl::kStoreFile, testing_support::randomBytes(8192));
+         }},
+        {"store_newer",
+         [] {
+             const std::string text = mdl::store()->get(mdl::saveKey());
+             mdl::store()->set(mdl::saveKey(), "{\"version\":9," + text.substr(text.find(',') + 1));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mdl::useDataFolder(data.path().string());
+        startGame();
+        ctr::init::saveGame();
+        ctr::init::exit();
+        mdl::useDataFolder(data.path().string());
+        c.spoil();
+        mdl::useDataFolder(data.path().string());
+        makeGame();
+        app->enterScene("CoverScene");
+        if (!mdl::storeProblem()) tap(*util::getScene()->ui("btnContinue"));
+        advance(0.5);
+        ASSERT_NE(ctr::screens::host()->findDialog("Dialog.StoreDialog"), nullptr);
+        for (const char* language : {"cn", "en"}) {
+            mdr::setLanguage(language);
+            advance(0.1);
+            for (const int width : {540, 1080}) {
+                const std::string path =
+                    (folder / (std::string(c.name) + "_" + language + "_" + std::to_string(width) + ".png"))
+                        .string();
+                EXPECT_TRUE(engine::renderSceneToPng(width, width * 16 / 9, path)) << path;
+            }
+        }
+        EXPECT_GT(shoot(std::string(c.name) + ".png"), 50u);
+        engine::director().reset();
+        mdl::useDataFolder(std::nullopt);
+        std::filesystem::remove(data.path() / mdl::kStoreFile);
+    }
+    mdl::installStore(nullptr);
 }
 
 }  // namespace

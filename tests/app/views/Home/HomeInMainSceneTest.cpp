@@ -15,6 +15,8 @@
 #include "app/views/Dialog/UpdateDialog.h"
 #include "app/views/Home/HomeItem.h"
 #include "app/views/Home/HomeView.h"
+#include "engine/base/Resolution.h"
+#include "engine/core/Director.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Theme.h"
@@ -105,19 +107,80 @@ TEST_F(HomeInMainSceneTest, TheLevelUpDialogFillsTheLowerLayerWithItsBodyInTheMi
     EXPECT_NEAR(centre.y, middle.y, 0.5);
 }
 
-TEST_F(HomeInMainSceneTest, TheMainSceneDrawsTheHomeScreenUnderItsBars) {
+struct Window {
+    int w, h;
+    const char* file;
+};
+
+class HomeAtWindowSize : public HomeInMainSceneTest, public testing::WithParamInterface<Window> {};
+
+// Whatever the window's shape, the whole portrait design shows, scaled to fit: every tile of the
+// home and the status bar inside the picture, plain bands beside or below it.
+TEST_P(HomeAtWindowSize, TheMainSceneShowsTheWholeHomeUnderItsBars) {
+    const Window window = GetParam();
+    const engine::Size design = engine::designSizeForWindow(window.w, window.h);
+    engine::director().setVisibleSize(design);
     enterWithWait();
     for (auto& [key, state] : mdl::current().building) state.own = true;
     event::dispatch("onBuildData");
     advance(0.5);
+    const engine::Rect whole{0, 0, design.width, design.height};
+    auto inside = [&](engine::Node& node) {
+        const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+        const engine::Vec2 b =
+            node.convertToWorldSpace({node.contentSize().width, node.contentSize().height});
+        return whole.contains({std::min(a.x, b.x) + 0.5f, std::min(a.y, b.y) + 0.5f}) &&
+               whole.contains({std::max(a.x, b.x) - 0.5f, std::max(a.y, b.y) - 0.5f});
+    };
+    int tiles = 0;
+    for (const auto& child : home()->ui("Build")->children()) {
+        auto* item = dynamic_cast<views::HomeItem*>(child.get());
+        if (!item || !item->isVisible()) continue;
+        ++tiles;
+        EXPECT_TRUE(inside(picture(*item))) << item->key() << " is cut off";
+    }
+    EXPECT_GT(tiles, 10);
+    engine::Node& top = *main->ui("Top");
+    EXPECT_TRUE(inside(top));
+    engine::Node& marquee = *main->ui("ZouMaDeng");
+    EXPECT_NEAR(marquee.convertToWorldSpace({0, marquee.contentSize().height}).y, design.height, 1)
+        << "the notice strip sits at the top";
+    EXPECT_NEAR(top.convertToWorldSpace({0, top.contentSize().height}).y,
+                design.height - marquee.contentSize().height, 1)
+        << "the status bar sits right under it, with no band between";
+
     testing_support::TempDir temp;
     const char* dir = std::getenv("WH_SHOT_DIR");
     const std::filesystem::path folder = dir && *dir ? std::filesystem::path(dir) : temp.path();
-    const std::string path = (folder / "home_in_main_scene.png").string();
     engine::ui::setTheme(nullptr);
-    EXPECT_TRUE(engine::renderSceneToPng(540, 960, path)) << path;
-    EXPECT_TRUE(std::filesystem::exists(path));
+    const std::string path = (folder / window.file).string();
+    EXPECT_TRUE(engine::renderSceneToPng(window.w, window.h, path)) << path;
+    const auto shot = engine::renderToPixels(*main, design, window.w, window.h);
     engine::ui::setTheme(nullptr);
+    ASSERT_TRUE(shot);
+    // The design's pixels; everything else is a band, left in the plain background.
+    const float scale = std::min(window.w / design.width, window.h / design.height);
+    const int left = static_cast<int>((window.w - design.width * scale) / 2);
+    const int right = left + static_cast<int>(design.width * scale);
+    const int bottom = static_cast<int>(design.height * scale);
+    int bandPixels = 0;
+    for (int y = 0; y < window.h; ++y) {
+        for (int x = 0; x < window.w; ++x) {
+            if (x >= left - 1 && x <= right && y <= bottom) continue;
+            ++bandPixels;
+            const engine::Color4B p = shot->at(x, y);
+            ASSERT_EQ(p.r + p.g + p.b, 0) << "drawn on the band at " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(bandPixels > 0, window.w != 540) << "bands only where the window's shape is not the design's";
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, HomeAtWindowSize,
+                         testing::Values(Window{540, 960, "home_in_main_scene.png"},
+                                         Window{900, 600, "home_in_main_scene_900x600.png"},
+                                         Window{400, 900, "home_in_main_scene_400x900.png"}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 }  // namespace

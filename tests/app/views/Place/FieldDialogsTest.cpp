@@ -66,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(FieldDialogsTest, GatheringTestsTheCostFirstShowsWhatItChargesAndOffersGetOnlyWithGoods) {
+TEST_F(FieldDialogsTest, GatheringTestsTheCostFirstShowsWhatItChargesAndGetActsOnlyWithGoods) {
     mdl::addItem(game->save(), "register", "stone", 1);
     tapRow("resource", "tree");
     auto* dialog = game->dialog<views::KaiCaiDialog>(views::KaiCaiDialog::kScreen);
@@ -74,30 +74,38 @@ TEST_F(FieldDialogsTest, GatheringTestsTheCostFirstShowsWhatItChargesAndOffersGe
     EXPECT_TRUE(mdl::findBox(game->save(), "register")->things.empty()) << "a fresh tray";
     EXPECT_EQ(game->scene().bagNoMask, true) << "the bag opens beside it, without its mask";
     settle();
-    EXPECT_EQ(buttonTitles(*dialog).size(), 1u) << "no goods, no Get";
+    auto row = [&] { return dialog->ui<views::ListButton>("btnList")->getChildren(); };
+    ASSERT_EQ(buttonTitles(*dialog).size(), 2u) << "Get is in the row from the start";
+    EXPECT_FALSE(row().back()->isBright()) << "dimmed while the tray is empty";
+    tap(*row().back());
+    settle();
+    ASSERT_FALSE(toasts().empty());
+    EXPECT_EQ(toasts().back(), message("trayempty")) << "a dimmed Get says why";
 
     // Nothing left and too tired: the cost is named first.
     for (auto& [key, pool] : *game->save().place.places["forest"].resource) pool.amount = 0;
     setStamina(0);
-    tap(*dialog->ui<views::ListButton>("btnList")->getChildren().front());
+    tap(*row().front());
     settle();
-    ASSERT_FALSE(toasts().empty());
     EXPECT_EQ(toasts().back(), message("notenough"));
     setStamina(100);
-    tap(*dialog->ui<views::ListButton>("btnList")->getChildren().front());
+    tap(*row().front());
     settle();
     EXPECT_EQ(toasts().back(), message("resourcenotenough"));
 
     (*game->save().place.places["forest"].resource)["tree"].amount = 3;
     event::dispatch("onItemChange");
-    tap(*dialog->ui<views::ListButton>("btnList")->getChildren().front());
+    const engine::Vec2 at = row().front()->convertToWorldSpace({0, 0});
+    tap(*row().front());
     settle();
     EXPECT_FALSE(mdl::findBox(game->save(), "register")->things.empty()) << "the yield waits in the tray";
-    EXPECT_EQ(buttonTitles(*dialog).size(), 2u) << "Get joins the row";
-    tap(*dialog->ui<views::ListButton>("btnList")->getChildren().back());
+    ASSERT_EQ(buttonTitles(*dialog).size(), 2u);
+    EXPECT_TRUE(row().back()->isBright()) << "Get lights up with the goods";
+    EXPECT_EQ(row().front()->convertToWorldSpace({0, 0}), at) << "the action button keeps its place";
+    tap(*row().back());
     settle();
     EXPECT_TRUE(mdl::findBox(game->save(), "register")->things.empty());
-    EXPECT_EQ(buttonTitles(*dialog).size(), 1u) << "Get goes with the goods";
+    EXPECT_FALSE(row().back()->isBright()) << "dimmed again once the goods are taken";
 }
 
 TEST_F(FieldDialogsTest, AMissingToolDimsTheActionAndIsNamed) {

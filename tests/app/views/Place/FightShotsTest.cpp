@@ -17,6 +17,7 @@
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Theme.h"
 #include "support/TempDir.h"
+#include "support/TextFit.h"
 
 namespace {
 
@@ -156,6 +157,29 @@ TEST_F(FightShotsTest, TheDeathScreenTheLootTheThiefAndTheRope) {
     const engine::Color4B button = at(picture, *death->ui("btnLoad"));
     const engine::Color4B beside = at(picture, *death->ui("btnLoad"), {0, 160});
     EXPECT_GT(distance(button, beside), 100);
+}
+
+// Laid out with the real font, the death screen's heading, cause and captions stay inside their
+// boxes and clear of each other in every language, with the longest cause of death.
+TEST_F(FightShotsTest, TheDeathScreenTextsFitInEveryLanguage) {
+    const testing_support::RealFontMetrics metrics;
+    start();
+    save().player.states["hp"].amount = 0;
+    ctr::player::checkDeath();
+    advance(0.5);
+    auto* death = dialog<views::DeathDialog>(ctr::screens::kDeathDialog);
+    ASSERT_TRUE(death);
+    for (const char* language : {"cn", "tn", "en"}) {
+        mdr::data().settings.lang = language;
+        event::dispatch("onLanguage");
+        for (const char* reason : {"frozen", "health", "hunger", "thirsty"}) {
+            death->setReason(reason);
+            advance(0.05);
+            for (const std::string& spill :
+                 testing_support::textSpills(death->node(), std::string(language) + " " + reason))
+                ADD_FAILURE() << spill;
+        }
+    }
 }
 
 }  // namespace
