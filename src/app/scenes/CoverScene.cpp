@@ -59,6 +59,7 @@ void CoverScene::onCreate() {
 void CoverScene::onEnterView() {
     sdkManager::init();
     loadTitle();
+    showRegulation();
     if (const auto* text = staticData::ui().text("title1")) lang::setText(ui("txtTitle1"), *text);
     if (const auto* text = staticData::ui().text("title2")) lang::setText(ui("txtTitle2"), *text);
     updateRule();
@@ -80,6 +81,18 @@ void CoverScene::showSaveButtons() {
 
 void CoverScene::onExitView() {
     audio::stopInfo("cover");
+}
+
+void CoverScene::showRegulation() {
+    const lang::LangTextList* lines = staticData::ui().list("regulation_table");
+    if (!lines) return;
+    const std::vector<std::string> shown = lang::get(*lines);
+    // The health advice first, then the licence lines, as the layout stacks them.
+    static constexpr const char* kNodes[] = {"Text_notice1", "Text_notice2", "Text_notice3", "Text_notice4",
+                                             "Text_reg1",    "Text_reg2",    "Text_reg3",    "Text_reg4",
+                                             "Text_reg5",    "Text_reg6"};
+    for (std::size_t i = 0; i < std::size(kNodes) && i < shown.size(); ++i)
+        lang::setText(ui(kNodes[i]), shown[i]);
 }
 
 void CoverScene::loadTitle() {

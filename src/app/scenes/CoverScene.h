@@ -8,7 +8,8 @@
 // Layout nodes: `BG` ("onClick"), `title`, `lyButtons` with `btnContinue`,
 // `btnNewGame`, `btnRank`, `btnUpdate`, `btnMoreGame`, `spRedPoint`; `lyLogin`
 // with `btnFacebook`, `btnEmail`; `Setting`; `Version`, `txtTitle1`, `txtTitle2`,
-// `Loading` with `LoadText`; `DialogTop`, `lyMoreGame`, `lyTop` with `DialogCharge`.
+// `Loading` with `LoadText`; `DialogTop`, `lyMoreGame`, `lyTop` with `DialogCharge`;
+// `Text_notice1`-`4` and `Text_reg1`-`6` (the health advice and the licence lines).
 
 #include "app/controllers/screens/Portal.h"
 #include "app/scenes/TopDialogScene.h"
@@ -67,7 +68,10 @@ private:
     void onUpdatorInfo(engine::EventCustom&, const std::any& text);
     // A percentage for the hidden bar.
     void onUpdatePrecent(engine::EventCustom&, const std::any& percent);
-    void onLanguage(engine::EventCustom&, const std::any&) { loadTitle(); }
+    void onLanguage(engine::EventCustom&, const std::any&) {
+        loadTitle();
+        showRegulation();
+    }
     void onSound(engine::EventCustom&, const std::any&) { playMusic(); }
     void onUpdatorEvent(engine::EventCustom&, const std::any&) { updateRule(); }
     // The login dialog closed: the login panel shows unless signed in.
@@ -89,6 +93,8 @@ private:
     void showSaveButtons();
     // The title picture of the current language.
     void loadTitle();
+    // The health advice and the licence lines in the current language (UI list `regulation_table`).
+    void showRegulation();
     // The cover music, looping (silent while sound is off).
     void playMusic();
     // Shows the Update button only while the updater's last report found a new version.

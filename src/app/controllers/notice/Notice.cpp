@@ -1,5 +1,6 @@
 #include "app/controllers/notice/Notice.h"
 
+#include <array>
 #include <deque>
 #include <exception>
 #include <optional>
@@ -11,7 +12,9 @@
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/models/staticData/TextFormat.h"
 #include "app/util/event.h"
+#include "app/util/lang.h"
 #include "app/util/util.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -134,6 +137,22 @@ void pushMessageKey(const std::string& messageKey) {
         return;
     }
     pushMessage(*text);
+}
+
+ToastText toolText(const std::string& itemKey) {
+    const lang::LangText* format = staticData::get().value.message.find("needtool");
+    const staticData::ItemRow* item = staticData::get().item.find(itemKey);
+    const lang::LangText name = item && item->name ? *item->name : lang::LangText{itemKey, itemKey, itemKey};
+    if (!format) return name.get(lang::current());
+    lang::LangText text;
+    for (std::string_view code : lang::kLanguages) {
+        const std::array<staticData::FormatArg, 1> args{name.get(code)};
+        const std::string line = staticData::formatText(format->get(code), args);
+        if (code == "cn") text.cn = line;
+        if (code == "en") text.en = line;
+        if (code == "tn") text.tn = line;
+    }
+    return text;
 }
 
 void start() {

@@ -24,6 +24,8 @@ void setup();
 void pushMessage(ToastText text);
 // Queues the text of a key of the MESSAGE group (a console line when it has none).
 void pushMessageKey(const std::string& messageKey);
+// The refusal naming a missing tool (MESSAGE `needtool` with the item's name), in every language.
+ToastText toolText(const std::string& itemKey);
 
 // Starts the notice-board poll: each notice text goes to the marquee as the std::string
 // payload of "onPushMessage" (made safe for rich text). While one poll runs (it outlives games and scenes),

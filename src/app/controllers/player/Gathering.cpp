@@ -115,6 +115,16 @@ double resourceHours(const staticData::Spot& spot) {
     return staticData::getResourceTimeNeed(staticData::get(), spot.timeNeed.value_or(0), worn);
 }
 
+std::optional<std::string> missingTool(const staticData::RequireList& cost) {
+    const mdl::GameSave& save = mdl::current();
+    for (const staticData::Amount& entry : cost) {
+        const staticData::ItemRow* item = staticData::get().item.find(entry.key);
+        if (!item || item->type != "tool") continue;
+        if (mdl::checkRequire(save, staticData::RequireList{entry}) == 0) return entry.key;
+    }
+    return std::nullopt;
+}
+
 staticData::RequireList scavengeCost(const staticData::PlaceRow& place) {
     if (place.pickRequire) return *place.pickRequire;
     return staticData::get().value.player.collectRequire.value_or(staticData::RequireList{});

@@ -5,6 +5,7 @@
 // evening and at night an ambush may follow, unless a torch keeps it away.
 // Neither requests a save.
 
+#include <optional>
 #include <string>
 
 #include "app/models/staticData/Amounts.h"
@@ -21,6 +22,8 @@ namespace ctr::player {
 staticData::RequireList resourceCost(const staticData::Spot& spot);
 // The hours one gathering at the spot takes now (worn items with `collectSpeed` shorten it).
 double resourceHours(const staticData::Spot& spot);
+// The first tool a cost asks for that the bag lacks (an ITEM row of type "tool"), if any.
+std::optional<std::string> missingTool(const staticData::RequireList& cost);
 // What one scavenging of the place costs: its own cost, else the default; never reduced.
 staticData::RequireList scavengeCost(const staticData::PlaceRow& place);
 

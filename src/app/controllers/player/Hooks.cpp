@@ -25,6 +25,11 @@ namespace {
 // The reward record key and item of a watched advert.
 constexpr const char* kAdReward = "AdReward";
 
+// Sharing and adverts exist only on the phones.
+bool onPhone() {
+    return util::isAndroid() || util::isIOS();
+}
+
 }  // namespace
 
 void statisticsAccount(const std::string& name, bool /*isRegister: reported like a login*/) {
@@ -46,7 +51,7 @@ void statisticsEvent(const std::string& eventId, bool isSpecial) {
 }
 
 void share() {
-    if (!util::isAndroid() && !util::isIOS()) return;
+    if (!onPhone()) return;
     if (auto* social = screens::social(); social && social->activateShare()) {
         social->share();
     } else if (auto* service = screens::shareService()) {
@@ -67,6 +72,21 @@ void shareCheck() {
 
 void shareSuccess() {
     ::event::dispatch("onDeathShareSuccess");
+}
+
+bool claimShareRevival() {
+    mdl::GameSave& save = mdl::current();
+    if (save.shared.value_or(false)) return false;
+    save.shared = true;
+    return true;
+}
+
+bool canPayFullRevival() {
+    return onPhone();
+}
+
+bool canShowAds() {
+    return onPhone() && screens::ads() != nullptr;
 }
 
 void adsCheck() {

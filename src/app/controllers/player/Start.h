@@ -60,6 +60,14 @@ void share();
 void shareCheck();
 // A share went out: the death screen offers the full revival.
 void shareSuccess();
+// Grants the share revival once per game: marks the save and answers true; false when this
+// game had it already, so a share reported twice revives once.
+bool claimShareRevival();
+// Whether this device has a service that pays for the full revival (a share or an advert):
+// phones do; the desktop has neither and offers no free stand-in for them.
+bool canPayFullRevival();
+// Whether this device plays rewarded adverts: a phone with the advert bridge registered.
+bool canShowAds();
 // Asks the advert service to fetch a video when none is ready.
 void adsCheck();
 // Plays the ready video.

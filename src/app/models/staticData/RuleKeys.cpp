@@ -326,8 +326,9 @@ constexpr std::array kUiTexts = {
     "update_desc"sv,
 };
 
-constexpr std::array kUiLists = {"equip_table"sv,   "cook_table"sv, "magic_table"sv,  "make_table"sv,
-                                 "science_table"sv, "time_table"sv, "memory_table"sv, "success_table"sv};
+constexpr std::array kUiLists = {"equip_table"sv,  "cook_table"sv,    "magic_table"sv,
+                                 "make_table"sv,   "science_table"sv, "time_table"sv,
+                                 "memory_table"sv, "success_table"sv, "regulation_table"sv};
 constexpr std::array kUiTabLists = {"cook_table"sv, "magic_table"sv, "make_table"sv, "science_table"sv,
                                     "success_table"sv};
 
@@ -378,19 +379,34 @@ constexpr std::array kMemory = {
 };
 
 constexpr std::array kMessages = {
-    "achievedone"sv,       "achievementnotenough"sv,
-    "bagfull"sv,           "countfull"sv,
-    "fobid"sv,             "lenname"sv,
-    "lock"sv,              "neednotenough"sv,
-    "newgame"sv,           "nogoback"sv,
-    "notenough"sv,         "notshit"sv,
-    "notshower"sv,         "nowood"sv,
-    "questnotenough"sv,    "resourcenotenough"sv,
-    "savefail_full"sv,     "savefail_locked"sv,
-    "savefail_readonly"sv, "savefail_other"sv,
-    "store_still"sv,       "save"sv,
-    "scroll_athome"sv,     "scroll_fight"sv,
-    "shihuangnotenough"sv, "tradenotenough"sv,
+    "achievedone"sv,
+    "achievementnotenough"sv,
+    "bagfull"sv,
+    "countfull"sv,
+    "fobid"sv,
+    "lenname"sv,
+    "lock"sv,
+    "neednotenough"sv,
+    "needtool"sv,
+    "newgame"sv,
+    "nogoback"sv,
+    "norevival"sv,
+    "notenough"sv,
+    "notshit"sv,
+    "notshower"sv,
+    "nowood"sv,
+    "questnotenough"sv,
+    "resourcenotenough"sv,
+    "savefail_full"sv,
+    "savefail_locked"sv,
+    "savefail_readonly"sv,
+    "savefail_other"sv,
+    "store_still"sv,
+    "save"sv,
+    "scroll_athome"sv,
+    "scroll_fight"sv,
+    "shihuangnotenough"sv,
+    "tradenotenough"sv,
     "trayempty"sv,
 };
 

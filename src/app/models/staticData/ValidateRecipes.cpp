@@ -1,7 +1,10 @@
 // Checks of the workshop recipes (MAKE, ALCHEMY, MAGIC) and of the mural's
 // research (SCIENCE): costs, tabs, unlocks, sort lists and cycles.
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <string_view>
 
 #include "app/models/staticData/Cycles.h"
 #include "app/models/staticData/ValidateParts.h"
@@ -9,6 +12,8 @@
 namespace staticData {
 
 namespace {
+
+using namespace std::string_view_literals;
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
@@ -86,6 +91,39 @@ void checkRecipeCycles(Checker& check) {
     }
 }
 
+// The mural's tabs by what an entry does: an upgrade of a home building stands on the Home tab,
+// and the Arms tab holds only entries that open a weapon, equipment or bullet recipe.
+constexpr int kArmsTab = 2;
+constexpr int kHomeTab = 3;
+constexpr std::array kHomeKinds = {"cookup"sv, "heatedBed"sv, "farmSizeBonus"sv, "trapSizeBonus"sv,
+                                   "alcoSizeBonus"sv};
+constexpr std::array kArmsTypes = {"weapon"sv, "equip"sv, "bullet"sv};
+
+template <std::size_t N>
+bool listed(const std::array<std::string_view, N>& list, const std::optional<std::string>& value) {
+    return value && std::find(list.begin(), list.end(), *value) != list.end();
+}
+
+bool opensArms(const Registry& data, const std::string& science) {
+    for (const auto* table : {&data.make, &data.magic, &data.alchemy}) {
+        for (const auto& [product, recipe] : *table) {
+            const ItemRow* item = data.item.find(product);
+            if (recipe.science == science && item && listed(kArmsTypes, item->type)) return true;
+        }
+    }
+    return false;
+}
+
+void checkScienceTab(Checker& check, const std::string& key, const ScienceRow& row) {
+    if (!row.type || row.hide) return;
+    const ItemRow* item = check.data().item.find(key);
+    if (item && listed(kHomeKinds, item->type) && *row.type != kHomeTab)
+        check.report({"SCIENCE", key, "type"}, "tab", "upgrades a home building: its tab is Home (3)");
+    else if (*row.type == kArmsTab && !opensArms(check.data(), key))
+        check.report({"SCIENCE", key, "type"}, "tab",
+                     "opens no weapon, equipment or bullet: not an Arms (2) entry");
+}
+
 void checkScience(Checker& check) {
     const Registry& data = check.data();
     for (const auto& [key, row] : data.science) {
@@ -103,6 +141,7 @@ void checkScience(Checker& check) {
         if (check.require(row.type, {"SCIENCE", key, "type"})) {
             check.wholeRange(static_cast<double>(*row.type), 1, 4, {"SCIENCE", key, "type"});
         }
+        checkScienceTab(check, key, row);
         if (row.science) check.need(Target::Learnable, *row.science, {"SCIENCE", key, "science"});
         if (row.building) check.need(Target::Building, *row.building, {"SCIENCE", key, "building"});
         if (row.event) check.need(Target::Event, *row.event, {"SCIENCE", key, "event"});

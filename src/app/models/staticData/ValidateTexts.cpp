@@ -262,6 +262,7 @@ void checkGroupTexts(Checker& check, const ValueTable& value) {
     if (has("MESSAGE")) {
         checkTextTable(check, value.message, ruleKeys::messages(), {"VALUE", "MESSAGE", ""});
         formatIs(check, value.message.find("achievedone"), "%s", {"VALUE", "MESSAGE", "achievedone"});
+        formatIs(check, value.message.find("needtool"), "%s", {"VALUE", "MESSAGE", "needtool"});
     }
     if (has("WAIT_KEY"))
         checkTextTable(check, value.waitKey, ruleKeys::waitKeys(), {"VALUE", "WAIT_KEY", ""});

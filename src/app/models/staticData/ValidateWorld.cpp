@@ -82,6 +82,46 @@ void checkSpots(Checker& check, const std::string& place, const PlaceRow& row,
     }
 }
 
+// What the place's monsters give when beaten: their rewards and their chance finds.
+std::set<std::string> huntedAt(const Registry& data, const PlaceRow& row) {
+    std::set<std::string> items;
+    auto add = [&](const Table<MonsterEntry>& monsters) {
+        for (const auto& entry : monsters) {
+            const MstRow* monster = data.mst.find(entry.key);
+            if (!monster) continue;
+            for (const Amount& got : monster->reward) items.insert(got.key);
+            for (const Amount& got : monster->chanceGet) items.insert(got.key);
+        }
+    };
+    add(row.mst);
+    if (row.nightMst) add(*row.nightMst);
+    return items;
+}
+
+// What the place gives without a fight: its spots' yields and its scavenging stock.
+std::set<std::string> gatheredAt(const PlaceRow& row) {
+    std::set<std::string> items;
+    for (const Spot& spot : row.resource)
+        for (const Amount& got : spot.things) items.insert(got.key);
+    for (const Amount& got : row.things) items.insert(got.key);
+    return items;
+}
+
+// The place dialog shows the first two samples under "Gathering" and the other two under
+// "Hunting": each must be something that column's way of getting it gives there.
+void checkSampleColumns(Checker& check, const std::string& key, const PlaceRow& row) {
+    const std::set<std::string> gathered = gatheredAt(row);
+    const std::set<std::string> hunted = huntedAt(check.data(), row);
+    for (std::size_t i = 0; i < row.thingsDesc.size() && i < 4; ++i) {
+        const bool hunting = i >= 2;
+        const std::string& item = row.thingsDesc[i].key;
+        if ((hunting ? hunted : gathered).count(item)) continue;
+        check.report({"PLACE", key, "thingsDesc[" + std::to_string(i + 1) + "]"}, "wrong-column",
+                     item + (hunting ? " is not given by the place's monsters, but shows under hunting"
+                                     : " is not gathered or scavenged there, but shows under gathering"));
+    }
+}
+
 void checkPlaceRow(Checker& check, const std::string& key, const PlaceRow& row,
                    std::set<std::string>& waitKeys) {
     check.requireText(row.name, {"PLACE", key, "name"});
@@ -99,6 +139,7 @@ void checkPlaceRow(Checker& check, const std::string& key, const PlaceRow& row,
         check.report({"PLACE", key, "thingsDesc"}, "range", "shows at most four samples");
     for (const Amount& sample : row.thingsDesc)
         check.need(Target::Item, sample.key, {"PLACE", key, "thingsDesc"});
+    checkSampleColumns(check, key, row);
     checkMonsters(check, row.mst, key, "mst");
     if (row.nightMst) checkMonsters(check, *row.nightMst, key, "night_mst");
     if (row.entry && *row.entry != "dungeon")

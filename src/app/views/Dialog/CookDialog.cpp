@@ -1,12 +1,13 @@
 #include "app/views/Dialog/CookDialog.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 
 #include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Production.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
+#include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagItem.h"
@@ -14,24 +15,28 @@
 #include "app/views/Common/NumUpDown.h"
 #include "app/views/Common/ProductionLook.h"
 #include "app/views/Dialog/LayerFit.h"
+#include "engine/ui/Button.h"
 
 namespace views {
 
 namespace {
 
 constexpr const char* kCells[] = {"ndItem1", "ndItem2", "ndItemGet"};
+// A cell's count: the item cell's own green while held, the requirement lines' red while short.
+constexpr engine::Color3B kHeldCount{51, 255, 10};
+constexpr engine::Color3B kShortCount{255, 2, 2};
 
-// Hours with exactly one decimal.
-std::string oneDecimal(double hours) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", hours);
-    return text;
+// The hours as charged, to the thousandth (a serving's share of the base hours has three
+// decimals): rounded to tenths, three servings read as more than three times one.
+std::string chargedText(double hours) {
+    return mdl::numberText(std::round(hours * 1000) / 1000);
 }
 
 }  // namespace
 
 void CookDialog::onCreate() {
     addEvent("onLanguage");
+    addEvent("onItemChange");
 }
 
 void CookDialog::onEnterView() {
@@ -70,11 +75,25 @@ void CookDialog::refresh(int n) {
     showTitle(*this, itemName(recipe_->name));
     const std::optional<double> hours =
         ctr::player::chargedHours(mdl::current(), ctr::player::Workshop::Cook, recipe_->name, n);
-    lang::setText(ui("txtTime"), oneDecimal(hours.value_or(0)) + " " + uiText("hourDesc"));
+    lang::setText(ui("txtTime"), chargedText(hours.value_or(0)) + " " + uiText("hourDesc"));
     const std::string keys[] = {recipe_->require[0], recipe_->require[1], recipe_->name};
+    const mdl::GameSave& save = mdl::current();
     for (int i = 0; i < 3; ++i) {
-        if (auto* cell = ui<BagItem>(kCells[i])) cell->setCookItem({keys[i], static_cast<double>(n)});
+        auto* cell = ui<BagItem>(kCells[i]);
+        if (!cell) continue;
+        cell->setCookItem({keys[i], static_cast<double>(n)});
+        // An ingredient the bag and the bin hold fewer than n of reads red.
+        const bool shortOf = i < 2 && mdl::checkRequireAll(save, {{keys[i], 1}}, n) <= 0;
+        if (auto* count = cell->ui("Num")) count->setColor(shortOf ? kShortCount : kHeldCount);
     }
+    showPayable(ui<engine::ui::Button>("btnOK"), canCook(n));
+}
+
+bool CookDialog::canCook(int n) const {
+    if (!recipe_ || recipe_->require.size() < 2) return false;
+    const mdl::GameSave& save = mdl::current();
+    const staticData::RequireList serving{{recipe_->require[0], 1}, {recipe_->require[1], 1}};
+    return mdl::checkAddItem(save, "bag", recipe_->name) && mdl::checkRequireAll(save, serving, n) > 0;
 }
 
 void CookDialog::onOK() {

@@ -1,5 +1,6 @@
 #include "app/views/Dialog/DeathDialog.h"
 
+#include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Start.h"
 #include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DialogHost.h"
@@ -9,6 +10,7 @@
 #include "app/util/util.h"
 #include "app/views/Dialog/DialogSteps.h"
 #include "app/views/Home/UiText.h"
+#include "engine/ui/Button.h"
 #include "packages/mvc/AppBase.h"
 
 namespace views {
@@ -16,6 +18,9 @@ namespace views {
 namespace {
 
 constexpr float kCauseY = 56.5f;
+
+// Why the full revival is dimmed: nothing on this device pays for it.
+constexpr const char* kNoRevival = "norevival";
 
 void placeAt(engine::Node* node, float xPercent) {
     if (!node || !node->parent()) return;
@@ -36,6 +41,11 @@ void DeathDialog::onEnterView() {
     placeAt(ui("Fenxiang"), 62);
     placeAt(ui("death"), 28);
     if (mdl::current().shared.value_or(false)) disableFenxiang();
+    // A share or an advert pays for the full revival; where neither exists the button stays,
+    // dimmed, and the line beneath it says why.
+    const bool paid = ctr::player::canPayFullRevival();
+    if (auto* button = ui<engine::ui::Button>("btnResurrect")) button->setBright(paid);
+    if (auto* why = ui("resurrecttext")) why->setVisible(!paid);
     texts();
 }
 
@@ -46,6 +56,8 @@ void DeathDialog::texts() {
     lang::setText(ui("Sharetext"), uiText("sharetext"));
     lang::setText(ui("btnLoad"), uiText("loadrecord"));
     lang::setText(ui("btnNewGame"), uiText("restart"));
+    if (const lang::LangText* why = staticData::get().value.message.find(kNoRevival))
+        lang::setText(ui("resurrecttext"), *why);
 }
 
 ctr::screens::DeathScreen& DeathDialog::setReason(const std::string& reason) {
@@ -118,12 +130,20 @@ void DeathDialog::doResurrect() {
         });
 }
 
+void DeathDialog::onResurrect() {
+    if (!ctr::player::canPayFullRevival()) {
+        ctr::notice::pushMessageKey(kNoRevival);
+        return;
+    }
+    doResurrect();
+}
+
 void DeathDialog::onDeathShare() {
     ctr::player::share();
 }
 
 void DeathDialog::onDeathShareSuccess(engine::EventCustom&, const std::any&) {
-    mdl::current().shared = true;
+    if (!ctr::player::claimShareRevival()) return;
     disableFenxiang();
     doResurrect();
 }

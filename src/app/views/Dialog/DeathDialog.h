@@ -3,12 +3,14 @@
 // confirmation hosted in the screen's own layer `DialogTop`: Load (home, half
 // states, the bag emptied), New Game, and the full revival (full states, at home
 // or right here). A share reported while it shows grants the full revival once
-// per game. One of the few screens that write the save (`shared`). It has no
-// close control; a choice made while it fades out does nothing.
+// per game (ctr::player::claimShareRevival). Where no share or advert exists to
+// pay for the full revival (the desktop), its button is dimmed, `resurrecttext`
+// says why and a tap only toasts it. It has no close control; a choice made
+// while it fades out does nothing.
 //
 // Layout nodes: `ly`, `BG`, `Panel_10` (body), `Image_3`, `Text_1`, `death` with
 // `Text_1_0` and `Reason`, `btnLoad` ("onLoad"), `btnNewGame` ("onNewGame"),
-// `btnResurrect` ("onResurrect") with `Text_2`, `Fenxiang` (hidden) with `Share`
+// `btnResurrect` ("onResurrect") with `Text_2`, `resurrecttext`, `Fenxiang` (hidden) with `Share`
 // ("onDeathShare") and `Sharetext`, `DialogTop`. Ranges "show" and "close".
 // Events: "onLanguage", "onDeathShareSuccess".
 
@@ -43,7 +45,8 @@ public:
     void doResurrect();
     void onLoad();
     void onNewGame();
-    void onResurrect() { doResurrect(); }
+    // The full revival where a service pays for it; elsewhere only a toast of why not.
+    void onResurrect();
 
 protected:
     void onCreate() override;

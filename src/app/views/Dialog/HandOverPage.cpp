@@ -35,8 +35,9 @@ void HandOverPage::refreshPage() {
     const staticData::EventRow* event = row();
     if (!event) return;
     if (auto* give = ui<engine::ui::Button>("btnGive")) {
-        // Dimmed while short, bright again once the want is met; it stays tappable either way.
-        const bool met = wantMet();
+        // Dimmed while short or while the bag cannot take the reward, bright again once both
+        // hold; it stays tappable either way and the refusal says why.
+        const bool met = wantMet() && rewardFits();
         give->setBright(met);
         give->setTitleColor(met ? kInk : kGray);
     }

@@ -49,15 +49,22 @@ void KaiCaiDialog::refreshParts() {
     if (auto* cost = ui<customNodes::RichText>("Require"))
         cost->setString(mdl::getRequireStr(mdl::current(), ctr::player::resourceCost(*spot_)));
     lang::setText(ui("Amount"), mdl::numberText(unitsLeft()));
-    refreshButtons(spot_->action ? lang::Text(*spot_->action) : lang::Text(key_));
+    const bool canAct =
+        unitsLeft() > 0 && mdl::checkRequire(mdl::current(), ctr::player::resourceCost(*spot_)) > 0;
+    refreshButtons(spot_->action ? lang::Text(*spot_->action) : lang::Text(key_), canAct);
 }
 
 void KaiCaiDialog::onOK() {
     if (!spot_) return;
     ctr::statistics::onEvent("KaiCaiDialog:onOK_" + key_);
-    // The cost tested is the one shown and charged.
-    if (mdl::checkRequire(mdl::current(), ctr::player::resourceCost(*spot_)) == 0) {
-        ctr::notice::pushMessageKey("notenough");
+    // The cost tested is the one shown and charged; a missing tool is named.
+    const staticData::RequireList cost = ctr::player::resourceCost(*spot_);
+    if (mdl::checkRequire(mdl::current(), cost) == 0) {
+        if (const std::optional<std::string> tool = ctr::player::missingTool(cost)) {
+            ctr::notice::pushMessage(ctr::notice::toolText(*tool));
+        } else {
+            ctr::notice::pushMessageKey("notenough");
+        }
         return;
     }
     if (unitsLeft() <= 0) {

@@ -2,7 +2,9 @@
 
 #include "CustomNodes/RichText.h"
 #include "app/models/gameData/RequireTexts.h"
+#include "app/views/Common/ProductionLook.h"
 #include "app/views/Home/UiText.h"
+#include "engine/ui/Button.h"
 
 namespace views {
 
@@ -20,6 +22,8 @@ void QuestGiveDialog::refreshPage() {
     const staticData::EventRow* event = row();
     if (auto* lines = ui<customNodes::RichText>("ItemGet"))
         lines->setString(event ? mdl::getReceiveStr(event->get) : std::string());
+    // Dimmed while the bag cannot take the gift; a tap still reaches the flow, which says why.
+    showPayable(ui<engine::ui::Button>("btnGet"), rewardFits());
 }
 
 }  // namespace views

@@ -1,7 +1,8 @@
 #pragma once
 // The closing page of a quest that only gives: the page text, what the person
-// gives (one line per reward, at most 100 each) and the take button. The flow
-// tests the bag's room and completes the quest; the page changes nothing.
+// gives (one line per reward, at most 100 each) and the take button, dimmed while
+// the bag cannot take the gift. The flow tests the bag's room (and says why it
+// refuses) and completes the quest; the page changes nothing.
 //
 // Layout nodes: those of every quest page (see QuestPageView), `Desc` a
 // rich-text label, `Panel_6` (reward box) with `Image_67`, `Text_2` (heading)

@@ -2,6 +2,8 @@
 
 #include "CustomNodes/RichText.h"
 #include "app/controllers/statistics/Funnel.h"
+#include "app/models/gameData/Boxes.h"
+#include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
 
 namespace views {
@@ -37,6 +39,11 @@ ctr::screens::QuestPage& QuestPageView::setListener(Listener listener) {
 
 const staticData::EventRow* QuestPageView::row() const {
     return key_ ? staticData::get().event.find(*key_) : nullptr;
+}
+
+bool QuestPageView::rewardFits() const {
+    const staticData::EventRow* event = row();
+    return !event || event->get.empty() || mdl::checkAddItemList(mdl::current(), "bag", event->get);
 }
 
 void QuestPageView::showTitle() {

@@ -67,6 +67,8 @@ protected:
     void report(const char* handler) const;
     // The EVENT row of the key; null before keying or for an unknown key.
     const staticData::EventRow* row() const;
+    // Whether the bag can take everything the keyed quest gives (true when it gives nothing).
+    bool rewardFits() const;
 
     lang::Text text_ = std::string();     // the page text
     lang::Text caption_ = std::string();  // the caption the flow gave

@@ -57,7 +57,8 @@ void ShiHuangDialog::refreshParts() {
         cost->setString(mdl::getRequireStrAllOutside(save, ctr::player::scavengeCost(*place)));
     const staticData::RequireList* finds = findsOf(place_);
     util::fillTableView(ui("tvRichText"), finds ? mdl::getReceiveTypeStr(*finds) : std::string(), true);
-    refreshButtons(uiText("collect"));
+    refreshButtons(uiText("collect"),
+                   findsLeft() > 0 && mdl::checkRequire(save, ctr::player::scavengeCost(*place)) > 0);
 }
 
 void ShiHuangDialog::onOK() {

@@ -43,12 +43,15 @@ void TrayDialog::accept() {
     if (okListener_) okListener_();
 }
 
-void TrayDialog::refreshButtons(const lang::Text& actionTitle) {
+void TrayDialog::refreshButtons(const lang::Text& actionTitle, bool canAct) {
     auto* row = ui<ListButton>("btnList");
     if (!row) return;
-    row->addButton(actionTitle, [](mvc::View& host) {
-        if (auto* dialog = dynamic_cast<TrayDialog*>(&host)) dialog->onOK();
-    });
+    row->addButton(
+        actionTitle,
+        [](mvc::View& host) {
+            if (auto* dialog = dynamic_cast<TrayDialog*>(&host)) dialog->onOK();
+        },
+        canAct, canAct ? 0 : 1);
     // Take-all stays in the row, dimmed while the tray is empty, so the action button keeps its
     // place between two taps.
     const bool goods = trayHoldsGoods();

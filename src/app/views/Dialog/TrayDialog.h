@@ -39,8 +39,9 @@ protected:
     virtual void languagePass() = 0;
     // The parts that follow the boxes and the states, and the button row.
     virtual void refreshParts() = 0;
-    // Queues the action's button and the Get button, bright while goods wait, and rebuilds the row.
-    void refreshButtons(const lang::Text& actionTitle);
+    // Queues the action's button, dimmed when it cannot act now (a tap still says why), and the
+    // Get button, bright while goods wait, and rebuilds the row.
+    void refreshButtons(const lang::Text& actionTitle, bool canAct);
     // Calls the listener of an accepted action.
     void accept();
 

@@ -10,7 +10,9 @@ namespace views {
 
 void AD::onCreate() {
     addEvent("onADReady");
-    if (util::isAndroid()) {
+    // Android hides it; so does every device without a rewarded-advert service (the desktop),
+    // where a tap could never play a video.
+    if (util::isAndroid() || !ctr::player::canShowAds()) {
         if (auto* button = ui("btnAD")) button->setVisible(false);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The rewarded-video button of the home screen: its animation shows whether
 // the advert bridge has a video ready; a tap plays it, or says that none is.
-// The reward itself comes from the bridge (ctr::player::adsSuccess).
+// The reward itself comes from the bridge (ctr::player::adsSuccess). Hidden on
+// Android and wherever no advert service exists (the desktop).
 //
 // Layout nodes: `btnAD` (the button, "onClick"), `Sprite_1` (television),
 // `Sprite_2` (bubble). Ranges 'on' and 'off', both played looping.

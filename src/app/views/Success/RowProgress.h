@@ -14,7 +14,8 @@ struct RowProgress {
 };
 
 // The count and target of an achievement; isclear says whether it was completed when the row was
-// set (a one-shot row counts 1 then). A key without a row counts 0 of 1.
+// set (a one-shot row counts 1 then). A key without a row counts 0 of 1. The count stops at the
+// target.
 RowProgress rowProgress(const mdl::GameSave& save, std::string_view key, bool isclear);
 
 }  // namespace views

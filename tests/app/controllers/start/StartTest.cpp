@@ -17,13 +17,16 @@
 #include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/controllers/screens/GameFlowDialogs.h"
+#include "app/controllers/screens/Platform.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/SaveStore.h"
 #include "app/models/romData/SettingsSave.h"
 #include "app/models/staticData/FileSource.h"
 #include "app/models/tempData/TempData.h"
 #include "app/util/audio.h"
+#include "app/util/sdkManager.h"
 #include "support/game/GameDriver.h"
+#include "support/native/FakeNativeBridge.h"
 
 namespace {
 
@@ -290,6 +293,29 @@ TEST(Start, EachWatchedAdvertGivesOneRewardAndCountsIt) {
     game.ads->ready = true;
     ctr::player::adsCheck();
     EXPECT_EQ(game.ads->fetches, 1) << "only without a ready video";
+}
+
+TEST(Start, TheShareRevivalIsGrantedOncePerGame) {
+    GameDriver game;
+    game.startNewGame("Ann", "beginner");
+    EXPECT_TRUE(ctr::player::claimShareRevival());
+    EXPECT_TRUE(game.save().shared.value_or(false));
+    EXPECT_FALSE(ctr::player::claimShareRevival()) << "a share reported twice revives once";
+    game.startNewGame("Bo", "beginner");
+    EXPECT_TRUE(ctr::player::claimShareRevival()) << "a new game may share again";
+}
+
+TEST(Start, OnlyAPhoneWithItsServicesPaysForTheFullRevivalOrShowsAdverts) {
+    GameDriver game;
+    game.startNewGame("Ann", "beginner");
+    EXPECT_FALSE(ctr::player::canPayFullRevival()) << "the desktop has no share and no advert";
+    EXPECT_FALSE(ctr::player::canShowAds()) << "even with a bridge registered";
+    testing_support::ScopedNativeBridge phone(
+        std::make_shared<testing_support::FakeNativeBridge>(engine::Platform::IOS));
+    EXPECT_TRUE(ctr::player::canPayFullRevival());
+    EXPECT_TRUE(ctr::player::canShowAds());
+    sdkManager::registerBridge(scr::kAdsBridge, nullptr);
+    EXPECT_FALSE(ctr::player::canShowAds()) << "a phone build without the advert bridge";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The death screen through the real rules: the cause, its confirmations hosted
 // in its own layer (cancelled any number of times, the full revival without a
-// way back), the revivals it leads to, the share revival, and a second death
-// check that opens nothing more.
+// way back), the revivals it leads to, the share revival, a second death check
+// that opens nothing more, and the full revival dimmed where nothing pays for it.
 
 #include "app/controllers/player/Start.h"
 #include "app/controllers/player/Time.h"
@@ -9,6 +9,8 @@
 #include "app/views/Dialog/ContinueDialog.h"
 #include "app/views/Dialog/DeathDialog.h"
 #include "app/views/Dialog/FightStage.h"
+#include "engine/ui/Button.h"
+#include "support/native/FakeNativeBridge.h"
 
 namespace {
 
@@ -93,7 +95,9 @@ TEST_F(DeathDialogTest, TheFullRevivalHasNoWayBackAndTheShareGrantsIt) {
         int answer;
         const char* pos;  // where the hero wakes
     };
-    // One game, dying three times in the dungeon.
+    // One game on a phone, dying three times in the dungeon.
+    testing_support::ScopedNativeBridge phone(
+        std::make_shared<testing_support::FakeNativeBridge>(engine::Platform::Android));
     const Case cases[] = {{"right here", false, 0, "dungeon"},
                           {"shared, right here", true, 0, "dungeon"},
                           {"at home", false, 1, "home"}};
@@ -126,6 +130,36 @@ TEST_F(DeathDialogTest, TheFullRevivalHasNoWayBackAndTheShareGrantsIt) {
     DeathDialog* d = die();
     ASSERT_TRUE(d);
     EXPECT_NEAR(d->ui("death")->position().x, 540, 0.5);
+}
+
+TEST_F(DeathDialogTest, WithoutAShareOrAnAdvertTheFullRevivalIsDimmedSaysWhyAndGrantsNothing) {
+    begin();
+    DeathDialog* d = die();
+    ASSERT_TRUE(d);
+    const std::string why = lang::get(*staticData::get().value.message.find("norevival"));
+    auto* button = d->ui<engine::ui::Button>("btnResurrect");
+    EXPECT_FALSE(button->isBright());
+    ASSERT_TRUE(d->ui("resurrecttext")->isVisible());
+    EXPECT_EQ(textOf(*d, "resurrecttext"), why);
+    const std::size_t before = toasts().size();
+    tap(*button);
+    advance(0.3);
+    EXPECT_FALSE(asked(*d)) << "no choice opens";
+    EXPECT_TRUE(save().isDead);
+    ASSERT_EQ(toasts().size(), before + 1);
+    EXPECT_EQ(toasts().back(), why);
+    // The stage's stand-in toast stays on the scene and would take the next touches.
+    for (const auto& child : std::vector(util::getScene()->node().children()))
+        if (dynamic_cast<fight_test::TestToast*>(child.get())) child->removeFromParent();
+
+    // A share that did go out still pays for it, once.
+    ctr::player::shareSuccess();
+    ContinueDialog* confirm = asked(*d);
+    ASSERT_TRUE(confirm);
+    ctr::player::shareSuccess();
+    EXPECT_EQ(asked(*d), confirm) << "a second report opens no second choice";
+    answer(*confirm, 1);
+    EXPECT_FALSE(save().isDead);
 }
 
 }  // namespace

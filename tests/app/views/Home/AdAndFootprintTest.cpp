@@ -1,11 +1,12 @@
-// The rewarded-video button follows the advert bridge's ready state (off on
-// the desktop, where no video is ever reported; hidden on Android) and answers
-// taps; the footprint loops its whole 80-frame cycle.
+// The rewarded-video button follows the advert bridge's ready state and answers
+// taps on iOS; it is hidden on Android and on the desktop, which has no advert
+// service; the footprint loops its whole 80-frame cycle.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "HomeStage.h"
 #include "app/models/staticData/StaticData.h"
@@ -32,6 +33,8 @@ protected:
 };
 
 TEST_F(AdAndFootprintTest, TheButtonShowsTheReadyStateAndPlaysOrTellsThatNoVideoIsReady) {
+    testing_support::ScopedNativeBridge ios(
+        std::make_shared<testing_support::FakeNativeBridge>(engine::Platform::IOS));
     game->ads->ready = true;
     newGame();
     ASSERT_NE(home(), nullptr);
@@ -78,19 +81,20 @@ TEST_F(AdAndFootprintTest, TheButtonSitsClearOfEveryBuildingTile) {
     }
 }
 
-TEST_F(AdAndFootprintTest, OnTheDesktopNoBridgeReportsAVideoAndTheButtonStaysOff) {
-    sdkManager::registerBridge("unityads", nullptr);
-    newGame();
-    EXPECT_FALSE(ad().isOn());
-    EXPECT_EQ(range(ad()), "off");
-    event::dispatch("onADReady");
-    EXPECT_FALSE(ad().isOn());
-    EXPECT_TRUE(ad().ui("btnAD")->isVisible());
-    tap(*ad().ui("btnAD"));
-    game->advance(0.1);
-    ASSERT_FALSE(toasts().empty());
-    EXPECT_EQ(toasts().back(), readyAds());
-    EXPECT_FALSE(ad().ui("Sprite_1")->isVisible());
+TEST_F(AdAndFootprintTest, WithoutAnAdvertServiceTheButtonIsHidden) {
+    struct Case {
+        const char* what;
+        bool phone, bridge;
+    };
+    for (const Case c : {Case{"the desktop, even with a bridge that says ready", false, true},
+                         Case{"an iPhone build without the advert bridge", true, false}}) {
+        std::optional<testing_support::ScopedNativeBridge> ios;
+        if (c.phone) ios.emplace(std::make_shared<testing_support::FakeNativeBridge>(engine::Platform::IOS));
+        if (!c.bridge) sdkManager::registerBridge("unityads", nullptr);
+        game->ads->ready = true;
+        newGame();
+        EXPECT_FALSE(ad().ui("btnAD")->isVisible()) << c.what;
+    }
 }
 
 TEST_F(AdAndFootprintTest, OnAndroidTheButtonIsHiddenFromTheStart) {

@@ -108,6 +108,33 @@ TEST_F(FieldDialogsTest, GatheringTestsTheCostFirstShowsWhatItChargesAndGetActsO
     EXPECT_FALSE(row().back()->isBright()) << "dimmed again once the goods are taken";
 }
 
+TEST_F(FieldDialogsTest, AMissingToolDimsTheActionAndIsNamed) {
+    mdl::completeEvent(game->save(), "miner");
+    arriveAt("mine");
+    game->advance(0.1);
+    tapRow("resource", "ironVein");
+    auto* dialog = game->dialog<views::KaiCaiDialog>(views::KaiCaiDialog::kScreen);
+    ASSERT_NE(dialog, nullptr);
+    settle();
+    engine::ui::Button* mine = dialog->ui<views::ListButton>("btnList")->getChildren().front();
+    EXPECT_FALSE(mine->isBright()) << "no pickaxe: the action cannot act";
+    tap(*mine);
+    settle();
+    ASSERT_FALSE(toasts().empty());
+    const std::string pickaxe = lang::get(*staticData::get().item.find("pickaxe")->name);
+    EXPECT_NE(toasts().back().find(pickaxe), std::string::npos) << toasts().back();
+    EXPECT_TRUE(mdl::findBox(game->save(), "register")->things.empty()) << "nothing mined";
+
+    mdl::addItem(game->save(), "bag", "pickaxe", 1);
+    event::dispatch("onItemChange");
+    settle();
+    mine = dialog->ui<views::ListButton>("btnList")->getChildren().front();
+    EXPECT_TRUE(mine->isBright()) << "follows the bag";
+    tap(*mine);
+    settle();
+    EXPECT_FALSE(mdl::findBox(game->save(), "register")->things.empty()) << "the pickaxe mines";
+}
+
 TEST_F(FieldDialogsTest, TheShownCostFollowsTheLearnedReductions) {
     tapRow("resource", "tree");
     auto* dialog = game->dialog<views::KaiCaiDialog>(views::KaiCaiDialog::kScreen);

@@ -11,6 +11,7 @@
 #include "app/views/Cook/CookItem.h"
 #include "app/views/Cook/CookView.h"
 #include "app/views/Dialog/CookDialog.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -116,6 +117,23 @@ TEST_F(FirePitTest, ServingsDialogRefusesWithTheRightToastAndStaysOpen) {
     EXPECT_EQ(toasts(), std::vector<std::string>{message("notenough")});
     EXPECT_EQ(scene->findDialog(views::CookDialog::kScreen), dialog) << "a refused OK leaves it open";
 
+    // Nothing in the bag: the ingredients' counts read red and Produce is dimmed, until they come.
+    auto count = [&](const char* cell) { return dialog->ui<mvc::View>(cell)->ui("Num")->color(); };
+    auto* produce = dialog->ui<engine::ui::Button>("btnOK");
+    EXPECT_EQ(count("ndItem1").g, 2) << "red, not the cell's green";
+    EXPECT_EQ(count("ndItem2").g, 2);
+    EXPECT_FALSE(produce->isBright());
+    put("bag", "flower", 1);
+    event::dispatch("onItemChange");
+    EXPECT_GT(count("ndItem1").g, 200) << "held: green again";
+    EXPECT_EQ(count("ndItem2").g, 2) << "the fruit is still short";
+    put("bag", "fruit", 1);
+    event::dispatch("onItemChange");
+    EXPECT_TRUE(produce->isBright());
+    EXPECT_GT(count("ndItemGet").g, 200) << "the dish's count never reads short";
+    box("bag").things.clear();
+    event::dispatch("onItemChange");
+
     // A full bag without a stack of the dish is reported first, even with ingredients short.
     fillUp("bag");
     tap(*dialog->ui("btnOK"));
@@ -137,12 +155,14 @@ TEST_F(FirePitTest, ServingsShowTheChargedHoursAndCookTheDishChosen) {
     picker->setValue(9);
     EXPECT_EQ(picker->getValue(), 5) << "at most the servings the row could cook";
     EXPECT_FALSE(picker->ui("Add")->isVisible());
-    for (int n : {1, 3, 5}) {
+    // Each serving adds the same hours: three read as three times one, not rounded apart.
+    picker->setValue(1);
+    const double one = std::stod(text(*dialog, "txtTime"));
+    EXPECT_NEAR(one, *ctr::player::chargedHours(game(), ctr::player::Workshop::Cook, "mixJuice", 1), 1e-9);
+    for (int n : {3, 5}) {
         picker->setValue(n);
-        const double hours = *ctr::player::chargedHours(game(), ctr::player::Workshop::Cook, "mixJuice", n);
-        char expected[32];
-        std::snprintf(expected, sizeof expected, "%.1f h", hours);
-        EXPECT_EQ(text(*dialog, "txtTime"), expected) << n;
+        EXPECT_NEAR(std::stod(text(*dialog, "txtTime")), n * one, 1e-9) << n;
+        EXPECT_NE(text(*dialog, "txtTime").find(" h"), std::string::npos) << n;
     }
     picker->setValue(2);
     std::weak_ptr<engine::Node> shown = dialog->nodePtr();
