@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "QuestViewStage.h"
+#include "app/controllers/quest/QuestRules.h"
 #include "app/controllers/screens/QuestPage.h"
 #include "app/models/staticData/StaticData.h"
 #include "engine/base/Utf8.h"
@@ -104,6 +105,28 @@ TEST_F(QuestTextFitTest, TheQuestPagesHoldTheLongestTitlesAndPages) {
             game->scene().closeDialog(page.screen);
             game->advance(kFade * 2);
         }
+    }
+}
+
+// The journal's cards with the longest quest names of each language: the title stays in its
+// line above the description.
+TEST_F(QuestTextFitTest, TheJournalsCardsHoldTheLongestQuestNames) {
+    for (const char* code : {"cn", "en", "tn"}) {
+        ctr::quest::eventVisited(
+            longestName(code, [](const staticData::EventRow& row) { return !row.want.empty(); }));
+        ctr::quest::eventVisited(longestName(code, [](const staticData::EventRow&) { return true; }));
+    }
+    for (const char* code : {"cn", "en", "tn"}) {
+        SCOPED_TRACE(code);
+        setLanguage(code);
+        auto journal = game->scene().showTopDialog("Memory.MemoryView");
+        ASSERT_NE(journal, nullptr);
+        game->advance(0.5);
+        for (const std::string& spill : testing_support::textSpills(journal->node(), "journal"))
+            ADD_FAILURE() << spill;
+        shoot(std::string("fit_journal_") + code);
+        game->scene().closeDialog("Memory.MemoryView");
+        game->advance(0.1);
     }
 }
 
