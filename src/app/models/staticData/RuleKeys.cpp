@@ -326,9 +326,8 @@ constexpr std::array kUiTexts = {
     "update_desc"sv,
 };
 
-constexpr std::array kUiLists = {"equip_table"sv,  "cook_table"sv,    "magic_table"sv,
-                                 "make_table"sv,   "science_table"sv, "time_table"sv,
-                                 "memory_table"sv, "success_table"sv, "regulation_table"sv};
+constexpr std::array kUiLists = {"equip_table"sv,   "cook_table"sv, "magic_table"sv,  "make_table"sv,
+                                 "science_table"sv, "time_table"sv, "memory_table"sv, "success_table"sv};
 constexpr std::array kUiTabLists = {"cook_table"sv, "magic_table"sv, "make_table"sv, "science_table"sv,
                                     "success_table"sv};
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/models/staticData/Checker.h"
+#include "app/models/staticData/RuleKeys.h"
 #include "engine/base/Log.h"
 
 namespace staticData {
@@ -31,10 +32,13 @@ std::function<bool(const std::string&)> rowOf(const Table<Row>& table) {
     return [&table](const std::string& key) { return table.contains(key); };
 }
 
-// "<list>.<n>" for every tab of every caption list, as many as its longest language has.
+// "<list>.<n>" for every tab of every caption list, as many as its longest language has. Only the
+// tab strips' lists: other lists of lines (the cover's licence lines) have no tabs.
 std::vector<std::string> tabKeys(const UiTable& ui) {
     std::vector<std::string> out;
+    const ruleKeys::Keys strips = ruleKeys::uiLists();
     for (const auto& entry : ui.lists) {
+        if (std::find(strips.begin(), strips.end(), entry.key) == strips.end()) continue;
         const lang::LangTextList& list = entry.row;
         const size_t count = std::max({list.cn.size(), list.en.size(), list.tn.size()});
         for (size_t n = 1; n <= count; ++n) out.push_back(entry.key + "." + std::to_string(n));
