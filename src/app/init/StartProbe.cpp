@@ -14,6 +14,7 @@
 #include "app/controllers/init/SaveCycle.h"
 #include "app/controllers/player/Start.h"
 #include "app/controllers/screens/DialogHost.h"
+#include "app/init/IdleProbe.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/GameSave.h"
 #include "app/models/staticData/StaticData.h"
@@ -217,8 +218,11 @@ bool installStartProbe(engine::SdlApp& window) {
         stage = Stage::Late;
     } else if (name == "play") {
         stage = Stage::Play;
+    } else if (name == "idle") {
+        installIdleProbe(window);
+        return true;
     } else {
-        std::fprintf(stderr, "wildhome: WH_MEASURE=%s is none of cover, newgame, late, play\n", asked);
+        std::fprintf(stderr, "wildhome: WH_MEASURE=%s is none of cover, newgame, late, play, idle\n", asked);
         return false;
     }
     auto probe = std::make_shared<Probe>(stage);

@@ -8,6 +8,7 @@
 //            continued: the home's first frame
 //   play     then 500 actions at home (the home's screens opened and closed, the
 //            bag shown and hidden), with marks after 100 and after 500
+//   idle     the idle cost of each screen of a new game's path instead (IdleProbe.h)
 // WH_MEASURE_T0_NS gives the launcher's CLOCK_MONOTONIC reading taken just before
 // exec; without it the kernel's start time of the process is used (10 ms steps).
 

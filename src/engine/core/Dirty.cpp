@@ -1,5 +1,6 @@
 #include "engine/core/Dirty.h"
 
+#include "engine/core/Cover.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -25,6 +26,12 @@ void markDirty() {
 }
 
 void markDirty(const Node& node) {
+    if (!node.isVisible()) return;
+    markShownOrHidden(node);
+}
+
+void markShownOrHidden(const Node& node) {
+    if (node.parent() && !node.parent()->isVisibleInTree()) return;
     g_dirty = true;
     if (g_whole) return;
     std::weak_ptr<const Node> ref = node.weak_from_this();
@@ -54,18 +61,20 @@ Damage consumeDamage() {
 std::optional<Rect> damagedArea(const Damage& damage) {
     if (damage.whole) return std::nullopt;
     std::optional<Rect> area;
-    auto add = [&area](const Rect& r) { area = area ? unite(*area, r) : r; };
     for (const auto& ref : damage.nodes) {
         auto node = ref.lock();
         // Gone since: whatever removed it from the tree asked for the whole picture.
         if (!node) continue;
         std::optional<Rect> now;
         if (!node->boxNow(now)) return std::nullopt;
-        if (node->drawnBox()) add(*node->drawnBox());
+        std::optional<Rect> changed = node->drawnBox();
         if (now) {
-            add(*now);
+            changed = changed ? unite(*changed, *now) : *now;
             node->coverInDrawnBoxes(*now);
         }
+        if (!changed) continue;
+        if (underOpaqueCover(*node, *changed)) continue;
+        area = area ? unite(*area, *changed) : *changed;
     }
     if (!area) return Rect{};
     return area;

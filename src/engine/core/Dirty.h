@@ -16,9 +16,12 @@ class Node;
 
 // Something visible changed somewhere: the next frame draws the whole picture.
 void markDirty();
-// The node's own look changed (place, size factors, opacity, colour, visibility):
-// the next frame need only draw again where its subtree was and where it is now.
+// The node's own look changed (place, size, opacity, colour, picture): the next
+// frame need only draw again where its subtree was and where it is now. Nothing
+// while the node or an ancestor is hidden: none of it shows.
 void markDirty(const Node& node);
+// The node was shown or hidden: marked as above unless an ancestor hides it anyway.
+void markShownOrHidden(const Node& node);
 // Returns whether a redraw was requested since the last call, and clears it.
 bool consumeDirty();
 // Whether a redraw is waiting, without clearing it (the loop paces its frames).
@@ -33,9 +36,15 @@ struct Damage {
 // Takes the changes since the last call (or consumeDirty), clearing them.
 Damage consumeDamage();
 // The world-space area a frame must draw again for damage: where each damaged
-// subtree was last drawn and where it stands now. Nothing when only the whole
-// picture will do (a change anywhere, or a subtree that may draw outside its nodes).
+// subtree was last drawn and where it stands now, but for subtrees wholly under
+// an opaque node drawn after them. Nothing when only the whole picture will do
+// (a change anywhere, or a subtree that may draw outside its nodes); an empty
+// rectangle when no damage shows, so that nothing need be drawn or presented.
 std::optional<Rect> damagedArea(const Damage& damage);
+// Whether an area damagedArea gave leaves nothing to draw.
+inline bool nothingToDraw(const std::optional<Rect>& area) {
+    return area && (area->size.width <= 0 || area->size.height <= 0);
+}
 
 // Counter bumped on every change of tree structure or child order.
 uint64_t treeGeneration();

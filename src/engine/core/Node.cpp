@@ -141,6 +141,10 @@ Node* Node::root() {
     return n;
 }
 
+const Node* Node::root() const {
+    return const_cast<Node*>(this)->root();
+}
+
 // --- geometry -----------------------------------------------------------------
 
 void Node::setPosition(Vec2 p) {
@@ -158,7 +162,7 @@ void Node::setAnchorPoint(Vec2 a) {
 void Node::setContentSize(Size s) {
     if (s == size_) return;
     size_ = s;
-    markDirty();
+    markDirty(*this);
     onSizeChanged();
 }
 
@@ -207,7 +211,7 @@ void Node::setFlippedY(bool f) {
 void Node::setVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
-    markDirty(*this);
+    markShownOrHidden(*this);
 }
 
 bool Node::isVisibleInTree() const {
@@ -409,6 +413,10 @@ uint64_t Node::scheduleUpdate(std::function<void(float)> fn) {
     return director().scheduler().scheduleUpdate(this, std::move(fn), !running_);
 }
 
+uint64_t Node::scheduleLookUpdate(std::function<void(float)> fn) {
+    return director().scheduler().scheduleLookUpdate(this, std::move(fn), !running_);
+}
+
 void Node::unschedule(uint64_t id) {
     director().scheduler().unschedule(id);
 }
@@ -502,6 +510,10 @@ bool Node::boxNow(std::optional<Rect>& box) const {
 }
 
 void Node::draw(Canvas&, const Affine&, uint8_t, Color3B) {}
+
+std::optional<Rect> Node::opaqueArea() const {
+    return std::nullopt;
+}
 
 Node::Ptr Node::cloneSelf() const {
     auto n = Node::create();

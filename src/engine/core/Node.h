@@ -77,6 +77,7 @@ public:
     void setGlobalZOrder(int z);
     // The root of the tree this node is in.
     Node* root();
+    const Node* root() const;
 
     // --- geometry -----------------------------------------------------------
     Vec2 position() const { return position_; }
@@ -162,6 +163,8 @@ public:
     uint64_t scheduleOnce(double seconds, std::function<void()> fn);
     // Runs fn every frame with the frame's seconds; ends with the node.
     uint64_t scheduleUpdate(std::function<void(float)> fn);
+    // The same for an update that only changes the look (a loop): it waits while the node is hidden.
+    uint64_t scheduleLookUpdate(std::function<void(float)> fn);
     void unschedule(uint64_t id);
 
     // --- drawing and copying ------------------------------------------------
@@ -173,6 +176,11 @@ public:
     // the node repaints only its rectangle. Kinds that cannot promise it say no (the default
     // for every kind but the plain node), and their changes repaint the whole picture.
     virtual bool drawsInsideBounds() const;
+    // The part of its rectangle (local space) that draw() covers fully opaque at full
+    // opacity, hiding whatever was drawn there before; nothing for most kinds.
+    virtual std::optional<Rect> opaqueArea() const;
+    // Whether the node clips its subtree's drawing (and touches) to its rectangle.
+    virtual bool clipsChildren() const { return false; }
     // Where the subtree was last drawn, in world space; nothing before its first draw.
     const std::optional<Rect>& drawnBox() const { return drawnBox_; }
     // Widens the drawn box (and every ancestor's) over r: where a changed descendant

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Node.h"
+
 namespace engine {
 namespace {
 // Frame times are sums of doubles; a delay is due when less than this is left.
@@ -19,6 +21,16 @@ Scheduler::Id Scheduler::scheduleUpdate(Node* target, std::function<void(float)>
     Entry e{next_++, target, 0, true, target && paused, {}, std::move(fn)};
     entries_.push_back(std::move(e));
     return entries_.back().id;
+}
+
+Scheduler::Id Scheduler::scheduleLookUpdate(Node* target, std::function<void(float)> fn, bool paused) {
+    const Id id = scheduleUpdate(target, std::move(fn), paused);
+    entries_.back().lookOnly = target != nullptr;
+    return id;
+}
+
+bool Scheduler::runs(const Entry& e) {
+    return !e.dead && !e.paused && (!e.lookOnly || e.target->isVisibleInTree());
 }
 
 void Scheduler::unschedule(Id id) {
@@ -62,6 +74,7 @@ void Scheduler::update(double dt) {
     for (size_t i = 0; i < n; ++i) {
         if (entries_[i].dead || entries_[i].paused) continue;
         if (entries_[i].repeat) {
+            if (!runs(entries_[i])) continue;
             auto fn = entries_[i].every;  // the vector may grow during the call
             fn(static_cast<float>(dt));
             continue;
@@ -93,8 +106,7 @@ std::optional<double> Scheduler::secondsToNextDelay() const {
 }
 
 bool Scheduler::hasUpdates() const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [](const Entry& e) { return e.repeat && !e.dead && !e.paused; });
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.repeat && runs(e); });
 }
 
 }  // namespace engine

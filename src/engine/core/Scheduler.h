@@ -22,6 +22,9 @@ public:
     Id scheduleOnce(Node* target, double seconds, std::function<void()> fn, bool paused = false);
     // fn runs on every frame from the next one on, with the frame's seconds.
     Id scheduleUpdate(Node* target, std::function<void(float)> fn, bool paused = false);
+    // An update that only changes how the target looks (a looping animation): it is
+    // passed by, and lets an idle loop sleep, while the target or an ancestor is hidden.
+    Id scheduleLookUpdate(Node* target, std::function<void(float)> fn, bool paused = false);
     void unschedule(Id id);
     void unscheduleAll(Node* target);
     void pause(Node* target);
@@ -45,7 +48,10 @@ private:
         std::function<void()> once;
         std::function<void(float)> every;
         bool dead = false;
+        bool lookOnly = false;  // passed by while the target is hidden
     };
+    // Whether an update entry runs this frame.
+    static bool runs(const Entry& e);
     std::vector<Entry> entries_;
     Id next_ = 1;
     bool updating_ = false;

@@ -161,14 +161,28 @@ void Timeline::tick(float dt) {
     }
 }
 
+bool Timeline::playsLookOnly() const {
+    if (!loop_) return false;  // its end is awaited
+    return std::none_of(events_.begin(), events_.end(), [this](const FrameEvent& e) {
+        return e.frame >= current_.first && e.frame <= current_.last;
+    });
+}
+
 void Timeline::startUpdates() {
-    if (!updateAlive_.expired()) return;
+    const bool lookOnly = playsLookOnly();
+    if (!updateAlive_.expired()) {
+        if (lookOnly == lookOnlyUpdate_) return;
+        stopUpdates();
+    }
     Node::Ptr host = host_.lock();
     if (!host) return;
     auto alive = std::make_shared<char>(0);
     updateAlive_ = alive;
+    lookOnlyUpdate_ = lookOnly;
     // The update owns the timeline while it plays; it ends with the host.
-    updateId_ = host->scheduleUpdate([self = shared_from_this(), alive](float dt) { self->tick(dt); });
+    auto tickIt = [self = shared_from_this(), alive](float dt) { self->tick(dt); };
+    updateId_ =
+        lookOnly ? host->scheduleLookUpdate(std::move(tickIt)) : host->scheduleUpdate(std::move(tickIt));
 }
 
 void Timeline::stopUpdates() {

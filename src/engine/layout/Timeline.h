@@ -108,8 +108,11 @@ private:
     bool fireEvents(double from, bool includeFrom, double to);
     // One update of the host: advance, apply, fire events, wrap or finish.
     void tick(float dt);
-    // Schedules the per-frame update on the host (once), or removes it.
+    // Schedules the per-frame update on the host (once), or removes it. A loop that
+    // fires no events only changes the look: its update waits while the host is hidden.
     void startUpdates();
+    // Whether the range now playing only changes the look of the tree.
+    bool playsLookOnly() const;
     void stopUpdates();
 
     int duration_ = 0;
@@ -124,6 +127,7 @@ private:
     std::weak_ptr<Node> host_;
     std::weak_ptr<void> updateAlive_;  // expires when the scheduler drops the update
     uint64_t updateId_ = 0;
+    bool lookOnlyUpdate_ = false;  // the update scheduled is a look update
     State state_ = State::Stopped;
     TimelineRange current_;
     bool loop_ = false;

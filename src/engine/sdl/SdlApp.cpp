@@ -150,6 +150,13 @@ ViewMapping SdlApp::windowMapping() const {
 void SdlApp::relayout() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    if (laidOutSize_ && *laidOutSize_ != std::pair{w, h}) {
+        // Text and pictures were rasterised at the old size and are never drawn at it
+        // again: dropped with the kept picture, memory follows the window down.
+        frame_.reset();
+        canvas_ = std::make_unique<SdlCanvas>(renderer_.get());
+    }
+    laidOutSize_ = std::pair{w, h};
     Size visible = designSizeForWindow(static_cast<float>(w), static_cast<float>(h));
     director().setVisibleSize(visible);
     layoutScene();
@@ -236,7 +243,7 @@ SurfacePtr SdlApp::capture() {
     return read ? std::move(shot) : nullptr;
 }
 
-void SdlApp::drawFrame(const Damage& damage) {
+bool SdlApp::drawFrame(const Damage& damage) {
     // Past this share of the window, drawing part of it saves too little to bother.
     constexpr long kWholeShare = 60;
     // Pixels added around a damaged area for antialiased and rounded edges.
@@ -248,13 +255,17 @@ void SdlApp::drawFrame(const Damage& damage) {
     const Size design = director().visibleSize();
     canvas_->begin(design, w, h);
     std::optional<SDL_Rect> part;
-    if (kept && !frameFresh_ && !needsDraw_) {
-        if (std::optional<Rect> area = damagedArea(damage)) {
+    if (!frameFresh_ && !needsDraw_) {
+        const std::optional<Rect> area = damagedArea(damage);
+        // Nothing that shows changed (hidden, covered or off the window): the window keeps its picture.
+        if (nothingToDraw(area)) return false;
+        if (area) {
             const SDL_Rect screen{0, 0, w, h};
             const SDL_Rect grown = canvas_->pixelArea(*area, kDamageMargin);
             SDL_Rect clipped{0, 0, 0, 0};
-            if (!SDL_IntersectRect(&grown, &screen, &clipped)) clipped = {0, 0, 0, 0};
-            if (static_cast<long>(clipped.w) * clipped.h * 100 < static_cast<long>(w) * h * kWholeShare)
+            if (!SDL_IntersectRect(&grown, &screen, &clipped)) return false;
+            if (kept &&
+                static_cast<long>(clipped.w) * clipped.h * 100 < static_cast<long>(w) * h * kWholeShare)
                 part = clipped;
         }
     }
@@ -263,12 +274,10 @@ void SdlApp::drawFrame(const Damage& damage) {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     if (part) {
         ++partialFrames_;
-        if (part->w > 0 && part->h > 0) {
-            SDL_RenderSetClipRect(r, &*part);
-            SDL_RenderFillRect(r, &*part);
-            canvas_->begin(design, w, h, &*part);
-            director().draw(*canvas_, canvas_->designArea(*part));
-        }
+        SDL_RenderSetClipRect(r, &*part);
+        SDL_RenderFillRect(r, &*part);
+        canvas_->begin(design, w, h, &*part);
+        director().draw(*canvas_, canvas_->designArea(*part));
     } else {
         SDL_RenderSetClipRect(r, nullptr);
         SDL_RenderClear(r);
@@ -281,6 +290,7 @@ void SdlApp::drawFrame(const Damage& damage) {
         SDL_RenderCopy(r, frame_.get(), nullptr, nullptr);
     }
     SDL_RenderPresent(r);
+    return true;
 }
 
 int SdlApp::run() {
@@ -306,20 +316,25 @@ int SdlApp::run() {
         if (!frameDue(secondsSince(lastStep), frameSeconds)) continue;
         const double elapsed = secondsSince(lastStep);
         lastStep = std::chrono::steady_clock::now();
-        d.step(loopStepSeconds(elapsed, busy));
-        ++stepsRun_;
-        // A scene that arrived since the last layout is laid out at the window's size, like the first.
-        if (d.runningScenePtr() != laidOut_.lock()) layoutScene();
-        // Consumed every frame, drawn or not, so a change is never carried over stale.
-        const Damage damage = consumeDamage();
-        if (damage.dirty || needsDraw_) {
-            drawFrame(damage);
-            ++framesDrawn_;
-            needsDraw_ = false;
-            if (framePresented_) framePresented_();
-        }
+        runFrame(loopStepSeconds(elapsed, busy));
     }
     return 0;
+}
+
+bool SdlApp::runFrame(double seconds) {
+    auto& d = director();
+    d.step(seconds);
+    ++stepsRun_;
+    // A scene that arrived since the last layout is laid out at the window's size, like the first.
+    if (d.runningScenePtr() != laidOut_.lock()) layoutScene();
+    // Consumed every frame, drawn or not, so a change is never carried over stale.
+    const Damage damage = consumeDamage();
+    if (!damage.dirty && !needsDraw_) return false;
+    if (!drawFrame(damage)) return false;
+    ++framesDrawn_;
+    needsDraw_ = false;
+    if (framePresented_) framePresented_();
+    return true;
 }
 
 }  // namespace engine

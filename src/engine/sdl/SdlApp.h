@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Dirty.h"
 #include "engine/core/Node.h"
@@ -37,7 +39,7 @@ bool windowlessDriverUnasked(const char* driver, const char* asked);
 
 class SdlApp {
 public:
-    // Frames drawn and steps run so far (what the loop's pacing costs, for benchmarks).
+    // Frames presented and steps run so far (what the loop's pacing costs, for benchmarks).
     uint64_t framesDrawn() const { return framesDrawn_.load(); }
     uint64_t stepsRun() const { return stepsRun_.load(); }
     // Frames that drew only the area that changed.
@@ -56,6 +58,10 @@ public:
     // Runs until the window closes or the director is asked to exit; answers the
     // process exit code. The running scene is laid out at the window's size first.
     int run();
+    // One frame of the loop, on whatever clock the caller keeps: the director stepped by
+    // the seconds, a newly arrived scene laid out, and a picture drawn and presented only
+    // when something that shows changed. Answers whether one was presented.
+    bool runFrame(double seconds);
     // Called after every frame shown in the window, on the loop thread (start-up
     // measurement); an empty function removes it.
     void setFramePresented(std::function<void()> observer) { framePresented_ = std::move(observer); }
@@ -70,8 +76,9 @@ private:
     // Sizes the running scene to the visible size and lays it out.
     void layoutScene();
     // Draws what changed into the kept picture and shows it: the whole picture when
-    // asked or unknown, else only the damaged area.
-    void drawFrame(const Damage& damage);
+    // asked or unknown, else only the damaged area. Answers false, drawing and showing
+    // nothing, when no change shows.
+    bool drawFrame(const Damage& damage);
     // The kept picture of the window's size, made afresh when missing or resized;
     // false when the renderer cannot keep one (every frame is then drawn whole).
     bool ensureFrameTexture(int w, int h);
@@ -92,6 +99,7 @@ private:
     PointerTracker pointers_;
     Uint32 wakeEvent_ = 0;
     std::weak_ptr<Node> laidOut_;  // the scene last laid out; weak so a released scene is not kept
+    std::optional<std::pair<int, int>> laidOutSize_;  // the window's pixels at the last layout
     bool quit_ = false;
     bool needsDraw_ = true;
     std::function<void()> framePresented_;

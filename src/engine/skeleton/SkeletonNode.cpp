@@ -116,7 +116,7 @@ void SkeletonNode::refreshPose() {
     pose_->setSlotsToSetup();
     state_->apply(*pose_);
     pose_->updateTransforms();
-    markDirty();
+    markDirty(*this);
 }
 
 // --- skins and pose -----------------------------------------------------------
@@ -128,7 +128,7 @@ bool SkeletonNode::setSkin(const std::string& name) {
         return false;
     }
     skin_ = skin;
-    markDirty();
+    markDirty(*this);
     return true;
 }
 
@@ -140,18 +140,18 @@ void SkeletonNode::setToSetupPose() {
     pose_->setBonesToSetup();
     pose_->setSlotsToSetup();
     pose_->updateTransforms();
-    markDirty();
+    markDirty(*this);
 }
 
 void SkeletonNode::setBonesToSetupPose() {
     pose_->setBonesToSetup();
     pose_->updateTransforms();
-    markDirty();
+    markDirty(*this);
 }
 
 void SkeletonNode::setSlotsToSetupPose() {
     pose_->setSlotsToSetup();
-    markDirty();
+    markDirty(*this);
 }
 
 // --- handlers -----------------------------------------------------------------
@@ -165,8 +165,9 @@ void SkeletonNode::setAnimationCompleteListener(layout::AnimationCompleteSource:
         setCompletionListener({});
         return;
     }
-    setCompletionListener(
-        [listener = std::move(listener)](SkeletonNode* node, const CompletionRecord& r) { listener(node, r.track); });
+    setCompletionListener([listener = std::move(listener)](SkeletonNode* node, const CompletionRecord& r) {
+        listener(node, r.track);
+    });
 }
 
 void SkeletonNode::setEventListener(EventListener listener) {

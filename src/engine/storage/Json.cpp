@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/storage/JsonBuilder.h"
 
 namespace engine::json {
 namespace {
@@ -27,8 +28,7 @@ const Json* member(const Json& object, std::string_view key) {
 
 // The library's message without its "[json.exception...] " tag, and without the
 // text it last read: that may be any part of the document (a name, a password).
-std::string libraryMessage(const nlohmann::json::exception& e) {
-    std::string what = e.what();
+std::string libraryMessage(std::string what) {
     auto tagEnd = what.find("] ");
     if (tagEnd != std::string::npos) what.erase(0, tagEnd + 2);
     auto lastRead = what.find("; last read: ");
@@ -60,31 +60,36 @@ bool nestsTooDeep(std::string_view text) {
     return false;
 }
 
-template <class Doc>
-std::optional<Doc> parseAs(std::string_view text, std::string* error) {
-    if (nestsTooDeep(text)) {
-        if (error) *error = "nesting deeper than " + std::to_string(kMaxDepth) + " levels";
-        return std::nullopt;
-    }
-    try {
-        return Doc::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        if (error) *error = libraryMessage(e) + " (byte " + std::to_string(e.byte) + ")";
-    } catch (const nlohmann::json::exception& e) {
-        // A number too large for a double, and whatever else the library refuses.
-        if (error) *error = libraryMessage(e);
-    }
-    return std::nullopt;
+bool refuseDeep(std::string_view text, std::string* error) {
+    if (!nestsTooDeep(text)) return false;
+    if (error) *error = "nesting deeper than " + std::to_string(kMaxDepth) + " levels";
+    return true;
 }
 
 }  // namespace
 
 std::optional<Json> parse(std::string_view text, std::string* error) {
-    return parseAs<Json>(text, error);
+    // The builder counts the depth itself, as cheaply as the text scan would.
+    OrderedBuilder built(kMaxDepth);
+    if (Json::sax_parse(text.begin(), text.end(), &built)) return built.take();
+    if (error && built.error()) {
+        // A number too large for a double, and whatever else the library refuses, has no byte.
+        *error = libraryMessage(*built.error());
+        if (built.errorByte()) *error += " (byte " + std::to_string(*built.errorByte()) + ")";
+    }
+    return std::nullopt;
 }
 
 std::optional<SortedJson> parseSorted(std::string_view text, std::string* error) {
-    return parseAs<SortedJson>(text, error);
+    if (refuseDeep(text, error)) return std::nullopt;
+    try {
+        return SortedJson::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& e) {
+        if (error) *error = libraryMessage(e.what()) + " (byte " + std::to_string(e.byte) + ")";
+    } catch (const nlohmann::json::exception& e) {
+        if (error) *error = libraryMessage(e.what());
+    }
+    return std::nullopt;
 }
 
 std::string dump(const Json& value, int indent) {

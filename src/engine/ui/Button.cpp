@@ -35,47 +35,47 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 void Button::loadTextureNormal(const std::string& name) {
     normal_.name = name;
     adoptTextureSize(*this, normal_);
-    markDirty();
+    markDirty(*this);
 }
 
 void Button::loadTexturePressed(const std::string& name) {
     pressed_.name = name;
-    markDirty();
+    markDirty(*this);
 }
 
 void Button::loadTextureDisabled(const std::string& name) {
     disabled_.name = name;
-    markDirty();
+    markDirty(*this);
 }
 
 void Button::setScale9Enabled(bool on) {
     normal_.nineSlice = pressed_.nineSlice = disabled_.nineSlice = on;
-    markDirty();
+    markDirty(*this);
 }
 
 void Button::setCapInsets(Rect centre) {
     normal_.capCentre = pressed_.capCentre = disabled_.capCentre = centre;
-    markDirty();
+    markDirty(*this);
 }
 
 void Button::setTitleText(std::string utf8) {
     title_ = std::move(utf8);
-    markDirty();
+    markDirty(*this);
 }
 
 void Button::setTitleColor(Color3B c) {
     titleColor_ = c;
-    markDirty();
+    markDirty(*this);
 }
 
 void Button::setTitleFontSize(float size) {
     titleSize_ = size;
-    markDirty();
+    markDirty(*this);
 }
 
 void Button::setTitleFontName(std::string font) {
     titleFont_ = std::move(font);
-    markDirty();
+    markDirty(*this);
 }
 
 TextStyle Button::titleStyle() const {

@@ -18,33 +18,33 @@ CheckBox::CheckBox() {
 void CheckBox::loadTextureBackground(const std::string& name) {
     back_.name = name;
     adoptTextureSize(*this, back_);
-    markDirty();
+    markDirty(*this);
 }
 
 void CheckBox::loadTextureBackgroundSelected(const std::string& name) {
     backPressed_.name = name;
-    markDirty();
+    markDirty(*this);
 }
 
 void CheckBox::loadTextureFrontCross(const std::string& name) {
     cross_.name = name;
-    markDirty();
+    markDirty(*this);
 }
 
 void CheckBox::loadTextureBackgroundDisabled(const std::string& name) {
     backDisabled_.name = name;
-    markDirty();
+    markDirty(*this);
 }
 
 void CheckBox::loadTextureFrontCrossDisabled(const std::string& name) {
     crossDisabled_.name = name;
-    markDirty();
+    markDirty(*this);
 }
 
 void CheckBox::setSelected(bool on) {
     if (on == selected_) return;
     selected_ = on;
-    markDirty();
+    markDirty(*this);
 }
 
 void CheckBox::onTapped() {

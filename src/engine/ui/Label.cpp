@@ -42,7 +42,7 @@ void Label::setFontSize(float size) {
 void Label::enableOutline(Color4B color, float width) {
     outlineColor_ = color;
     outlineWidth_ = std::max(width, 0.0f);
-    markDirty();
+    markDirty(*this);
 }
 
 void Label::ignoreContentAdaptWithSize(bool ignore) {
@@ -78,12 +78,12 @@ void Label::setContentSize(Size size) {
 
 void Label::setTextHorizontalAlignment(HAlign a) {
     hAlign_ = a;
-    markDirty();
+    markDirty(*this);
 }
 
 void Label::setTextVerticalAlignment(VAlign a) {
     vAlign_ = a;
-    markDirty();
+    markDirty(*this);
 }
 
 TextStyle Label::textStyle() const {
@@ -113,7 +113,7 @@ void Label::relayout() {
         for (const TextLine& l : lines_) w = std::max(w, l.width);
         Node::setContentSize({w, lineHeight_ * static_cast<float>(lines_.size())});
     }
-    markDirty();
+    markDirty(*this);
 }
 
 void Label::breakAtDrawnSize() {

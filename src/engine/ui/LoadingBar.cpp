@@ -18,29 +18,29 @@ LoadingBar::Ptr LoadingBar::create(const std::string& texture, float percent) {
 void LoadingBar::loadTexture(const std::string& name) {
     slot_.name = name;
     adoptTextureSize(*this, slot_);
-    markDirty();
+    markDirty(*this);
 }
 
 void LoadingBar::setPercent(float percent) {
     float p = std::isnan(percent) ? 0.0f : std::clamp(percent, 0.0f, 100.0f);
     if (p == percent_) return;
     percent_ = p;
-    markDirty();
+    markDirty(*this);
 }
 
 void LoadingBar::setDirection(Direction d) {
     direction_ = d;
-    markDirty();
+    markDirty(*this);
 }
 
 void LoadingBar::setScale9Enabled(bool on) {
     slot_.nineSlice = on;
-    markDirty();
+    markDirty(*this);
 }
 
 void LoadingBar::setCapInsets(Rect centre) {
     slot_.capCentre = centre;
-    markDirty();
+    markDirty(*this);
 }
 
 void LoadingBar::draw(Canvas& canvas, const Affine& m, uint8_t opacity, Color3B color) {

@@ -15,43 +15,43 @@ Color4B withAlpha(Color3B c, uint8_t a) {
 
 void Panel::setBackgroundColorType(BackgroundType type) {
     bgType_ = type;
-    markDirty();
+    markDirty(*this);
 }
 
 void Panel::setBackgroundColor(Color3B c) {
     bgColor_ = c;
-    markDirty();
+    markDirty(*this);
 }
 
 void Panel::setBackgroundGradient(Color3B top, Color3B bottom) {
     gradTop_ = top;
     gradBottom_ = bottom;
-    markDirty();
+    markDirty(*this);
 }
 
 void Panel::setBackgroundColorOpacity(uint8_t o) {
     bgOpacity_ = o;
-    markDirty();
+    markDirty(*this);
 }
 
 void Panel::setBackgroundImage(const std::string& name) {
     bgImage_.name = name;
-    markDirty();
+    markDirty(*this);
 }
 
 void Panel::setBackgroundImageScale9Enabled(bool on) {
     bgImage_.nineSlice = on;
-    markDirty();
+    markDirty(*this);
 }
 
 void Panel::setBackgroundImageCapInsets(Rect centre) {
     bgImage_.capCentre = centre;
-    markDirty();
+    markDirty(*this);
 }
 
 void Panel::setClippingEnabled(bool on) {
     clipping_ = on;
-    markDirty();
+    markDirty(*this);
 }
 
 bool Panel::pushChildClip(Canvas& canvas, const Affine& m) {
@@ -100,6 +100,13 @@ void Panel::copyPanelProperties(const Panel& o) {
 
 bool Panel::drawsInsideBounds() const {
     return typeid(*this) == typeid(Panel);
+}
+
+std::optional<Rect> Panel::opaqueArea() const {
+    // Dimmed, the look is tinted and may let through what lies behind.
+    if (typeid(*this) != typeid(Panel) || bgType_ != BackgroundType::Solid || bgOpacity_ < 255 || !isBright())
+        return std::nullopt;
+    return localBounds();
 }
 
 }  // namespace engine::ui

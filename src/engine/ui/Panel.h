@@ -51,6 +51,8 @@ public:
     void draw(Canvas& canvas, const Affine& m, uint8_t opacity, Color3B color) override;
     // Its look is drawn inside its rectangle; a kind made from it that draws more says so itself.
     bool drawsInsideBounds() const override;
+    // A flat background of full opacity hides its whole rectangle (a plain panel's, bright).
+    std::optional<Rect> opaqueArea() const override;
 
 protected:
     Node::Ptr cloneSelf() const override;

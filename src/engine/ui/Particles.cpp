@@ -42,7 +42,7 @@ void ParticleEmitter::start() {
     elapsed_ = 0;
     emitted_ = 0;
     ensureUpdating();
-    markDirty();
+    markDirty(*this);
 }
 
 void ParticleEmitter::stop() {
@@ -86,7 +86,7 @@ void ParticleEmitter::update(float dt) {
         if (ends) emitting_ = false;
     }
 
-    markDirty();
+    markDirty(*this);
     if (!isActive()) {
         unschedule(updateId_);
         updateId_ = 0;

@@ -1,11 +1,10 @@
 #include "engine/ui/RichTextLabel.h"
 
-#include "engine/ui/Theme.h"
-
 #include <algorithm>
 #include <unordered_map>
 
 #include "engine/core/Dirty.h"
+#include "engine/ui/Theme.h"
 
 namespace engine::ui {
 namespace {
@@ -145,7 +144,7 @@ void RichTextLabel::setVerticalAlignment(RichRowAlign a) {
 
 void RichTextLabel::changed() {
     stale_ = true;
-    markDirty();
+    markDirty(*this);
 }
 
 // --- layout and drawing -----------------------------------------------------------
@@ -157,7 +156,7 @@ void RichTextLabel::formatText() {
     stale_ = false;
     if (autoSize_) Node::setContentSize(layout_.size);
     placeNodes();
-    markDirty();
+    markDirty(*this);
 }
 
 void RichTextLabel::placeNodes() {

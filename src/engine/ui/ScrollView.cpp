@@ -158,7 +158,7 @@ void ScrollView::stopAutoScroll() {
 
 void ScrollView::setScrollBarEnabled(bool on) {
     scrollBar_ = on;
-    markDirty();
+    markDirty(*this);
 }
 
 // --- dragging -------------------------------------------------------------------

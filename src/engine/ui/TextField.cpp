@@ -12,7 +12,9 @@ namespace {
 TextField* g_focused = nullptr;
 
 // Typed text goes to the focused field through the input dispatcher.
-void tellObserver(TextField* field) { director().input().setTextInputSink(field); }
+void tellObserver(TextField* field) {
+    director().input().setTextInputSink(field);
+}
 
 std::string repeat(const std::string& unit, size_t n) {
     std::string out;
@@ -49,7 +51,7 @@ TextField::~TextField() {
 void TextField::setString(const std::string& utf8) {
     text_ = utf8edit::clean(utf8);
     cutToLimit();
-    markDirty();
+    markDirty(*this);
 }
 
 size_t TextField::length() const {
@@ -58,7 +60,7 @@ size_t TextField::length() const {
 
 void TextField::setPlaceholder(std::string utf8) {
     placeholder_ = std::move(utf8);
-    markDirty();
+    markDirty(*this);
 }
 
 void TextField::setMaxLengthEnabled(bool on) {
@@ -74,46 +76,46 @@ void TextField::setMaxLength(int n) {
 void TextField::cutToLimit() {
     if (!maxLengthEnabled_ || length() <= static_cast<size_t>(maxLength_)) return;
     text_ = utf8edit::prefix(text_, static_cast<size_t>(maxLength_));
-    markDirty();
+    markDirty(*this);
 }
 
 void TextField::setPasswordEnabled(bool on) {
     password_ = on;
-    markDirty();
+    markDirty(*this);
 }
 
 void TextField::setPasswordStyleText(std::string mask) {
     // One character, so the mask shows exactly one mark per character typed.
     std::string c = utf8edit::prefix(utf8edit::clean(mask), 1);
     mask_ = c.empty() ? "*" : c;
-    markDirty();
+    markDirty(*this);
 }
 
 // --- look -------------------------------------------------------------------
 
 void TextField::setFontName(std::string font) {
     font_ = std::move(font);
-    markDirty();
+    markDirty(*this);
 }
 
 void TextField::setFontSize(float size) {
     fontSize_ = size;
-    markDirty();
+    markDirty(*this);
 }
 
 void TextField::setTextColor(Color4B c) {
     textColor_ = c;
-    markDirty();
+    markDirty(*this);
 }
 
 void TextField::setPlaceholderColor(Color4B c) {
     placeholderColor_ = c;
-    markDirty();
+    markDirty(*this);
 }
 
 void TextField::setTextHorizontalAlignment(TextStyle::HAlign a) {
     hAlign_ = a;
-    markDirty();
+    markDirty(*this);
 }
 
 std::string TextField::displayText() const {
@@ -135,7 +137,7 @@ bool TextField::attach() {
     if (g_focused) g_focused->detach();
     g_focused = this;
     watchOutsideTouches();
-    markDirty();
+    markDirty(*this);
     tellObserver(this);
     report(TextFieldEvent::Attach);
     return true;
@@ -149,7 +151,7 @@ void TextField::detach() {
     outsideWatch_.reset();
     // Text in composition was never committed: it goes with the focus.
     composition_.clear();
-    markDirty();
+    markDirty(*this);
     tellObserver(nullptr);
     report(TextFieldEvent::Detach);
 }
@@ -186,7 +188,7 @@ void TextField::insertText(const std::string& utf8) {
         size_t have = length(), cap = static_cast<size_t>(maxLength_);
         add = have >= cap ? std::string() : utf8edit::prefix(add, cap - have);
     }
-    markDirty();
+    markDirty(*this);
     if (add.empty()) return;
     text_ += add;
     report(TextFieldEvent::Insert);
@@ -194,14 +196,14 @@ void TextField::insertText(const std::string& utf8) {
 
 void TextField::deleteBackward() {
     if (!isAttached() || !utf8edit::popBack(text_)) return;
-    markDirty();
+    markDirty(*this);
     report(TextFieldEvent::Delete);
 }
 
 void TextField::setComposition(std::string utf8) {
     if (!isAttached()) return;
     composition_ = utf8edit::clean(utf8);
-    markDirty();
+    markDirty(*this);
 }
 
 void TextField::report(TextFieldEvent e) {

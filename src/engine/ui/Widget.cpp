@@ -36,13 +36,13 @@ void Widget::setEnabled(bool on) {
         tapPossible_ = false;
         highlighted_ = false;
     }
-    markDirty();
+    markDirty(*this);
 }
 
 void Widget::setBright(bool on) {
     if (on == bright_) return;
     bright_ = on;
-    markDirty();
+    markDirty(*this);
 }
 
 void Widget::setSwallowTouches(bool on) {
@@ -53,7 +53,7 @@ void Widget::setSwallowTouches(bool on) {
 void Widget::setHighlighted(bool on) {
     if (on == highlighted_) return;
     highlighted_ = on;
-    markDirty();
+    markDirty(*this);
 }
 
 // --- stage ------------------------------------------------------------------
@@ -88,7 +88,7 @@ void Widget::stopListening() {
     tapPossible_ = false;
     if (highlighted_) {
         highlighted_ = false;
-        markDirty();
+        markDirty(*this);
     }
 }
 

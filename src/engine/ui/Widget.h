@@ -60,8 +60,6 @@ public:
 
     // The point (world space) lies on the widget and inside every clipping ancestor.
     bool isTouchInside(Vec2 world) const;
-    // Whether this widget clips its children, for drawing and for touches.
-    virtual bool clipsChildren() const { return false; }
 
     // Where the current or last claimed touch began, is, and ended (world space).
     Vec2 touchBeganPosition() const { return touchBegan_; }

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include "engine/core/Dirty.h"
 #include "engine/core/Node.h"
 #include "support/NullCanvas.h"
@@ -16,6 +20,13 @@ using testing_support::NullCanvas;
 
 // A kind that paints beyond its rectangle (as text and particles may).
 class Spill : public Node {};
+
+// A plain node that hides what lies behind its rectangle, like a panel of a flat colour.
+class Sheet : public Node {
+public:
+    bool drawsInsideBounds() const override { return true; }
+    std::optional<Rect> opaqueArea() const override { return localBounds(); }
+};
 
 class DamageTest : public ::testing::Test {
 public:
@@ -91,6 +102,50 @@ TEST_F(DamageTest, TheWholePictureWhenTheChangeCannotBeBounded) {
     // And nothing changed is nothing to draw.
     drawn();
     EXPECT_FALSE(consumeDamage().dirty);
+}
+
+// A change wholly under an opaque node drawn after it damages nothing; one the
+// cover does not wholly hide, or that is drawn over it, still does.
+TEST_F(DamageTest, AChangeUnderAnOpaqueNodeDrawnAfterItDamagesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(Node& sheet)> arrange;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"a cover drawn after it", [](Node&) {}, true},
+        {"a cover drawn before it", [](Node& sheet) { sheet.setLocalZOrder(-1); }, false},
+        {"a cover seen through", [](Node& sheet) { sheet.setOpacity(200); }, false},
+        {"a cover too small",
+         [](Node& sheet) {
+             sheet.setContentSize({150, 100});
+         },
+         false},
+        {"a hidden cover", [](Node& sheet) { sheet.setVisible(false); }, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        auto sheet = std::make_shared<Sheet>();
+        sheet->setContentSize({400, 200});
+        root->addChild(sheet);
+        c.arrange(*sheet);
+        drawn();
+        dot->setPosition({190, 5});  // 10..220 x 20..70 before and after: under the sheet
+        std::optional<Rect> area = damagedArea(consumeDamage());
+        ASSERT_TRUE(area) << c.what;
+        EXPECT_EQ(nothingToDraw(area), c.hidden) << c.what;
+    }
+}
+
+// A hidden node's own changes show nowhere; its showing or hiding does.
+TEST_F(DamageTest, AHiddenNodeMarksOnlyItsShowingAndHiding) {
+    box->setVisible(false);
+    EXPECT_TRUE(consumeDamage().dirty) << "hidden: where it was";
+    dot->setPosition({300, 0});
+    box->setOpacity(10);
+    EXPECT_FALSE(consumeDamage().dirty);
+    box->setVisible(true);
+    EXPECT_TRUE(consumeDamage().dirty);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -87,7 +88,7 @@ TEST(SdlApp, RunsTheSceneUntilExitIsRequested) {
     director().reset();
 }
 
-// A block of one colour, drawn exactly over its rectangle.
+// A block of one colour, drawn exactly over its rectangle (opaque where its colour is).
 class Block : public Node {
 public:
     Color4B colour;
@@ -95,6 +96,35 @@ public:
         canvas.fillRect(m, localBounds(), colour);
     }
     bool drawsInsideBounds() const override { return true; }
+    std::optional<Rect> opaqueArea() const override {
+        return colour.a == 255 ? std::optional<Rect>(localBounds()) : std::nullopt;
+    }
+};
+
+std::shared_ptr<Block> addBlock(Node& parent, Color4B colour, Rect r) {
+    auto block = std::make_shared<Block>();
+    block->colour = colour;
+    block->setPosition(r.origin);
+    block->setContentSize(r.size);
+    parent.addChild(block);
+    return block;
+}
+
+// A window on the dummy driver drawn by the software renderer, over a red ground
+// of the design size.
+class SoftwareWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        director().reset();
+        ASSERT_TRUE(app.open());
+        scene = Node::create();
+        addBlock(*scene, {200, 0, 0, 255}, {0, 0, 1080, 1920});
+    }
+    void TearDown() override { director().reset(); }
+
+    testing_support::ScopedEnv driver{"SDL_VIDEODRIVER", "dummy"}, render{"SDL_RENDER_DRIVER", "software"};
+    SdlApp app;
+    Node::Ptr scene;
 };
 
 Color4B pixelAt(SDL_Surface* s, int x, int y) {
@@ -106,21 +136,8 @@ Color4B pixelAt(SDL_Surface* s, int x, int y) {
 
 // A change of one node's own look draws again only where it was and where it is;
 // the picture then is the one a whole redraw would give.
-TEST(SdlApp, AMovedBlockIsDrawnAgainWhereItWasAndWhereItIs) {
-    testing_support::ScopedEnv driver("SDL_VIDEODRIVER", "dummy"), render("SDL_RENDER_DRIVER", "software");
-    director().reset();
-    SdlApp app;
-    ASSERT_TRUE(app.open());
-    auto scene = Node::create();
-    auto ground = std::make_shared<Block>();
-    ground->colour = {200, 0, 0, 255};
-    ground->setContentSize({1080, 1920});
-    auto block = std::make_shared<Block>();
-    block->colour = {0, 0, 220, 255};
-    block->setContentSize({100, 100});
-    block->setPosition({100, 100});
-    scene->addChild(ground);
-    scene->addChild(block);
+TEST_F(SoftwareWindow, AMovedBlockIsDrawnAgainWhereItWasAndWhereItIs) {
+    auto block = addBlock(*scene, {0, 0, 220, 255}, {100, 100, 100, 100});
     director().replaceScene(scene);
     scene->scheduleOnce(0.1, [&] {
         block->setPosition({600, 1000});
@@ -138,7 +155,51 @@ TEST(SdlApp, AMovedBlockIsDrawnAgainWhereItWasAndWhereItIs) {
     EXPECT_EQ(at(150, 150), (Color4B{200, 0, 0, 255})) << "where the block was";
     EXPECT_EQ(at(650, 1050), (Color4B{0, 0, 220, 255})) << "where it is";
     EXPECT_EQ(at(900, 1800), (Color4B{200, 0, 0, 255}));
-    director().reset();
+}
+
+// Frames counted on a virtual clock: a loop whose picture changes ten times a
+// second presents ten times a second, whatever else animates where it cannot be
+// seen (a hidden badge, a loop under an opaque dialog), and a screen whose only
+// changes are unseen presents nothing.
+TEST_F(SoftwareWindow, AScreenPresentsOnlyWhenWhatShowsChanges) {
+    auto blinker = addBlock(*scene, {0, 0, 220, 255}, {100, 100, 100, 100});
+    double clock = 0;
+    const uint64_t blinking = scene->scheduleUpdate([&](float dt) {
+        clock += dt;
+        blinker->setOpacity(static_cast<int>(clock * 10 + 1e-6) % 2 ? 120 : 255);
+    });
+    // Shown at first, then hidden: what it changes no longer shows.
+    auto badge = Node::create();
+    scene->addChild(badge);
+    auto dot = addBlock(*badge, {0, 200, 0, 255}, {300, 100, 40, 40});
+    int pulses = 0;
+    dot->scheduleLookUpdate([&](float) { ++pulses; });
+    badge->scheduleUpdate([&](float) { dot->setScale(dot->scaleX() == 1 ? 1.2f : 1); });
+    // A loop under an opaque dialog drawn after it.
+    auto footprint = addBlock(*scene, {0, 200, 200, 255}, {100, 400, 200, 100});
+    footprint->scheduleUpdate([&](float) { footprint->setOpacity(footprint->opacity() == 255 ? 100 : 255); });
+    addBlock(*scene, {30, 30, 30, 255}, {0, 300, 1080, 400});
+    director().replaceScene(scene);
+
+    EXPECT_TRUE(app.runFrame(kFrameSeconds)) << "the first picture";
+    badge->setVisible(false);
+    EXPECT_TRUE(app.runFrame(kFrameSeconds)) << "the badge goes";
+    const int pulsesShown = pulses;
+    int presented = 0;
+    for (int frame = 0; frame < 600; ++frame) presented += app.runFrame(kFrameSeconds);
+    EXPECT_EQ(presented, 100) << "ten changes a second for ten seconds";
+    EXPECT_EQ(pulses, pulsesShown) << "a hidden node's look updates wait";
+
+    scene->unschedule(blinking);
+    app.runFrame(kFrameSeconds);
+    presented = 0;
+    for (int frame = 0; frame < 120; ++frame) presented += app.runFrame(kFrameSeconds);
+    EXPECT_EQ(presented, 0) << "only unseen changes";
+    EXPECT_TRUE(director().busy()) << "the unseen loops still run";
+
+    badge->setVisible(true);
+    EXPECT_TRUE(app.runFrame(kFrameSeconds));
+    EXPECT_EQ(pulses, pulsesShown + 1) << "shown again, the look updates go on";
 }
 
 }  // namespace

@@ -46,6 +46,14 @@ TEST(JsonParse, KeepsKeyOrderAndUtf8) {
     EXPECT_EQ(engine::json::dump(*value), "{\"z\":1,\"a\":\"\u8349\u5730\",\"m\":[true,null]}");
 }
 
+// A key written twice stands once, at its first place with its last value, in
+// objects at any depth.
+TEST(JsonParse, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue) {
+    auto value = engine::json::parse(R"({"b":1,"a":2,"b":3,"rows":[{"k":1,"j":2,"k":{"x":0}}],"a":4})");
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(engine::json::dump(*value), R"({"b":3,"a":4,"rows":[{"k":{"x":0},"j":2}]})");
+}
+
 TEST(JsonParse, RefusesNestingDeepEnoughToExhaustTheStack) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     std::string error;

@@ -161,6 +161,7 @@ RowReader::RowReader(const Json& object, Place at, std::string prefix)
     : at_(std::move(at)), prefix_(std::move(prefix)) {
     if (object.is_object()) {
         object_ = &object;
+        read_.assign(object.size(), false);
     } else {
         std::string field = prefix_;
         if (!field.empty() && field.back() == '.') field.pop_back();
@@ -168,12 +169,24 @@ RowReader::RowReader(const Json& object, Place at, std::string prefix)
     }
 }
 
+std::optional<std::size_t> RowReader::indexOf(std::string_view field) const {
+    if (!object_) return std::nullopt;
+    const auto& entries = object_->get_ref<const Json::object_t&>();
+    const std::size_t n = entries.size();
+    // Tables are mostly read in file order: the search starts after the last field found.
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = (next_ + k) % n;
+        if (entries.begin()[static_cast<std::ptrdiff_t>(i)].first == field) return i;
+    }
+    return std::nullopt;
+}
+
 const Json* RowReader::take(std::string_view field) {
-    if (!object_) return nullptr;
-    auto found = object_->find(std::string(field));
-    if (found == object_->end()) return nullptr;
-    read_.emplace(field);
-    return &*found;
+    const std::optional<std::size_t> at = indexOf(field);
+    if (!at) return nullptr;
+    read_[*at] = true;
+    next_ = *at + 1;
+    return &object_->get_ref<const Json::object_t&>().begin()[static_cast<std::ptrdiff_t>(*at)].second;
 }
 
 bool RowReader::has(std::string_view field) {
@@ -181,7 +194,7 @@ bool RowReader::has(std::string_view field) {
 }
 
 bool RowReader::present(std::string_view field) const {
-    return object_ && object_->find(std::string(field)) != object_->end();
+    return indexOf(field).has_value();
 }
 
 std::vector<std::string> RowReader::keys() const {
@@ -191,54 +204,53 @@ std::vector<std::string> RowReader::keys() const {
     return names;
 }
 
-std::optional<double> RowReader::number(std::string_view field) {
+template <class Read>
+auto RowReader::readField(std::string_view field, Read read)
+    -> decltype(read(std::declval<const Json&>(), std::declval<const Place&>(), field)) {
     const Json* value = take(field);
-    return value ? readNumber(*value, at_, path(field)) : std::nullopt;
+    if (!value) return std::nullopt;
+    if (prefix_.empty()) return read(*value, at_, field);
+    return read(*value, at_, path(field));
+}
+
+std::optional<double> RowReader::number(std::string_view field) {
+    return readField(field, readNumber);
 }
 
 std::optional<int64_t> RowReader::integer(std::string_view field) {
-    const Json* value = take(field);
-    return value ? readInteger(*value, at_, path(field)) : std::nullopt;
+    return readField(field, readInteger);
 }
 
 std::optional<std::string> RowReader::string(std::string_view field) {
-    const Json* value = take(field);
-    return value ? readString(*value, at_, path(field)) : std::nullopt;
+    return readField(field, readString);
 }
 
 std::optional<bool> RowReader::boolean(std::string_view field) {
-    const Json* value = take(field);
-    return value ? readBool(*value, at_, path(field)) : std::nullopt;
+    return readField(field, readBool);
 }
 
 std::optional<lang::LangText> RowReader::text(std::string_view field) {
-    const Json* value = take(field);
-    return value ? readText(*value, at_, path(field)) : std::nullopt;
+    return readField(field, readText);
 }
 
 std::optional<lang::LangTextList> RowReader::textList(std::string_view field) {
-    const Json* value = take(field);
-    return value ? readTextList(*value, at_, path(field)) : std::nullopt;
+    return readField(field, readTextList);
 }
 
 std::optional<RequireList> RowReader::amounts(std::string_view field) {
-    const Json* value = take(field);
-    return value ? readAmounts(*value, at_, path(field)) : std::nullopt;
+    return readField(field, readAmounts);
 }
 
 std::optional<std::vector<std::string>> RowReader::strings(std::string_view field) {
-    const Json* value = take(field);
-    return value ? readStrings(*value, at_, path(field)) : std::nullopt;
+    return readField(field, readStrings);
 }
 
 std::optional<Point> RowReader::point(std::string_view field) {
-    const Json* value = take(field);
-    return value ? readPoint(*value, at_, path(field)) : std::nullopt;
+    return readField(field, readPoint);
 }
 
 std::optional<std::vector<lang::LangText>> RowReader::pages(std::string_view field) {
-    const Json* value = take(field);
-    return value ? readPages(*value, at_, path(field)) : std::nullopt;
+    return readField(field, readPages);
 }
 
 void RowReader::report(std::string_view field, std::string_view check, std::string message) const {
@@ -247,10 +259,9 @@ void RowReader::report(std::string_view field, std::string_view check, std::stri
 
 void RowReader::finish() const {
     if (!object_) return;
-    for (auto it = object_->begin(); it != object_->end(); ++it) {
-        if (read_.find(it.key()) == read_.end()) {
-            at_.report(path(it.key()), "unknown-field", "is not a column of this table");
-        }
+    std::size_t i = 0;
+    for (const auto& [key, value] : object_->get_ref<const Json::object_t&>()) {
+        if (!read_[i++]) at_.report(path(key), "unknown-field", "is not a column of this table");
     }
 }
 

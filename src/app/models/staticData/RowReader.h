@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/models/staticData/Amounts.h"
@@ -84,10 +84,19 @@ public:
     void finish() const;
 
 private:
+    // Reads a present field with the value reader, naming it with the row's prefix only
+    // when there is one: most rows have none, and the name would be built for nothing.
+    template <class Read>
+    auto readField(std::string_view field, Read read)
+        -> decltype(read(std::declval<const Json&>(), std::declval<const Place&>(), field));
+    // The field's position in the object, or nothing when absent.
+    std::optional<std::size_t> indexOf(std::string_view field) const;
+
     const Json* object_ = nullptr;
     Place at_;
     std::string prefix_;
-    std::set<std::string, std::less<>> read_;
+    std::vector<bool> read_;  // by position in the object
+    std::size_t next_ = 0;    // after the field last taken
 };
 
 }  // namespace staticData
