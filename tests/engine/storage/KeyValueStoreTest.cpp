@@ -177,6 +177,18 @@ TEST(KeyValueStore, AReadOnlyFileOrFolderAndAHeldLockAreToldAndPickedUpOnceGone)
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500))
             << "the wait for a held lock stays short";
     }
+    {
+        auto open = KeyValueStore::open(file.string());
+        ASSERT_TRUE(open);
+        testing_support::HeldWriteLock lock(file);
+        ASSERT_TRUE(lock.held());
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(open->set("SAVE_DATA", "new")) << "a lock taken while the store is open";
+        EXPECT_EQ(open->lastFault(), StoreFault::Locked);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500))
+            << "a save under a held lock never freezes the game for long";
+        EXPECT_EQ(open->get("SAVE_DATA"), std::string(100 * 1024, 's')) << "reads go on under the lock";
+    }
     EXPECT_EQ(testing_support::fileBytes(file), whole);
     EXPECT_EQ(openFault(), StoreFault::None) << "once the lock and the permissions are back";
     engine::log::setSink({});

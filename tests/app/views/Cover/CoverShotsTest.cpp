@@ -10,6 +10,7 @@
 #include <set>
 
 #include "app/views/Cover/FlowStage.h"
+#include "app/views/Dialog/ContinueDialog.h"
 #include "app/views/Dialog/InputNameDialog.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/TextField.h"
@@ -185,6 +186,22 @@ TEST_F(CoverShotsTest, TheSavesTroubleScreenInTwoLanguagesAndSizes) {
             }
         }
         EXPECT_GT(shoot(std::string(c.name) + ".png"), 50u);
+        // The question before a new game replaces the stored one, and the quit's longest warning.
+        if (!mdl::storeProblem()) {
+            tap(*ctr::screens::host()->findDialog("Dialog.StoreDialog")->ui("btnNewGame"));
+            advance(0.5);
+            auto* confirm = dialog<views::ContinueDialog>("Dialog.ContinueDialog");
+            ASSERT_NE(confirm, nullptr);
+            for (const char* key : {"newgame_lost_desc", "exit_nosave_desc"}) {
+                confirm->setKey(key);
+                for (const char* language : {"cn", "en"}) {
+                    mdr::setLanguage(language);
+                    advance(0.1);
+                    EXPECT_TRUE(engine::renderSceneToPng(
+                        kWidth, kHeight, (folder / (std::string(key) + "_" + language + ".png")).string()));
+                }
+            }
+        }
         engine::director().reset();
         mdl::useDataFolder(std::nullopt);
         std::filesystem::remove(data.path() / mdl::kStoreFile);
