@@ -23,9 +23,6 @@ public:
     static void describe(mvc::Methods<BedScreen> m) {
         m.add(WH_CALLBACK(onClose), WH_CALLBACK(onCheckWood), WH_EVENT(onBuildData), WH_EVENT(onLanguage));
     }
-    // The most hours one sleep may last.
-    static constexpr int kMostHours = 10;
-
     // The row's sleep button: the picker's hours, with the fire when it is switched on.
     void onSleep();
     // The row's level-up button: the bed's level-up confirmation.

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <set>
 
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/InputNameDialog.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Theme.h"
 #include "support/TempDir.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include "app/models/romData/SettingsSave.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/views/Common/GiveHandshake.h"
-#include "app/views/Dialog/FightStage.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/LoadingBar.h"
 #include "support/game/EventRecorder.h"
+#include "support/screens/FightSceneStage.h"
 
 namespace {
 
-using fight_test::FightStage;
+using fight_test::FightSceneStage;
 using views::FightDialog;
 
-class FightDialogTest : public FightStage {
+class FightDialogTest : public FightSceneStage {
 protected:
     static engine::skeleton::SkeletonNode& figure(FightDialog& d, const std::string& name) {
         return *d.ui<engine::skeleton::SkeletonNode>(name);

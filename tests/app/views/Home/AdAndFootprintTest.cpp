@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "HomeStage.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
 #include "app/util/lang.h"
@@ -17,6 +16,7 @@
 #include "app/views/Home/HomeView.h"
 #include "engine/layout/Timeline.h"
 #include "support/native/FakeNativeBridge.h"
+#include "support/screens/HomeStage.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <map>
 
 #include "BridgeStage.h"
-#include "NetFixture.h"
 #include "app/controllers/screens/BusyScreen.h"
+#include "app/net/NetFixture.h"
 #include "app/net/sdks/SDKFacebook.h"
 #include "app/net/sdks/SDKPelmora.h"
 #include "app/scenes/CoverScene.h"
