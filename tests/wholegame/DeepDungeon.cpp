@@ -311,14 +311,14 @@ void DeepDungeon::settle() {
 
 void DeepDungeon::fight() {
     ++battles;
-    pilot_.chooseWeapon();
+    pilot_.tactics.chooseWeapon();
     if (ctr::fight::FightController* fights = ctr::fight::fights(); fights && fights->enemy()) {
         lastEnemy = fights->enemy()->key;
         pilot_.note("  against " + fights->enemy()->key + " with " + fights->getCurWeaponKey() + " (" +
                     std::to_string(static_cast<int>(fights->getPlayerDamage())) + " a hit; hp " +
                     std::to_string(static_cast<int>(fights->enemy()->maxHp)) + ", risk " +
-                    std::to_string(pilot_.deathRisk(false)).substr(0, 5) + ", fleeing " +
-                    std::to_string(pilot_.deathRisk(true)).substr(0, 5) + ")");
+                    std::to_string(pilot_.tactics.deathRisk(false)).substr(0, 5) + ", fleeing " +
+                    std::to_string(pilot_.tactics.deathRisk(true)).substr(0, 5) + ")");
     }
     bool fleeing = false;
     const bool rare = rareHere();
@@ -349,9 +349,9 @@ void DeepDungeon::fight() {
         if (enemyBefore >= 0 && !fleeing) misses = fights->enemy()->hp < enemyBefore ? 0 : misses + 1;
         // Strikes that keep missing (two and more in a row: the shown chance is not what the blows
         // give) cap the hit chance at what was seen, with half a strike's luck.
-        const double risk = pilot_.deathRisk(false, Pilot::landedShare(misses));
+        const double risk = pilot_.tactics.deathRisk(false, FightTactics::landedShare(misses));
         const bool flee = fights->getPlayerDamage() <= 0 ||
-                          (risk > (kit_ && rare ? 0.0 : kFightRisk) && pilot_.deathRisk(true) < risk);
+                          (risk > (kit_ && rare ? 0.0 : kFightRisk) && pilot_.tactics.deathRisk(true) < risk);
         enemyBefore = fights->enemy()->hp;
         pilot_.note("    enemy at " + std::to_string(static_cast<int>(fights->enemy()->hp)) + ", risk " +
                     std::to_string(risk).substr(0, 5) + (flee ? ": flee" : ": attack"));

@@ -2,8 +2,8 @@
 // The autopilot: every player action the whole-game runs take, played on the
 // game's own main scene and screens, then the virtual clock run until nothing
 // is pending. Open dialogs are answered by touches as a player would: the wait
-// overlay waits, a question is answered yes, a fight is fought with the weapon
-// promising the least loss, loot is taken, the thief at home is fought. A death
+// overlay waits, a question is answered yes, a fight is fought by its tactics
+// (FightTactics), loot is taken, the thief at home is fought. A death
 // or a step that never settles fails the run with an exception naming the day,
 // the screens open and the last touch, with a picture of that moment.
 
@@ -16,6 +16,7 @@
 #include "app/controllers/player/Production.h"
 #include "app/models/gameData/GameSave.h"
 #include "app/models/staticData/Registry.h"
+#include "wholegame/FightTactics.h"
 #include "wholegame/screens/BagHands.h"
 #include "wholegame/screens/DungeonHands.h"
 #include "wholegame/screens/FightHands.h"
@@ -27,11 +28,6 @@
 #include "wholegame/screens/WorldHands.h"
 
 namespace wholegame {
-
-// A chance of death the hero fights through rather than fleeing.
-inline constexpr double kFightRisk = 0.02;
-// Attacks refused in a row (no ammunition) before the hero gives up striking and runs.
-inline constexpr int kMostRefusals = 8;
 
 // A run that cannot go on: the hero died, or the game stopped answering.
 class RunFailure : public std::runtime_error {
@@ -145,19 +141,8 @@ public:
     static void advance(double seconds) { Hands::wait(seconds); }
     // Throws RunFailure with what went wrong, where and a picture of the moment.
     [[noreturn]] void fail(const std::string& what);
-
-    // The chance the open fight kills the hero if he fights on, or if he keeps trying to flee,
-    // from the numbers the fight screen shows.
-    // `landedShare`, when not negative, caps the hero's hit chance at the share of his strikes
-    // that have landed in this fight (the shown chance may promise more than the blows give).
-    double deathRisk(bool fleeing, double landedShare = -1) const;
-    // The hit chance to weigh a fight's next turn with after `misses` strikes in a row took
-    // nothing off the enemy: two and more cap it at what was seen, with half a strike's luck
-    // (negative: the shown chance).
-    static double landedShare(int misses) { return misses >= 2 ? 0.5 / (misses + 1.0) : -1; }
-    // Walks the fight screen's weapon arrows to the weapon whose shown numbers promise the least
-    // loss of health, the weakest of those that promise as little.
-    void chooseWeapon();
+    // How the open fight is fought: the weapon, fighting on or fleeing, the turns by touches.
+    FightTactics tactics{*this};
 
 private:
     // After an action of the hands (touched: it reached its last control): notes a refusal,
@@ -168,9 +153,6 @@ private:
         settle();
         fingers.leave();
     }
-    // Plays the open fight to its end; each turn fights on or flees, whichever is less likely
-    // to kill (a small risk is fought through).
-    void fight();
     bool takeLoot();
     bool answerPages();
     // Answers the open question yes, the thief's panel with Fight; true when one was open.

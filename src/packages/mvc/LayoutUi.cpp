@@ -1,7 +1,9 @@
 #include "packages/mvc/LayoutUi.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "packages/mvc/View.h"
 
 namespace mvc {
@@ -14,16 +16,28 @@ bool isEmbeddedView(const engine::Node& node) {
 
 }  // namespace
 
-LayoutUi::LayoutUi(engine::layout::LayoutResult result)
-    : root_(std::move(result.root)), animation_(std::move(result.animation)) {}
+LayoutUi::LayoutUi(engine::layout::LayoutResult result, std::string file)
+    : root_(std::move(result.root)), animation_(std::move(result.animation)), file_(std::move(file)) {}
 
 engine::Node* LayoutUi::find(const std::string& name) {
     if (auto it = found_.find(name); it != found_.end()) return it->second.get();
     engine::Node::Ptr node = search(name);
-    if (!node) return nullptr;
+    if (!node) {
+        if (engine::log::level() <= engine::log::Level::Debug)
+            engine::log::debug(file_ + ": no node \"" + name + "\"");
+        return nullptr;
+    }
     engine::Node* raw = node.get();
     found_.emplace(name, std::move(node));
     return raw;
+}
+
+std::vector<std::string> LayoutUi::foundNames() const {
+    std::vector<std::string> names;
+    names.reserve(found_.size());
+    for (const auto& [name, node] : found_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 engine::Node::Ptr LayoutUi::search(const std::string& name) const {

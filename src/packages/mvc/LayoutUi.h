@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/layout/LayoutContext.h"
@@ -16,8 +17,8 @@ namespace mvc {
 
 class LayoutUi {
 public:
-    // Takes over a built layout's root and timeline.
-    explicit LayoutUi(engine::layout::LayoutResult result);
+    // Takes over a built layout's root and timeline; `file` names the layout in console lines.
+    LayoutUi(engine::layout::LayoutResult result, std::string file);
 
     // The layout's root node, a child of its view.
     const engine::Node::Ptr& root() const { return root_; }
@@ -26,20 +27,25 @@ public:
 
     // The node of that name: the remembered one, else the root's direct child, else
     // the first found breadth-first, level by level. A miss is not remembered, so a
-    // node added later can still be found; a remembered node stays the answer even
-    // after it left the tree.
+    // node added later can still be found; it writes a debug line naming the layout and the
+    // name (the check of every screen looks for them). A remembered node stays the answer
+    // even after it left the tree.
     engine::Node* find(const std::string& name);
     // The same, as a T; null when missing or of another kind.
     template <class T>
     T* find(const std::string& name) {
         return dynamic_cast<T*>(find(name));
     }
+    // The names found so far, sorted: the nodes the view has addressed (a check of every screen
+    // holds each to one node of its tree).
+    std::vector<std::string> foundNames() const;
 
 private:
     engine::Node::Ptr search(const std::string& name) const;
 
     engine::Node::Ptr root_;
     std::shared_ptr<engine::layout::Timeline> animation_;
+    std::string file_;
     std::unordered_map<std::string, engine::Node::Ptr> found_;
 };
 

@@ -64,7 +64,7 @@ void View::createResourceNode(const std::string& layoutName) {
     if (!result || !result->root)
         throw ViewError(std::string(errorPrefix()) + "createResourceNode() - load resouce node from file \"" +
                         layoutName + "\" failed");
-    ui_ = std::make_unique<LayoutUi>(std::move(*result));
+    ui_ = std::make_unique<LayoutUi>(std::move(*result), layoutName);
     const engine::Node::Ptr& root = ui_->root();
     engine::Node& self = node();
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "packages/mvc/Methods.h"
 #include "packages/mvc/View.h"
@@ -57,12 +58,13 @@ public:
     }
     // The factory of a module name, or null.
     const Factory* find(const std::string& moduleName) const;
+    // Every module name registered, sorted: what a check of all screens walks.
+    std::vector<std::string> names() const;
     // Registers a factory of its own under a module name (one class serving many
     // screens, such as the stand-in for screens not built yet); refused like add.
     ViewRegistry& addFactory(const std::string& moduleName, Factory factory);
 
 private:
-
     std::unordered_map<std::string, Factory> factories_;
 };
 

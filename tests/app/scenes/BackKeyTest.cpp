@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "MainSceneStage.h"
 #include "app/util/AsyncBind.h"
+#include "support/screens/MainSceneStage.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "MainSceneStage.h"
 #include "packages/mvc/Errors.h"
+#include "support/screens/MainSceneStage.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "MainSceneStage.h"
+#include "support/screens/MainSceneStage.h"
 #include "engine/core/Dirty.h"
 #include "support/NullCanvas.h"
 

@@ -2,7 +2,7 @@
 // layouts, hidden ones included, and the scene's lookup never reaches into the
 // views its layout embeds (gauges, marquee, reward icon, badges).
 
-#include "MainSceneStage.h"
+#include "support/screens/MainSceneStage.h"
 
 namespace {
 

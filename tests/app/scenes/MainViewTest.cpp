@@ -2,10 +2,10 @@
 // other than the three main views, steps back through the rules, and is
 // disabled while a fight holds it.
 
-#include "MainSceneStage.h"
 #include "app/controllers/player/Views.h"
 #include "app/models/gameData/Current.h"
 #include "engine/ui/Button.h"
+#include "support/screens/MainSceneStage.h"
 
 namespace {
 

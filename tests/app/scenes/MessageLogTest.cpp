@@ -2,9 +2,9 @@
 // its end after each line, emptied by "clearMessage" (also before its set-up),
 // and a line written while the scene enters kept readable after the log is set up.
 
-#include "MainSceneStage.h"
 #include "app/controllers/player/Start.h"
 #include "app/models/gameData/Current.h"
+#include "support/screens/MainSceneStage.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // names the screen, its close button closes it by name through the scene, and
 // a screen registered for real keeps its own class.
 
-#include "MainSceneStage.h"
 #include "app/init/Placeholders.h"
 #include "app/views/Common/Message.h"
 #include "engine/ui/Label.h"
+#include "support/screens/MainSceneStage.h"
 
 namespace {
 

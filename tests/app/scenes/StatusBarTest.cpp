@@ -3,7 +3,6 @@
 // refresh), the skills and journal badges, the captions in the current language,
 // and the screens the bar's and the button row's controls open.
 
-#include "MainSceneStage.h"
 #include "app/controllers/remind/Remind.h"
 #include "app/controllers/remind/Rules.h"
 #include "app/models/achievement/Progress.h"
@@ -16,6 +15,7 @@
 #include "app/views/Common/WidgetSeams.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "support/screens/MainSceneStage.h"
 
 namespace {
 

@@ -1,10 +1,7 @@
 #include "support/game/FakeFightScreen.h"
 
 #include "app/controllers/fight/Fight.h"
-#include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Start.h"
-#include "app/models/gameData/Current.h"
-#include "app/models/gameData/Requirements.h"
 
 namespace game_support {
 
@@ -47,10 +44,6 @@ void FakeFightScreen::onExitView() {
 bool FakeFightScreen::pressAttack() {
     auto* controller = fights();
     if (turnPlaying || !controller) return false;
-    if (mdl::checkRequire(mdl::current(), controller->getRequire()) < 1) {
-        ctr::notice::pushMessageKey("neednotenough");
-        return false;
-    }
     controller->attack();
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The fight screen's stand-in: its buttons behave as the real screen's do
-// (nothing while a turn plays, the cost tested against the bag first), it
+// (nothing while a turn plays; the rules weigh the cost), it
 // passes the fight's lines to the message log and calls the controller's exit
 // with its own fight when it leaves.
 
@@ -24,8 +24,8 @@ public:
     // Remembers the fight it shows, for its exit.
     FightScreen& setFight(int64_t id) override;
 
-    // Attack: ignored while a turn plays; toasts `neednotenough` when the bag cannot pay the
-    // attack. True when the press reached the controller.
+    // Attack: ignored while a turn plays, else asks the rules (which weigh the cost). True when
+    // the press reached the controller.
     bool pressAttack();
     // Run, Previous and Next: ignored while a turn plays.
     bool pressRun();

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "app/controllers/dungeon/DungeonController.h"
-#include "app/controllers/dungeon/DungeonStage.h"
 #include "app/controllers/dungeon/Exploration.h"
 #include "app/controllers/player/Travel.h"
 #include "app/controllers/player/Views.h"
@@ -23,6 +22,7 @@
 #include "app/controllers/screens/LootScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
+#include "support/game/DungeonStage.h"
 #include "wholegame/screens/DungeonHands.h"
 #include "wholegame/screens/ScreenRun.h"
 

@@ -10,8 +10,8 @@
 
 #include "app/models/gameData/GameSave.h"
 #include "app/net/GameNetClient.h"
-#include "app/views/Cover/FlowStage.h"
 #include "support/net/FakeHttpServer.h"
+#include "support/screens/FlowStage.h"
 #include "wholegame/screens/Hands.h"
 
 namespace wholegame {

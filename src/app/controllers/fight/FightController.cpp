@@ -215,7 +215,7 @@ void FightController::attack() {
         return;
     }
     if (mdl::checkRequire(save, attackCost(data, hero)) < 1) {
-        engine::log::info("attack: the cost of " + hero.weapon + " cannot be paid");
+        notice::pushMessageKey("neednotenough");
         return;
     }
     const int64_t weaponSeq = save.fight.curWeaponSeq.value_or(-1);

@@ -4,6 +4,7 @@
 #include "app/controllers/memory/Memory.h"
 #include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Items.h"
+#include "app/models/achievement/Claims.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/romData/SettingsSave.h"
@@ -135,6 +136,44 @@ bool takeDownEquipment(const std::string& key) {
     }
     takeOff(save, worn);
     return true;
+}
+
+bool claimAchievement(const std::string& key) {
+    if (!achievement::claim(mdl::current(), key)) return false;
+    event::dispatch("onRemindChange");
+    return true;
+}
+
+bool dropBagStack(const std::string& key, int pos, std::optional<int64_t> seq) {
+    mdl::GameSave& save = mdl::current();
+    mdl::ItemBox* bag = mdl::findBox(save, "bag");
+    std::optional<mdl::StackAt> shown =
+        seq ? mdl::getItemBySeq(save, "bag", *seq) : mdl::getItemByPos(save, "bag", pos);
+    if (shown && !seq && shown->stack->key != key) shown.reset();
+    if (!bag || !shown) return false;
+    bag->things.erase(bag->things.begin() + (shown->pos - 1));
+    event::dispatch("onItemChange");
+    return true;
+}
+
+bool takeAchievementGift(const std::string& giftRow) {
+    switch (achievement::takeGift(mdl::current(), giftRow)) {
+        case achievement::GiftResult::Taken:
+            event::dispatch("onItemChange");
+            return true;
+        case achievement::GiftResult::NotEnoughPoints:
+            notice::pushMessageKey("achievementnotenough");
+            return false;
+        case achievement::GiftResult::BagFull:
+            notice::pushMessageKey("bagfull");
+            return false;
+        case achievement::GiftResult::AlreadyTaken:
+        case achievement::GiftResult::NoGift:
+            break;
+    }
+    // The gift's cell shows no button for these; a stale popup finds nothing to take.
+    engine::log::info("items: no gift to take for " + giftRow);
+    return false;
 }
 
 void addBagItem(const std::string& key, double amount) {

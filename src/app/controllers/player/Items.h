@@ -1,9 +1,11 @@
 #pragma once
 // What the player does with single items (`ctr::player`): using a bag stack,
 // moving stacks between boxes, taking found goods into the bag, wearing and
-// taking off equipment, developer items and the record of rewards received.
+// taking off equipment, milestone gifts, developer items and the record of
+// rewards received.
 // Refusals answer with a toast and change nothing.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +30,15 @@ void wearEquipment(const std::string& key);
 // Takes a worn item off into the bag; false when it is not worn, or (toast `bagfull`) when
 // the bag has no room for it, which leaves it worn.
 bool takeDownEquipment(const std::string& key);
+// Claims a completed achievement of the list for its points; "onRemindChange". False, changing
+// nothing, when it is not listed, not completed or claimed already.
+bool claimAchievement(const std::string& key);
+// Takes a milestone gift (an ACHIEVEMENT gift row) into the bag and marks it taken; false, with
+// a toast saying why (points short, bag full), when it cannot be taken.
+bool takeAchievementGift(const std::string& giftRow);
+// Throws away the bag's stack shown in a popup: the one of the sequence number when given, else
+// the one at the position (from 1) if it still holds the key; "onItemChange". False when it is gone.
+bool dropBagStack(const std::string& key, int pos, std::optional<int64_t> seq);
 // Adds items straight to the bag (the developer panel).
 void addBagItem(const std::string& key, double amount);
 // Counts a reward received on this device, with its time stamp (none: -1), and saves the settings.

@@ -14,15 +14,11 @@
 #include "app/models/gameData/Science.h"
 #include "app/models/staticData/Constants.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/models/tempData/TempData.h"
+#include "app/util/event.h"
 
 namespace ctr::player {
 
 namespace {
-
-// The fewest and most hours the bed screen offers.
-constexpr double kLeastSleep = 1;
-constexpr double kMostSleep = 10;
 
 // Whether the cool-down of a facility's box is over (a box without one is ready).
 bool isReady(const mdl::GameSave& save, const char* box) {
@@ -33,7 +29,6 @@ bool isReady(const mdl::GameSave& save, const char* box) {
 void finishSleep(double hours, bool wood) {
     mdl::GameSave& save = mdl::current();
     const staticData::SleepViewValues& bed = staticData::get().value.sleepView;
-    mdt::data().checkwood = false;
     for (const staticData::Amount& gain : bed.canGet.value_or(staticData::RequireList{})) {
         auto state = save.player.states.find(gain.key);
         if (state == save.player.states.end()) continue;
@@ -94,8 +89,28 @@ void shower() {
     });
 }
 
+bool takeWellWater() {
+    mdl::GameSave& save = mdl::current();
+    if (!mdl::checkAddItem(save, "bag", "water")) {
+        notice::pushMessageKey("bagfull");
+        return false;
+    }
+    mdl::ItemBox* well = mdl::findBox(save, "well");
+    mdl::ItemStack* water = well && !well->things.empty() ? &well->things.front() : nullptr;
+    if (!water || water->amount == 0) {
+        notice::pushMessageKey("shihuangnotenough");
+        return false;
+    }
+    mdl::addItemGet(save, "bag", {{"water", water->amount}});
+    water->amount = 0;
+    memory::record(save, "wellGet");
+    event::dispatch("onItemChange");
+    event::dispatch("onRemindChange");
+    return true;
+}
+
 void sleep(double hours, bool wood) {
-    if (!std::isfinite(hours) || hours < kLeastSleep || hours > kMostSleep) return;
+    if (!std::isfinite(hours) || hours < kLeastSleepHours || hours > kMostSleepHours) return;
     mdl::GameSave& save = mdl::current();
     const staticData::SleepViewValues& bed = staticData::get().value.sleepView;
     if (wood) {
@@ -103,10 +118,10 @@ void sleep(double hours, bool wood) {
         if (!bed.require || mdl::checkRequireAll(save, *bed.require, hours) == 0) return;
     }
     double multiplier = bedMultiplier(save);
-    mdt::data().checkwood = wood;
     mdl::playerStateChange(save, bed.canGet.value_or(staticData::RequireList{}), hours * multiplier, false,
                            true);
-    addTime(hours, "sleep", [hours, wood] { finishSleep(hours, wood); });
+    addTime(
+        hours, "sleep", [hours, wood] { finishSleep(hours, wood); }, wood);
 }
 
 }  // namespace ctr::player

@@ -166,6 +166,10 @@ void magic(const std::string& key, int quantity) {
     produce(Workshop::Magic, key, quantity);
 }
 
+int showDish(const std::string& dish) {
+    return mdl::current().cook.try_emplace(dish, 0).first->second;
+}
+
 void cook(const std::string& first, const std::string& second, int servings,
           std::optional<std::string> dish) {
     mdl::GameSave& save = mdl::current();
@@ -178,6 +182,8 @@ void cook(const std::string& first, const std::string& second, int servings,
     std::optional<double> hours =
         row ? chargedHours(save, Workshop::Cook, row->name, servings) : std::nullopt;
     if (!hours || mdl::checkRequireAll(save, servingsCost(first, second, servings)) == 0) return;
+    // Marked before the hours pass: the cooking's completion counts the dishes cooked so far.
+    save.cook[row->name] = 1;
     addTime(*hours, "cook",
             [first, second, servings, name = row->name] { finishCook(first, second, servings, name); });
 }

@@ -29,6 +29,9 @@ void alchemy(const std::string& key, int quantity);
 // The same at the magic altar (MAGIC).
 void magic(const std::string& key, int quantity);
 
+// The fire pit lists each dish it shows in the cook record (0 until it is first cooked): notes the
+// dish there and answers its mark.
+int showDish(const std::string& dish);
 // Cooks `servings` of the dish of two ingredients; the ingredients are paid when the hours are
 // over. `dish` is the recipe row the player chose (two rows may share a pair); without it the
 // first row of the pair is taken. A dish whose row is not made of the pair is refused.

@@ -111,13 +111,13 @@ double waitSeconds(double hours) {
     return std::min(std::max(hours, 1.0), 4.0) / 4.0;
 }
 
-void addTime(double hours, std::optional<std::string> waitKey, std::function<void()> done) {
+void addTime(double hours, std::optional<std::string> waitKey, std::function<void()> done, bool byFire) {
     if (!(hours >= 0) || !std::isfinite(hours)) {
         engine::log::error("addTime: refused hours " + std::to_string(hours) + ", passing none");
         hours = 0;
     }
     mdl::GameSave& save = mdl::current();
-    mdl::addTime(save, hours);
+    mdl::addTime(save, hours, byFire);
     coolDown(save, "shit", hours);
     coolDown(save, "shower", hours);
     if (save.time.season != "winter") mdl::productCrop(save, hours);

@@ -19,9 +19,9 @@ double waitSeconds(double hours);
 // brews, the waiting thief, then with both a wait key and a completion the wait overlay,
 // after which the death check and the completion run (at once, with a console line, where no
 // overlay can show); otherwise the death check runs at once and a completion is not run.
-// Last the ambience follows.
-void addTime(double hours, std::optional<std::string> waitKey = std::nullopt,
-             std::function<void()> done = {});
+// Last the ambience follows. `byFire`: the hours are a sleep by the fire, warmed by it.
+void addTime(double hours, std::optional<std::string> waitKey = std::nullopt, std::function<void()> done = {},
+             bool byFire = false);
 
 // The death check every path of damage ends in: the cause of death or nothing. The first
 // check that finds a cause opens the death screen, posts the death notice, writes the diary

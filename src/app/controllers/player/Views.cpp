@@ -11,6 +11,9 @@
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
+#include "app/models/gameData/SaveStore.h"
+#include "app/models/gameData/ValidLists.h"
+#include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
 
 namespace ctr::player {
@@ -117,6 +120,23 @@ const std::optional<std::string>& curView() {
 
 const std::optional<std::string>& lastView() {
     return views().last;
+}
+
+bool firstMapVisit() {
+    mdl::GameSave& save = mdl::current();
+    if (save.player.isReadWarning) return false;
+    save.player.isReadWarning = true;
+    mdl::save(save);
+    return true;
+}
+
+bool revealPlace(const std::string& key) {
+    mdl::GameSave& save = mdl::current();
+    if (!mdl::getPlaceValidList(save, staticData::get().place).contains(key)) return false;
+    std::optional<bool>& created = save.place.places[key].created;
+    if (created.value_or(false)) return false;
+    created = true;
+    return true;
 }
 
 }  // namespace ctr::player

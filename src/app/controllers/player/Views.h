@@ -33,6 +33,13 @@ void enableGoBack(bool flag);
 // with his death screen open.
 void returnByScroll();
 
+// The world map's first look in a game: marks the warning read and saves at once, so the warning
+// shows once per game even if the game ends right now. True the first time.
+bool firstMapVisit();
+// Marks an open place as revealed on the world map; false when it is not open or was revealed
+// already. Marked before its reveal plays, so no other reveal pass takes the same place.
+bool revealPlace(const std::string& key);
+
 // The main view shown now and the one shown before it, as screen names; they live for the
 // whole run, across games.
 const std::optional<std::string>& curView();

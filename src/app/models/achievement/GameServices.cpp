@@ -6,7 +6,6 @@
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/romData/SettingsSave.h"
-#include "app/models/tempData/TempData.h"
 
 namespace achievement {
 
@@ -43,10 +42,6 @@ void LastingServices::prepareAchievements() {
 
 void LastingServices::migrateAchievements(mdl::AchievementClaims& claims) {
     migrate(claims);
-}
-
-bool LastingServices::takeFireMark() {
-    return mdt::takeFireMark();
 }
 
 void LastingServices::print(const std::string& line) {

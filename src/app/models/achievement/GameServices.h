@@ -1,8 +1,7 @@
 #pragma once
 // What the game save's rules ask of the rest of the game, answered by the
-// settings save (language, announcements), the run-time state (the fire mark)
-// and the achievement progress. The message log, the diary and the developer
-// switch belong to the controllers: those calls go on to the services given.
+// settings save (language, announcements) and the achievement progress. The message log, the diary and the
+// developer switch belong to the controllers: those calls go on to the services given.
 
 #include <memory>
 #include <optional>
@@ -28,7 +27,6 @@ public:
     void completeAchievement(std::string_view key) override;
     void prepareAchievements() override;
     void migrateAchievements(mdl::AchievementClaims& claims) override;
-    bool takeFireMark() override;
     void print(const std::string& line) override;
     void recordMemory(mdl::GameSave& save, const std::string& key, std::vector<mdl::MemoryArg> args) override;
     bool recordsRequirements() const override;

@@ -128,7 +128,7 @@ double seasonTemperature(int day) {
     return 50 * (s > 0 ? 1 : s < 0 ? -1 : 0) * std::pow(s, 4);
 }
 
-void addTime(GameSave& save, double hours) {
+void addTime(GameSave& save, double hours, bool byFire) {
     if (!(hours >= 0) || !std::isfinite(hours)) return;
     const staticData::Registry& data = staticData::get();
     Services& out = services();
@@ -155,9 +155,8 @@ void addTime(GameSave& save, double hours) {
     if (save.time.day > 120) out.completeAchievement("year1");
 
     const Worn worn = applyEquipment(save, hours);
-    double surroundings = out.takeFireMark() && data.value.sleepView.propsTemp
-                              ? *data.value.sleepView.propsTemp
-                              : seasonTemperature(save.time.day);
+    double surroundings = byFire && data.value.sleepView.propsTemp ? *data.value.sleepView.propsTemp
+                                                                   : seasonTemperature(save.time.day);
     surroundings += worn.tempBuff;
     if (const staticData::PlaceRow* place = data.place.find(save.place.curCity); place && place->temp) {
         surroundings += *place->temp;

@@ -43,7 +43,8 @@ double nightHours(double startHour, double hours);
 double seasonTemperature(int day);
 
 // Advances the clock by `hours` (0 or more) with every hourly and daily rule; a negative or
-// non-finite count is refused and changes nothing.
-void addTime(GameSave& save, double hours);
+// non-finite count is refused and changes nothing. `byFire`: the hours are spent sleeping by the
+// fire, whose warmth stands in for the season's surroundings.
+void addTime(GameSave& save, double hours, bool byFire = false);
 
 }  // namespace mdl

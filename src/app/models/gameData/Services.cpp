@@ -33,12 +33,6 @@ void MemoryServices::migrateAchievements(AchievementClaims& claims) {
     claims.value.reset();
 }
 
-bool MemoryServices::takeFireMark() {
-    bool mark = fireMark;
-    fireMark = false;
-    return mark;
-}
-
 void MemoryServices::recordMemory(GameSave& save, const std::string& key, std::vector<MemoryArg> args) {
     save.memory.push_back(MemoryEntry{key, save.time, std::move(args)});
 }

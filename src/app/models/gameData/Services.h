@@ -1,8 +1,7 @@
 #pragma once
 // What the rules of the game save need from the rest of the game, and nothing
 // more: the settings save (language, lasting achievement marks, the last
-// announced day part and season), the run-time state (the sleeping-by-the-fire
-// mark), the message log and the diary. The game installs its own; until then,
+// announced day part and season), the message log and the diary. The game installs its own; until then,
 // and in tests, an in-memory stand-in answers.
 
 #include <memory>
@@ -37,9 +36,6 @@ public:
     // `value`) over into the lasting maps and empties it in the save.
     virtual void migrateAchievements(AchievementClaims& claims) = 0;
 
-    // Reads and clears the sleeping-by-the-fire mark: it serves exactly one clock step.
-    virtual bool takeFireMark() = 0;
-
     // Writes one rich-text line to the message log.
     virtual void print(const std::string& line) = 0;
     // Records a diary entry: a MEMORY key and its arguments in order.
@@ -60,7 +56,6 @@ public:
     void prepareAchievements() override {}
     // Counts the old save's completed achievements as complete and drops its progress.
     void migrateAchievements(AchievementClaims& claims) override;
-    bool takeFireMark() override;
     void print(const std::string& line) override { lines.push_back(line); }
     // Appends the entry to the save's diary with a copy of the clock (nothing is printed).
     void recordMemory(GameSave& save, const std::string& key, std::vector<MemoryArg> args) override;
@@ -70,7 +65,6 @@ public:
     std::optional<std::string> lastDayPart;  // announced "time"
     std::optional<std::string> lastSeason;   // announced "season"
     KeySet completed;                        // achievements completed
-    bool fireMark = false;                   // sleeping by the fire
     std::vector<std::string> lines;          // the message log
     bool recordKeys = true;                  // the developer bookkeeping switch
 };

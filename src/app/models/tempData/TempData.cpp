@@ -77,12 +77,6 @@ void moveItem(std::string_view to, const mdl::ItemStack& item) {
     data().move.push_back(MoveEntry{item.key, item.seq});
 }
 
-bool takeFireMark() {
-    const bool mark = data().checkwood;
-    data().checkwood = false;
-    return mark;
-}
-
 void resetPortalForm() {
     data().pelmora = PortalForm{};
 }

@@ -45,7 +45,6 @@ struct PortalForm {
 struct TempData {
     std::vector<MoveEntry> move;  // oldest first
     ProfessionEffect professionEffect;
-    bool checkwood = false;   // a sleep by the fire started; the next clock step uses the fire
     bool isGotoCity = false;  // a journey runs; a second one is refused
     std::optional<PortalForm> pelmora;
 };
@@ -58,16 +57,13 @@ void install(std::shared_ptr<TempData> replacement);
 // Rebuilds the state from a game save: empties the fly-to-bag queue; once the design tables are
 // loaded, takes the factors of the save's profession and, the first time only (while the state
 // has no maximum yet), raises the health and stamina maxima and amounts by the `hp` and `ps`
-// factors; then dispatches "onPlayerData". The two marks are left alone.
+// factors; then dispatches "onPlayerData". The journey mark is left alone.
 void init(mdl::GameSave& save);
 // init() over the running game's save.
 void init();
 
 // Queues the stack for the fly-to-bag effect when it went into the bag; other boxes queue nothing.
 void moveItem(std::string_view to, const mdl::ItemStack& item);
-
-// Reads and clears the sleeping-by-the-fire mark: it serves exactly one clock step.
-bool takeFireMark();
 
 // Empties the account portal's form (once per run, before any login dialog opens).
 void resetPortalForm();

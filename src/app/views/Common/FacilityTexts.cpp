@@ -48,13 +48,14 @@ void writeLevelPanel(mvc::View& view, const std::string& chain) {
     if (!levels) return;
     auto* require = view.ui<customNodes::RichText>("Require");
     if (levels->next && levels->nextRecord) {
-        lang::setText(view.ui("Name"), itemName(*levels->next));
+        // Some plates show the level's name, others only its needs.
+        if (auto* name = view.ui("Name")) lang::setText(name, itemName(*levels->next));
         if (require) require->setString(mdl::getRequireStrAllHome(save, levels->nextRecord->require));
         lang::setText(view.ui("Desc"), itemDesc(*levels->next));
         lang::setText(view.ui("Time"), mdl::numberText(levels->nextRecord->timeNeed.value_or(0)));
         return;
     }
-    lang::setText(view.ui("Name"), itemName(levels->current) + "Max");
+    if (auto* name = view.ui("Name")) lang::setText(name, itemName(levels->current) + "Max");
     if (require) require->setString("");
     lang::setText(view.ui("Time"), "");
     lang::setText(view.ui("Desc"), itemDesc(levels->current));

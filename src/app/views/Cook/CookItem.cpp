@@ -1,6 +1,7 @@
 #include "app/views/Cook/CookItem.h"
 
 #include "CustomNodes/RichText.h"
+#include "app/controllers/player/Production.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/RequireTexts.h"
@@ -31,9 +32,8 @@ void CookItem::onCreate() {
 
 void CookItem::refresh() {
     if (recipe_.name.empty()) return;
+    const int mark = ctr::player::showDish(recipe_.name);
     mdl::GameSave& save = mdl::current();
-    // The fire pit lists each dish it shows in the cook record (0 until it is first cooked).
-    const int mark = save.cook.try_emplace(recipe_.name, 0).first->second;
     if (auto* done = ui("imgDone")) done->setVisible(mark > 0);
     lang::setText(ui("txtName"), itemName(recipe_.name));
     const staticData::RequireList serving = oneServing(recipe_.require);

@@ -98,7 +98,7 @@ bool CookDialog::canCook(int n) const {
 
 void CookDialog::onOK() {
     if (!recipe_ || recipe_->require.size() < 2 || confirmed_) return;
-    mdl::GameSave& save = mdl::current();
+    const mdl::GameSave& save = mdl::current();
     const int n = servings();
     if (!mdl::checkAddItem(save, "bag", recipe_->name)) {
         ctr::notice::pushMessageKey("bagfull");
@@ -110,8 +110,6 @@ void CookDialog::onOK() {
         return;
     }
     confirmed_ = true;
-    // Marked before the hours pass: the cooking's completion counts the dishes cooked so far.
-    save.cook[recipe_->name] = 1;
     ctr::player::cook(recipe_->require[0], recipe_->require[1], n, recipe_->name);
     playClose();
 }

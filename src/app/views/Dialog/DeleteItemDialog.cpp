@@ -1,7 +1,6 @@
 #include "app/views/Dialog/DeleteItemDialog.h"
 
-#include "app/models/gameData/Boxes.h"
-#include "app/models/gameData/Current.h"
+#include "app/controllers/player/Items.h"
 #include "app/util/event.h"
 #include "app/util/lang.h"
 #include "app/util/util.h"
@@ -27,16 +26,7 @@ void DeleteItemDialog::onLanguage(engine::EventCustom&, const std::any&) {
 void DeleteItemDialog::onOK() {
     if (closing_) return;
     closing_ = true;
-    mdl::GameSave& save = mdl::current();
-    mdl::ItemBox* bag = mdl::findBox(save, "bag");
-    // The stack shown, wherever it is now; a record without a number names its position and key.
-    std::optional<mdl::StackAt> shown = record_.seq ? mdl::getItemBySeq(save, "bag", *record_.seq)
-                                                    : mdl::getItemByPos(save, "bag", record_.pos);
-    if (shown && !record_.seq && shown->stack->key != record_.key) shown.reset();
-    if (bag && shown) {
-        bag->things.erase(bag->things.begin() + (shown->pos - 1));
-        event::dispatch("onItemChange");
-    }
+    ctr::player::dropBagStack(record_.key, record_.pos, record_.seq);
     util::playClose(*this);
     event::dispatch("onItemDelete");
 }

@@ -4,7 +4,6 @@
 
 #include "CustomNodes/RichText.h"
 #include "app/controllers/fight/Fight.h"
-#include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Start.h"
 #include "app/controllers/player/Views.h"
 #include "app/controllers/screens/DialogHost.h"
@@ -187,13 +186,8 @@ void FightDialog::refresh() {
 }
 
 void FightDialog::onAttack() {
-    if (!acting()) return;
-    mdl::GameSave& save = mdl::current();
-    if (mdl::checkRequire(save, rules()->getRequire()) > 0) {
-        rules()->attack();
-    } else {
-        ctr::notice::pushMessageKey("neednotenough");
-    }
+    // The rules weigh the turn's cost and say when it cannot be paid.
+    if (acting()) rules()->attack();
 }
 
 void FightDialog::onRunAway() {

@@ -21,7 +21,9 @@ struct ItemDetailRecord {
     int pos = 0;      // bag position (from 1) in the bag; unset elsewhere
     // The sequence number of the stack shown, so actions can tell it is still there.
     std::optional<int64_t> seq;
-    // Milestone gifts only: the amount granted, the points needed and reached, the claim mark.
+    // Milestone gifts only: the gift row, the amount granted, the points needed and reached, the
+    // claim mark.
+    std::string gift;
     double count = 0;
     double percent = 0;
     double percentnow = 0;

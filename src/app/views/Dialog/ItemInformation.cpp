@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/controllers/fight/FightApi.h"
-#include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Items.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/gameData/Boxes.h"
@@ -191,20 +190,7 @@ void ItemInformation::onTake() {
 
 void ItemInformation::onGetItem() {
     if (closing_ || !filled_) return;
-    if (record_.percentnow < record_.percent) {
-        ctr::notice::pushMessageKey("achievementnotenough");
-        return;
-    }
-    mdl::GameSave& save = mdl::current();
-    // Every piece must fit: a gift of several pieces that do not stack needs a slot each.
-    if (!mdl::checkAddItemList(save, "bag", {{record_.key, record_.count}})) {
-        ctr::notice::pushMessageKey("bagfull");
-        return;
-    }
-    mdl::addItem(save, "bag", record_.key, record_.count);
-    save.achievement.click.insert(record_.sign);
-    closeOnce();
-    event::dispatch("onItemChange");
+    if (ctr::player::takeAchievementGift(record_.gift)) closeOnce();
 }
 
 }  // namespace views

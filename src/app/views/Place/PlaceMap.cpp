@@ -5,11 +5,11 @@
 
 #include "app/controllers/guide/Guide.h"
 #include "app/controllers/player/Time.h"
+#include "app/controllers/player/Views.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Clock.h"
 #include "app/models/gameData/Current.h"
-#include "app/models/gameData/SaveStore.h"
 #include "app/models/gameData/ValidLists.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/async.h"
@@ -62,10 +62,7 @@ bool isCreated(const std::string& key) {
 async::Flow revealPass(std::weak_ptr<engine::Node> alive, PlaceMap* map, std::vector<std::string> order) {
     for (const std::string& key : order) {
         if (!alive.lock()) co_return;
-        if (!mdl::getPlaceValidList(mdl::current(), staticData::get().place).contains(key) || isCreated(key))
-            continue;
-        // Flagged before anything is shown, so that no other pass takes the same place.
-        mdl::current().place.places[key].created = true;
+        if (!ctr::player::revealPlace(key)) continue;
         map->scrollto(key, false);
         co_await async::delay(kRevealWait);
         if (!alive.lock()) co_return;
@@ -104,13 +101,8 @@ void PlaceMap::onEnterView() {
         doLayout();
     }
     placeNode_.clear();
-    mdl::GameSave& save = mdl::current();
-    if (!save.player.isReadWarning) {
-        save.player.isReadWarning = true;
+    if (ctr::player::firstMapVisit())
         if (auto* host = ctr::screens::host()) host->showDialog(kWarningDialog);
-        // Written at once, so the warning shows once per game even if the game ends right now.
-        mdl::save(save);
-    }
     if (!laidOut_) {
         laidOut_ = true;
         onEnterLayout();

@@ -47,7 +47,7 @@ void BedScreen::onCreate() {
 void BedScreen::onEnterView() {
     if (auto* picker = ui<NumUpDown>("Time")) {
         picker->setChangeValueListener([this](int hours) -> std::optional<int> { return showHours(hours); });
-        picker->setMaxValue(kMostHours);
+        picker->setMaxValue(ctr::player::kMostSleepHours);
     }
     // Every opening starts without the fire, whatever the switch showed last time.
     if (auto* box = ui<engine::ui::CheckBox>("CheckWood")) box->setSelected(false);
@@ -86,14 +86,14 @@ void BedScreen::refresh(bool byTap) {
     }
     auto* picker = ui<NumUpDown>("Time");
     if (!picker) return;
-    int most = kMostHours;
+    int most = ctr::player::kMostSleepHours;
     if (woodOn()) {
         const int lasts = bed().require ? static_cast<int>(mdl::checkRequireAll(save, *bed().require)) : 0;
         if (lasts <= 0) {
             ui<engine::ui::CheckBox>("CheckWood")->setSelected(false);
             if (byTap) ctr::notice::pushMessageKey("nowood");
         } else {
-            most = std::min(lasts, kMostHours);
+            most = std::min(lasts, ctr::player::kMostSleepHours);
         }
     }
     // A lower maximum lowers the hours and tells the listener, which redraws the gains.
@@ -103,7 +103,7 @@ void BedScreen::refresh(bool byTap) {
 }
 
 int BedScreen::showHours(int hours) {
-    hours = std::clamp(hours, 1, kMostHours);
+    hours = std::clamp(hours, ctr::player::kLeastSleepHours, ctr::player::kMostSleepHours);
     mdl::GameSave& save = mdl::current();
     const std::string gains = mdl::getReceiveStr(bed().canGet.value_or(staticData::RequireList{}),
                                                  hours * ctr::player::bedMultiplier(save));

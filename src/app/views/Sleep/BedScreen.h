@@ -25,9 +25,6 @@ public:
         m.add(WH_CALLBACK(onClose), WH_CALLBACK(onCheckWood), WH_EVENT(onBuildData), WH_EVENT(onItemChange),
               WH_EVENT(onLanguage));
     }
-    // The most hours one sleep may last.
-    static constexpr int kMostHours = 10;
-
     // The row's sleep button: the picker's hours, with the fire when it is switched on; a fire
     // the wood at hand no longer pays for is refused with a toast.
     void onSleep();

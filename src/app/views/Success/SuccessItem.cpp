@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "app/controllers/player/Items.h"
 #include "app/models/achievement/Claims.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Current.h"
-#include "app/util/event.h"
 #include "app/util/lang.h"
 #include "app/util/util.h"
 #include "app/views/Home/UiText.h"
@@ -55,7 +55,7 @@ void SuccessItem::onBuildData() {
 
 void SuccessItem::ongetAchievement() {
     auto* button = ui("GetBtn");
-    if (!button || !button->isVisible() || !achievement::claim(mdl::current(), key_)) return;
+    if (!button || !button->isVisible() || !ctr::player::claimAchievement(key_)) return;
     button->setVisible(false);
     if (auto* scene = util::getScene()) {
         auto effect = getApp().createView(GetEffect::kScreen);
@@ -65,7 +65,6 @@ void SuccessItem::ongetAchievement() {
         scene->node().addChild(effect->nodePtr(), 10000);
     }
     onBuildData();
-    event::dispatch("onRemindChange");
 }
 
 }  // namespace views

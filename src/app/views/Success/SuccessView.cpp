@@ -122,6 +122,7 @@ void SuccessView::showReward(bool effect) {
             ItemDetailRecord record;
             record.box = kVirtualAch;
             record.key = gift.item;
+            record.gift = gift.row;
             record.pos = -1;
             record.count = gift.count;
             record.percent = gift.percent;

@@ -1,15 +1,15 @@
 #include "app/views/Well/WellBoxView.h"
 
-#include "app/controllers/memory/Memory.h"
-#include "app/controllers/notice/Notice.h"
+#include <utility>
+
 #include "app/controllers/player/Build.h"
+#include "app/controllers/player/Living.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/util/event.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/FacilityTexts.h"
@@ -25,8 +25,8 @@ constexpr const char* kDigChain = "wellUpdate";
 constexpr const char* kDeepest = "wellDig_6";
 
 // The well's stack of water; null while the well holds none.
-mdl::ItemStack* wellWater() {
-    mdl::ItemBox* well = mdl::findBox(mdl::current(), "well");
+const mdl::ItemStack* wellWater() {
+    const mdl::ItemBox* well = mdl::findBox(std::as_const(mdl::current()), "well");
     return well && !well->things.empty() ? &well->things.front() : nullptr;
 }
 
@@ -46,7 +46,7 @@ void WellBoxView::languagePass() {
 }
 
 void WellBoxView::refresh() {
-    mdl::GameSave& save = mdl::current();
+    const mdl::GameSave& save = mdl::current();
     const int level = mdl::getScienceLevel(save, "wellBonus");
     lang::setText(ui("level"), std::to_string(level));
     const auto& value = staticData::get().value;
@@ -73,24 +73,7 @@ void WellBoxView::refresh() {
 }
 
 void WellBoxView::onGetWater() {
-    mdl::GameSave& save = mdl::current();
-    if (!mdl::checkAddItem(save, "bag", "water")) {
-        ctr::notice::pushMessageKey("bagfull");
-        return;
-    }
-    mdl::ItemStack* water = wellWater();
-    if (!water || water->amount == 0) {
-        ctr::notice::pushMessageKey("shihuangnotenough");
-        return;
-    }
-    // One of the few changes a screen makes itself: the well's water goes into the bag, the
-    // emptied stack stays for the next night's water.
-    mdl::addItemGet(save, "bag", {{"water", water->amount}});
-    water->amount = 0;
-    ctr::memory::record(save, "wellGet");
-    event::dispatch("onItemChange");
-    event::dispatch("onRemindChange");
-    refresh();
+    if (ctr::player::takeWellWater()) refresh();
 }
 
 void WellBoxView::onUpdate() {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "WorkFixture.h"
 #include "app/controllers/player/Build.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Science.h"
+#include "support/game/WorkFixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "WorkFixture.h"
 #include "app/controllers/player/Production.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Production.h"
 #include "app/models/gameData/Science.h"
+#include "support/game/WorkFixture.h"
 
 namespace {
 
@@ -91,14 +91,14 @@ TEST_F(ProductionTest, CookingTheChosenRowYieldsItsDish) {
         useRegistry(editable());
         mdl::addItem(game(), "bag", "carrot", 2);
         mdl::addItem(game(), "bag", "fruit", 5);
-        game().cook[c.yields] = 1;
         ctr::player::cook("fruit", "carrot", 2, c.dish);
         EXPECT_EQ(held("bag", c.yields), 2);
         EXPECT_EQ(held("bag", c.yields == "mixJuice" ? "vegSalads" : "mixJuice"), 0);
         EXPECT_EQ(held("bag", "carrot"), 0);
         EXPECT_EQ(held("bag", "fruit"), 3);
         EXPECT_TRUE(wrote("cook"));
-        EXPECT_EQ(achievement::counter("cook"), 1);
+        EXPECT_EQ(game().cook[c.yields], 1) << "the dish is marked cooked";
+        EXPECT_EQ(achievement::counter("cook"), 1) << "and counted";
     }
 }
 
@@ -111,6 +111,7 @@ TEST_F(ProductionTest, CookingIsRefusedWithoutTheIngredientsOrForADishOfAnotherP
     EXPECT_EQ(clock(), before);
     EXPECT_EQ(held("bag", "carrot"), 1);
     EXPECT_EQ(held("bag", "juice"), 0);
+    EXPECT_FALSE(game().cook.contains("mixJuice")) << "a refused dish is not marked cooked";
 }
 
 TEST_F(ProductionTest, BaitingWithEveryTrapSlotTakenPaysNothingAndPassesNoHours) {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "app/controllers/dungeon/Battle.h"
-#include "app/controllers/dungeon/DungeonStage.h"
 #include "app/controllers/screens/GameFlowDialogs.h"
 #include "app/controllers/screens/LootScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "engine/base/Random.h"
+#include "support/game/DungeonStage.h"
 
 namespace {
 

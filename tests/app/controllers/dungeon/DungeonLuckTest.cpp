@@ -13,7 +13,7 @@
 #include "app/controllers/dungeon/RoomDraw.h"
 #include "app/models/gameData/Boxes.h"
 #include "engine/base/Random.h"
-#include "app/controllers/dungeon/DungeonStage.h"
+#include "support/game/DungeonStage.h"
 
 namespace {
 

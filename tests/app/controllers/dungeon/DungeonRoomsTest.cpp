@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/controllers/dungeon/DungeonStage.h"
 #include "app/controllers/dungeon/Loot.h"
 #include "app/controllers/screens/BarterScreen.h"
 #include "app/controllers/screens/ConfirmScreen.h"
@@ -17,6 +16,7 @@
 #include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "engine/base/Random.h"
+#include "support/game/DungeonStage.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <map>
 #include <string>
 
-#include "app/controllers/dungeon/DungeonStage.h"
 #include "app/controllers/dungeon/Exploration.h"
 #include "app/controllers/dungeon/RoomDraw.h"
 #include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "engine/base/Random.h"
+#include "support/game/DungeonStage.h"
 
 namespace {
 

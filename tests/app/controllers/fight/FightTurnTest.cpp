@@ -95,7 +95,30 @@ TEST_F(FightTurn, WithoutAmmunitionNothingOfTheTurnHappens) {
     EXPECT_TRUE(screen()->pressAttack());
     EXPECT_FALSE(mdl::getItem(game.save(), "bag", "arrow"));
     game.advance(kWholeTurn);
-    EXPECT_FALSE(screen()->pressAttack()) << "the screen's cost test refuses the next one";
+    const double hp = fights().enemy()->hp;
+    EXPECT_TRUE(screen()->pressAttack()) << "the screen asks; the rules weigh the cost";
+    game.advance(kWholeTurn);
+    EXPECT_EQ(fights().enemy()->hp, hp) << "no arrow, no turn";
+}
+
+TEST_F(FightTurn, AnAttackWhoseCostCannotBePaidIsRefusedWithAToast) {
+    wield("evilSword");  // costs 5 health and 5 morale
+    state("san") = 4;
+    fights().tofight("skeleton", mdl::KeySet{}, [](bool) {});
+    game_support::FakeToast::shown().clear();
+    FightTrace trace;
+    const auto before = engine::random().generator();
+    const double hp = state("hp");
+    fights().attack();
+    game.advance(kWholeTurn);
+    EXPECT_TRUE(trace.take().empty()) << "no turn";
+    EXPECT_EQ(engine::random().generator(), before) << "no rolls";
+    EXPECT_EQ(state("hp"), hp);
+    EXPECT_EQ(state("san"), 4);
+    EXPECT_EQ(fights().enemy()->hp, 46);
+    const auto* text = staticData::get().value.message.find("neednotenough");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(game_support::FakeToast::shown(), std::vector<std::string>{lang::get(*text)});
 }
 
 TEST_F(FightTurn, TheFireStaffWarmsTheHeroUpToFifty) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/controllers/build/WorkFixture.h"
 #include "app/controllers/fight/FightApi.h"
 #include "app/controllers/init/SaveCycle.h"
 #include "app/controllers/player/Items.h"
@@ -18,6 +17,7 @@
 #include "app/models/romData/SettingsSave.h"
 #include "app/models/tempData/TempData.h"
 #include "support/game/ToastStage.h"
+#include "support/game/WorkFixture.h"
 
 namespace {
 
@@ -291,6 +291,65 @@ TEST_F(ItemsTest, AnAdRewardGivesExactlyOneOfItsEntries) {
         }
     }
     EXPECT_EQ(kinds, 1);
+}
+
+TEST_F(ItemsTest, AMilestoneGiftIsTakenOnceWithItsPointsAndRoomInTheBag) {
+    auto registry = editable();
+    auto gift = [](double percent, std::string sign) {
+        staticData::AchievementRow row;
+        row.page = 9;
+        row.type = "reward";
+        row.key = "stone";
+        row.count = 2;
+        row.percent = percent;
+        row.sign = std::move(sign);
+        return row;
+    };
+    registry->achievement.add("giftNear", gift(0, "giftNear"));
+    registry->achievement.add("giftFar", gift(1000, "giftFar"));
+    useRegistry(registry);
+    struct Case {
+        const char* row;
+        bool bagFull;
+        const char* refusal;  // the toast's MESSAGE key; none: taken
+    } cases[] = {{"giftFar", false, "achievementnotenough"},
+                 {"giftNear", true, "bagfull"},
+                 {"giftNear", false, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        auto& bag = game().box["bag"].things;
+        bag.clear();
+        if (c.bagFull) fillBag();
+        stage.toasts().clear();
+        events.clear();
+        EXPECT_EQ(ctr::player::takeAchievementGift(c.row), c.refusal == nullptr);
+        if (c.refusal) {
+            EXPECT_EQ(lastToast(), message(c.refusal));
+            EXPECT_FALSE(game().achievement.click.contains(c.row));
+            EXPECT_EQ(events["onItemChange"], 0);
+        } else {
+            EXPECT_EQ(held("bag", "stone"), 2);
+            EXPECT_TRUE(game().achievement.click.contains(c.row));
+            EXPECT_EQ(events["onItemChange"], 1);
+        }
+    }
+    EXPECT_FALSE(ctr::player::takeAchievementGift("giftNear")) << "a gift is taken once";
+    EXPECT_EQ(held("bag", "stone"), 2);
+}
+
+TEST_F(ItemsTest, ADiscardThrowsAwayOnlyTheStackShown) {
+    game().box["bag"].things.clear();
+    const int knife = put("knife");
+    put("stone", 3);
+    const std::optional<int64_t> stone = game().box["bag"].things.back().seq;
+    ASSERT_TRUE(stone);
+    events.clear();
+    EXPECT_FALSE(ctr::player::dropBagStack("stone", knife, std::nullopt)) << "the position holds a knife";
+    EXPECT_TRUE(ctr::player::dropBagStack("stone", 99, stone)) << "found by its number wherever it lies";
+    EXPECT_EQ(held("bag", "stone"), 0);
+    EXPECT_EQ(held("bag", "knife"), 1);
+    EXPECT_FALSE(ctr::player::dropBagStack("stone", 2, stone)) << "gone already";
+    EXPECT_EQ(events["onItemChange"], 1);
 }
 
 TEST_F(ItemsTest, MovingIntoAFullBinMergesOnlyWithAStackOfTheSameItem) {

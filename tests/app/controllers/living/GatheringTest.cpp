@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "app/controllers/build/WorkFixture.h"
 #include "app/controllers/fight/FightApi.h"
 #include "app/controllers/player/Gathering.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Science.h"
+#include "support/game/WorkFixture.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/controllers/build/WorkFixture.h"
 #include "app/controllers/player/Living.h"
 #include "app/controllers/player/Time.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/gameData/Science.h"
+#include "support/game/WorkFixture.h"
 
 namespace {
 
@@ -76,7 +76,6 @@ TEST_F(LivingTest, SleepGainsComeBeforeTheHoursUncappedAndAreCappedAtTheEnd) {
     ctr::player::sleep(8, false);
     EXPECT_DOUBLE_EQ(state("ps"), 100);
     EXPECT_EQ(diaryKeys().back(), "sleep");
-    EXPECT_FALSE(mdt::data().checkwood);
 }
 
 TEST_F(LivingTest, ABedOfLevelTwoDoublesTheRest) {
@@ -111,10 +110,54 @@ TEST_F(LivingTest, SleepingByTheFireNeedsTheResearchAndTheWoodAndBurnsIt) {
     ctr::player::sleep(8, true);
     EXPECT_DOUBLE_EQ(clock() - before, 8);
     EXPECT_EQ(held("bag", bed.require->front().key), 0);
-    EXPECT_FALSE(mdt::data().checkwood);
 
     ctr::player::sleep(8, true);
     EXPECT_DOUBLE_EQ(clock() - before, 8) << "no wood left";
+}
+
+TEST_F(LivingTest, TheWellsWaterGoesIntoTheBagWholeOrTellsWhyNot) {
+    struct Case {
+        double water;
+        bool bagFull;
+        const char* refusal;  // why it is refused (its toast's MESSAGE key); none: the water is taken
+    } cases[] = {{6, false, nullptr}, {0, false, "shihuangnotenough"}, {6, true, "bagfull"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.water);
+        useRegistry(editable());
+        game().box["well"].things = {mdl::ItemStack{"water", c.water, std::nullopt, std::nullopt}};
+        if (c.bagFull) fillBag();
+        const double before = held("bag", "water");
+        EXPECT_EQ(ctr::player::takeWellWater(), c.refusal == nullptr);
+        if (c.refusal) {
+            EXPECT_EQ(held("bag", "water"), before);
+            EXPECT_EQ(game().box["well"].things.front().amount, c.water) << "the well keeps its water";
+        } else {
+            EXPECT_EQ(held("bag", "water"), before + c.water);
+            ASSERT_EQ(game().box["well"].things.size(), 1u)
+                << "the emptied stack stays for the night's water";
+            EXPECT_EQ(game().box["well"].things.front().amount, 0);
+            EXPECT_EQ(diaryKeys().back(), "wellGet");
+        }
+    }
+}
+
+TEST_F(LivingTest, TheFireWarmsTheHoursOfItsSleepAndNoOthers) {
+    auto bodyAfterSleep = [&](bool wood) {
+        useRegistry(editable());
+        const auto& bed = staticData::get().value.sleepView;  // of the tables just installed
+        mdl::learnScience(game(), *bed.science);
+        give(*bed.require, 4);
+        game().time = mdl::GameTime{45, 8, "winter"};  // the coldest day
+        game().player.states["temp"].amount = 0;
+        ctr::player::sleep(4, wood);
+        return state("temp");
+    };
+    const double cold = bodyAfterSleep(false);
+    const double warm = bodyAfterSleep(true);
+    EXPECT_LT(cold, 0);
+    EXPECT_GT(warm, 0) << "the fire's warmth stands in for the winter's";
+    ctr::player::addTime(1);
+    EXPECT_LT(state("temp"), warm) << "the hour after the sleep is the winter's again";
 }
 
 }  // namespace

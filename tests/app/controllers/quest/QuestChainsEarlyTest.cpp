@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/controllers/quest/QuestFlows.h"
-#include "app/controllers/quest/QuestStage.h"
 #include "app/models/gameData/ValidLists.h"
+#include "support/game/QuestStage.h"
 
 namespace quest_test {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/controllers/quest/QuestFlows.h"
-#include "app/controllers/quest/QuestStage.h"
 #include "support/game/FakeDialogs.h"
+#include "support/game/QuestStage.h"
 
 namespace quest_test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/controllers/player/Views.h"
 #include "app/controllers/quest/QuestFlows.h"
-#include "app/controllers/quest/QuestStage.h"
+#include "support/game/QuestStage.h"
 
 namespace quest_test {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/controllers/build/WorkFixture.h"
 #include "app/controllers/questicon/QuestIcon.h"
 #include "app/models/gameData/QuestProgress.h"
+#include "support/game/WorkFixture.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "app/controllers/build/WorkFixture.h"
 #include "app/controllers/remind/Badge.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/NewGame.h"
+#include "support/game/WorkFixture.h"
 
 namespace remind_test {
 

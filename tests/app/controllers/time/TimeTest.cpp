@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "RulesStage.h"
 #include "app/controllers/player/Robber.h"
 #include "app/controllers/player/Start.h"
 #include "app/controllers/player/Time.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Production.h"
 #include "app/models/gameData/SaveStore.h"
+#include "support/game/RulesStage.h"
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include "app/controllers/player/Time.h"
 #include "app/controllers/player/Travel.h"
 #include "app/controllers/player/Views.h"
-#include "app/controllers/time/RulesStage.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Science.h"
+#include "app/models/gameData/ValidLists.h"
+#include "support/game/RulesStage.h"
 
 namespace {
 
@@ -368,6 +369,32 @@ TEST_F(TravelTest, TheReturnScrollLeavesTheDeadWhereTheyFell) {
     run(0.3);
     EXPECT_EQ(game().place.curCity, "home");
     EXPECT_EQ(game().dungeon.stairCount, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TravelTest, TheMapRevealsEachOpenPlaceOnceAndWarnsOncePerGame) {
+    EXPECT_TRUE(ctr::player::firstMapVisit());
+    EXPECT_TRUE(game().player.isReadWarning);
+    EXPECT_FALSE(ctr::player::firstMapVisit()) << "the warning is read";
+
+    const auto open = mdl::getPlaceValidList(game(), staticData::get().place);
+    std::string shown, closed;
+    for (const auto& [key, row] : staticData::get().place.entries()) {
+        if (!open.contains(key) && closed.empty()) closed = key;
+        const auto state = game().place.places.find(key);
+        const bool revealed = state != game().place.places.end() && state->second.created.value_or(false);
+        if (open.contains(key) && !revealed && shown.empty()) shown = key;
+    }
+    ASSERT_FALSE(shown.empty());
+    ASSERT_FALSE(closed.empty());
+    EXPECT_TRUE(ctr::player::revealPlace(shown));
+    EXPECT_TRUE(game().place.places[shown].created.value_or(false));
+    EXPECT_FALSE(ctr::player::revealPlace(shown)) << "once";
+    EXPECT_FALSE(ctr::player::revealPlace(closed)) << "a closed place stays hidden";
+    EXPECT_FALSE(game().place.places[closed].created.value_or(false));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/NewGame.h"
 #include "app/models/gameData/SaveStore.h"
-#include "app/models/romData/LastingFixture.h"
+#include "support/models/LastingFixture.h"
 
 namespace {
 

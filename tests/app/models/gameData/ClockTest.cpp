@@ -176,18 +176,15 @@ TEST_F(ClockTest, BodyTemperatureMovesTwoDegreesAnHourNeverPastTheSurroundings) 
         game.equip.clear();
         if (c.worn) game.equip[c.worn] = c.worn;
         setState("temp", c.t);
-        services->fireMark = true;
-        addTime(game, c.hours);
+        addTime(game, c.hours, true);
         EXPECT_DOUBLE_EQ(state("temp"), c.expected);
-        EXPECT_FALSE(services->fireMark) << "the mark serves one call";
     }
 }
 
-TEST_F(ClockTest, TheFireWarmsForOneCallOnly) {
+TEST_F(ClockTest, TheFireWarmsOnlyTheHoursPassedByIt) {
     game.time = GameTime{45, 8, "winter"};  // the coldest day: -50 outside
     setState("temp", 0);
-    services->fireMark = true;  // the fire gives 30
-    addTime(game, 1);
+    addTime(game, 1, true);  // the fire gives 30
     EXPECT_DOUBLE_EQ(state("temp"), 2);
     addTime(game, 1);
     EXPECT_DOUBLE_EQ(state("temp"), 0);

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "LastingFixture.h"
 #include "app/models/gameData/SaveStore.h"
 #include "app/models/romData/RomJson.h"
+#include "support/models/LastingFixture.h"
 
 namespace {
 

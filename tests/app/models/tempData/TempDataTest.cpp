@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/models/gameData/NewGame.h"
-#include "app/models/romData/LastingFixture.h"
+#include "support/models/LastingFixture.h"
 
 namespace {
 
@@ -53,20 +53,18 @@ TEST_F(TempDataTest, ProfessionsSetTheirFactorsAndRaiseTheMaximaOnce) {
     }
 }
 
-TEST_F(TempDataTest, ResetEmptiesTheQueueAndTakesTheNewProfessionButKeepsTheMarks) {
+TEST_F(TempDataTest, ResetEmptiesTheQueueAndTakesTheNewProfessionButKeepsTheJourneyMark) {
     useTables();
     mdl::GameSave hunter = newGame("hunter");
     mdt::init(hunter);
     EXPECT_DOUBLE_EQ(mdt::data().professionEffect.damage, 0.2);
     mdt::moveItem("bag", mdl::ItemStack{"wood", 3, 7, std::nullopt});
-    mdt::data().checkwood = true;
     mdt::data().isGotoCity = true;
 
     mdl::GameSave beginner = newGame("beginner");
     mdt::init(beginner);
     EXPECT_EQ(mdt::data().professionEffect, mdt::ProfessionEffect{}) << "nothing of the earlier game stays";
     EXPECT_TRUE(mdt::data().move.empty());
-    EXPECT_TRUE(mdt::data().checkwood);
     EXPECT_TRUE(mdt::data().isGotoCity);
 }
 
@@ -88,13 +86,6 @@ TEST_F(TempDataTest, OnlyStacksMovedIntoTheBagAreQueuedOldestFirst) {
     mdt::moveItem("bigBox", mdl::ItemStack{"stone", 1, 8, std::nullopt});
     mdt::moveItem("bag", mdl::ItemStack{"knife", 1, 9, 2.0});
     EXPECT_EQ(mdt::data().move, (std::vector<mdt::MoveEntry>{{"wood", 7}, {"knife", 9}}));
-}
-
-TEST_F(TempDataTest, TheFireMarkServesOneClockStep) {
-    EXPECT_FALSE(mdt::takeFireMark());
-    mdt::data().checkwood = true;
-    EXPECT_TRUE(mdl::services().takeFireMark()) << "the game save's rules read it through their services";
-    EXPECT_FALSE(mdt::takeFireMark());
 }
 
 TEST_F(TempDataTest, ThePortalFormStartsEmptyEachRunAndAFreshStateHasNone) {

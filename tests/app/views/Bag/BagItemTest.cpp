@@ -2,7 +2,6 @@
 // taking another box's stack into the bag, the one-tap-a-frame guard and pooled
 // cells bound afresh.
 
-#include "InventoryStage.h"
 #include "app/util/smart.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagTexts.h"
@@ -10,6 +9,7 @@
 #include "app/views/Dialog/ItemInformation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
+#include "support/screens/InventoryStage.h"
 
 namespace {
 

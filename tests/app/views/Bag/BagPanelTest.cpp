@@ -2,10 +2,10 @@
 // growing bag, the mask that closes it, and a selection opening the details.
 
 #include "CustomNodes/TableView.h"
-#include "InventoryStage.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagView.h"
 #include "app/views/Dialog/ItemInformation.h"
+#include "support/screens/InventoryStage.h"
 
 namespace {
 

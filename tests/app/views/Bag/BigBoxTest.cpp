@@ -2,13 +2,13 @@
 // the whole bag in with one toast, the buttons by level, and closing with the bag.
 
 #include "CustomNodes/TableView.h"
-#include "InventoryStage.h"
 #include "app/models/gameData/Science.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagView.h"
 #include "app/views/Bag/BigBoxView.h"
 #include "app/views/Common/ListButton.h"
 #include "engine/ui/Button.h"
+#include "support/screens/InventoryStage.h"
 
 namespace {
 

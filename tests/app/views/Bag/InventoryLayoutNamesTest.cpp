@@ -1,7 +1,7 @@
 // Every node name the inventory screens address is in their layouts, and every
 // one of them can be created by its screen name.
 
-#include "InventoryStage.h"
+#include "support/screens/InventoryStage.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include <sstream>
 
 #include "CustomNodes/TableView.h"
-#include "InventoryStage.h"
 #include "app/views/Dialog/ItemInformation.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Icons.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/Theme.h"
 #include "support/IconPictures.h"
 #include "support/TempDir.h"
+#include "support/screens/InventoryStage.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Production slot cells by state and season, taking a ready yield, and the two
 // fixed-question confirmations (a yes only on OK).
 
-#include "InventoryStage.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Bag/ProductItem.h"
 #include "app/views/Dialog/FixedConfirm.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
+#include "support/screens/InventoryStage.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "CustomNodes/TableView.h"
-#include "InventoryStage.h"
 #include "app/views/Dialog/ItemInformation.h"
 #include "app/views/Dialog/Trade.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Image.h"
 #include "support/TempDir.h"
+#include "support/screens/InventoryStage.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include "app/scenes/CoverScene.h"
 #include "app/scenes/MainScene.h"
 #include "app/util/audio.h"
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/ContinueDialog.h"
 #include "app/views/Dialog/InputNameDialog.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "support/RecordingAudio.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

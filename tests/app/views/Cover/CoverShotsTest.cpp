@@ -9,7 +9,6 @@
 #include <functional>
 #include <set>
 
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/ContinueDialog.h"
 #include "app/views/Dialog/InputNameDialog.h"
 #include "engine/sdl/Offscreen.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Theme.h"
 #include "support/StoreFiles.h"
 #include "support/TempDir.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "app/scenes/CoverScene.h"
 #include "app/scenes/LoadingScene.h"
-#include "app/views/Cover/FlowStage.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "app/models/staticData/StaticData.h"
 #include "app/scenes/BackKeyRule.h"
 #include "app/scenes/CoverScene.h"
-#include "app/views/Cover/FlowStage.h"
+#include "support/screens/FlowStage.h"
 #include "app/views/Dialog/ContinueDialog.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/ui/Label.h"

@@ -10,12 +10,12 @@
 #include "app/models/gameData/SaveJson.h"
 #include "app/scenes/CoverScene.h"
 #include "app/scenes/MainScene.h"
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/ContinueDialog.h"
 #include "app/views/Dialog/InputNameDialog.h"
 #include "app/views/Dialog/SelectProfessionDialog.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/TextField.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "app/controllers/player/Start.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Debug/DebugAmount.h"
 #include "app/views/Debug/DebugItem.h"
 #include "app/views/Debug/DebugView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextField.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

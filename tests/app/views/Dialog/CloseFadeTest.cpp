@@ -11,7 +11,6 @@
 
 #include "app/controllers/screens/ConfirmScreen.h"
 #include "app/models/gameData/Boxes.h"
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/BuildInformation.h"
 #include "app/views/Dialog/CompleteDialog.h"
 #include "app/views/Dialog/CompleteDialog1.h"
@@ -21,6 +20,7 @@
 #include "app/views/Dialog/ItemInformation.h"
 #include "app/views/Dialog/ProfessionDialog.h"
 #include "app/views/Dialog/UpdateDialog.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "app/models/staticData/StaticData.h"
 #include "app/scenes/CoverScene.h"
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/ContinueDialog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

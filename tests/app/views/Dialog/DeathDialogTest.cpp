@@ -8,18 +8,18 @@
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/views/Dialog/ContinueDialog.h"
 #include "app/views/Dialog/DeathDialog.h"
-#include "app/views/Dialog/FightStage.h"
 #include "engine/ui/Button.h"
 #include "support/native/FakeNativeBridge.h"
+#include "support/screens/FightSceneStage.h"
 
 namespace {
 
-using fight_test::FightStage;
+using fight_test::FightSceneStage;
 using main_scene_test::Confirm;
 using views::ContinueDialog;
 using views::DeathDialog;
 
-class DeathDialogTest : public FightStage {
+class DeathDialogTest : public FightSceneStage {
 protected:
     DeathDialog* die() {
         save().player.states["hp"].amount = 0;

@@ -5,9 +5,9 @@
 
 #include "app/models/gameData/SaveStore.h"
 #include "app/scenes/CoverScene.h"
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/ContinueDialog.h"
 #include "app/views/Dialog/EndDialog.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

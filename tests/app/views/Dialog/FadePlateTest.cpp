@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/controllers/screens/DialogHost.h"
-#include "app/views/Cover/FlowStage.h"
+#include "support/screens/FlowStage.h"
 #include "engine/core/Director.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Theme.h"

@@ -9,17 +9,17 @@
 #include "app/models/romData/SettingsSave.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/views/Common/GiveHandshake.h"
-#include "app/views/Dialog/FightStage.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/LoadingBar.h"
 #include "support/game/EventRecorder.h"
+#include "support/screens/FightSceneStage.h"
 
 namespace {
 
-using fight_test::FightStage;
+using fight_test::FightSceneStage;
 using views::FightDialog;
 
-class FightDialogTest : public FightStage {
+class FightDialogTest : public FightSceneStage {
 protected:
     static engine::skeleton::SkeletonNode& figure(FightDialog& d, const std::string& name) {
         return *d.ui<engine::skeleton::SkeletonNode>(name);
@@ -135,7 +135,7 @@ TEST_F(FightDialogTest, ATurnDropsInputWhileItPlaysAndRefreshesBarsAndFigures) {
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "stop"), sounds.end());
 }
 
-TEST_F(FightDialogTest, AnAttackThatCannotBePaidToastsAndPlaysNoTurn) {
+TEST_F(FightDialogTest, AnAttackThatCannotBePaidToastsWhatIsMissingAndPlaysNoTurn) {
     start();
     save().box["bag"].things.clear();
     give("bag", "bow");
@@ -151,7 +151,11 @@ TEST_F(FightDialogTest, AnAttackThatCannotBePaidToastsAndPlaysNoTurn) {
     EXPECT_FALSE(d->busy());
     advance(0.5);
     EXPECT_EQ(fights().enemy()->hp, before);
-    EXPECT_EQ(toasts(), std::vector<std::string>{message("neednotenough")});
+    // The fight rules weigh the cost and name what is missing: the arrow.
+    ASSERT_EQ(toasts().size(), 1u);
+    EXPECT_NE(toasts().front().find(lang::get(*staticData::get().item.find("arrow")->name)),
+              std::string::npos)
+        << toasts().front();
     EXPECT_EQ(save().box["bigBox"].things.front().amount, 5) << "nothing paid";
 }
 

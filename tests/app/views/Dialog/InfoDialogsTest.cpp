@@ -10,11 +10,11 @@
 #include "app/views/Dialog/TempItem.h"
 #include "app/views/Dialog/TimeDialog.h"
 #include "app/views/Dialog/TimeItem.h"
-#include "app/views/Living/LivingStage.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "support/screens/LivingStage.h"
 
 namespace {
 

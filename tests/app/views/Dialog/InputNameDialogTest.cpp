@@ -9,7 +9,6 @@
 
 #include "CustomNodes/RichText.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/InputNameDialog.h"
 #include "app/views/Dialog/InputNameDialog_new.h"
 #include "app/views/Dialog/NameRules.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

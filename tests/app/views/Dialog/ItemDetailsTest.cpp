@@ -6,14 +6,15 @@
 #include "CustomNodes/RichText.h"
 #include "CustomNodes/TableView.h"
 #include "app/controllers/fight/FightApi.h"
+#include "app/models/achievement/Claims.h"
 #include "app/views/Bag/BagTexts.h"
-#include "app/views/Bag/InventoryStage.h"
 #include "app/views/Common/GiveHandshake.h"
 #include "app/views/Common/ListButton.h"
 #include "app/views/Dialog/DeleteItemDialog.h"
 #include "app/views/Dialog/ItemInformation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "support/screens/InventoryStage.h"
 
 namespace {
 
@@ -268,33 +269,51 @@ TEST_F(ItemDetailsTest, TakingOffWithAFullBagKeepsTheBagInItsSize) {
     EXPECT_EQ(keys("bag").back(), "meleeHat");
 }
 
-TEST_F(ItemDetailsTest, ClaimNeedsThePointsAndRoomForEveryPiece) {
-    ItemDetailRecord gift = ItemDetailRecord::at(views::kVirtualAch, "knife", -1);
-    gift.count = 3;
-    gift.percent = 10;
-    gift.percentnow = 5;
-    gift.sign = "m10";
+TEST_F(ItemDetailsTest, ClaimAsksTheRulesAndClosesOnceTheGiftIsTaken) {
+    // The first milestone gift of the shipped data, as its page's slot shows it.
+    std::string giftRow;
+    int page = 0;
+    for (const auto& [key, row] : staticData::get().achievement) {
+        if (!row.isGift()) continue;
+        giftRow = key;
+        page = row.page.value_or(0);
+        break;
+    }
+    ASSERT_FALSE(giftRow.empty());
+    std::optional<achievement::Gift> shown;
+    for (const achievement::Gift& gift : achievement::pageGifts(game(), page))
+        if (gift.row == giftRow) shown = gift;
+    ASSERT_TRUE(shown && shown->percent > 0);
+    ItemDetailRecord gift = ItemDetailRecord::at(views::kVirtualAch, shown->item, -1);
+    gift.gift = shown->row;
+    gift.count = shown->count;
+    gift.percent = shown->percent;
+    gift.sign = shown->sign;
+    box("bag").things.clear();
+
     auto* popup = open(gift);
     popup->onGetItem();
-    EXPECT_FALSE(popup->isClosing());
+    EXPECT_FALSE(popup->isClosing()) << "a new game has none of the page's points";
     scene->closeDialog(ItemInformation::kScreen);
     frames(15);
 
-    gift.percentnow = 10;
-    fillUp("bag");
-    box("bag").things.resize(box("bag").size - 2);  // two free slots for three knives
+    // The page's achievements claimed until the gift's points are reached.
+    while (achievement::pagePoints(game(), page) < shown->percent) {
+        bool claimed = false;
+        for (const std::string& key : achievement::listed(game())) {
+            const staticData::AchievementRow* row = staticData::get().achievement.find(key);
+            if (row && row->page.value_or(0) == page && game().achievement.click.insert(key).second)
+                claimed = true;
+        }
+        ASSERT_TRUE(claimed) << "the page never reaches the gift's points";
+    }
     popup = open(gift);
     popup->onGetItem();
-    EXPECT_FALSE(popup->isClosing());
-    EXPECT_FALSE(game().achievement.click.contains("m10"));
-    box("bag").things.pop_back();
-    popup->onGetItem();
     EXPECT_TRUE(popup->isClosing());
-    EXPECT_TRUE(game().achievement.click.contains("m10"));
-    EXPECT_EQ(static_cast<int>(box("bag").things.size()), box("bag").size);
-    frames(2);
+    EXPECT_TRUE(game().achievement.click.contains(shown->sign));
+    EXPECT_DOUBLE_EQ(mdl::getItem(game(), "bag", shown->item)->stack->amount, shown->count);
     frames(40);
-    EXPECT_EQ(toasts().size(), 2u) << "achievementnotenough, then bagfull";
+    EXPECT_EQ(toasts().size(), 1u) << "achievementnotenough, once";
 }
 
 }  // namespace

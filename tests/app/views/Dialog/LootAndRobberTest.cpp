@@ -9,18 +9,18 @@
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/controllers/screens/LootScreen.h"
 #include "app/views/Common/GiveHandshake.h"
-#include "app/views/Dialog/FightStage.h"
 #include "app/views/Dialog/RobberDialog.h"
 #include "app/views/Dialog/VictoryDialog.h"
+#include "support/screens/FightSceneStage.h"
 
 namespace {
 
-using fight_test::FightStage;
+using fight_test::FightSceneStage;
 using main_scene_test::TestConfirm;
 using views::RobberDialog;
 using views::VictoryDialog;
 
-class LootAndRobberTest : public FightStage {
+class LootAndRobberTest : public FightSceneStage {
 protected:
     VictoryDialog* openLoot(std::function<void()> listener = nullptr) {
         auto* loot = ctr::screens::screenAs<VictoryDialog>(main->showDialog(ctr::screens::kVictoryDialog));

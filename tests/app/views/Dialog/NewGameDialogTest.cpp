@@ -6,10 +6,10 @@
 #include "app/models/staticData/StaticData.h"
 #include "app/scenes/CoverScene.h"
 #include "app/scenes/MainScene.h"
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/NewGameDialog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

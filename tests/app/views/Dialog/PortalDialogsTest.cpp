@@ -6,10 +6,10 @@
 
 #include "app/controllers/screens/Portal.h"
 #include "app/scenes/CoverScene.h"
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/LoginDialog.h"
 #include "app/views/Dialog/RegisterDialog.h"
 #include "engine/ui/TextField.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "app/controllers/init/SaveCycle.h"
 #include "app/controllers/screens/BusyScreen.h"
-#include "app/views/Bag/InventoryStage.h"
 #include "app/views/Dialog/ShopDialog.h"
+#include "support/screens/InventoryStage.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 
 #include "app/models/staticData/StaticData.h"
 #include "app/views/Common/ProfessionItem.h"
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/ProfessionDialog.h"
 #include "app/views/Dialog/ProfessionRing.h"
 #include "app/views/Dialog/SelectProfessionDialog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

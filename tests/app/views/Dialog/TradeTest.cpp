@@ -10,8 +10,8 @@
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Bag/BagView.h"
-#include "app/views/Bag/InventoryStage.h"
 #include "app/views/Dialog/Trade.h"
+#include "support/screens/InventoryStage.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "app/controllers/player/Time.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/romData/SettingsSave.h"
-#include "app/views/Living/LivingStage.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
+#include "support/screens/LivingStage.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "CustomNodes/RichText.h"
 #include "app/models/gameData/Science.h"
 #include "app/views/Bag/BagTexts.h"
-#include "app/views/Bag/InventoryStage.h"
 #include "app/views/Bag/WornItem.h"
 #include "app/views/Common/GroupButton.h"
 #include "app/views/Dialog/ItemInformation.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "support/screens/InventoryStage.h"
 
 namespace {
 

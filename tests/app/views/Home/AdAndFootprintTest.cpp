@@ -8,7 +8,6 @@
 #include <cmath>
 #include <optional>
 
-#include "HomeStage.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
 #include "app/util/lang.h"
@@ -18,6 +17,7 @@
 #include "app/views/Home/HomeView.h"
 #include "engine/layout/Timeline.h"
 #include "support/native/FakeNativeBridge.h"
+#include "support/screens/HomeStage.h"
 
 namespace {
 

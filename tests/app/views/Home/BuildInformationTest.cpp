@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "CustomNodes/RichText.h"
-#include "HomeStage.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
@@ -14,6 +13,7 @@
 #include "app/views/Dialog/BuildInformation.h"
 #include "app/views/Home/HomeItem.h"
 #include "engine/ui/Label.h"
+#include "support/screens/HomeStage.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "CustomNodes/RichText.h"
-#include "HomeStage.h"
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
@@ -14,6 +13,7 @@
 #include "app/views/Build/BuildView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "support/screens/HomeStage.h"
 
 namespace {
 

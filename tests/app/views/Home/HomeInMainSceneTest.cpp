@@ -10,7 +10,6 @@
 
 #include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Boxes.h"
-#include "app/scenes/MainSceneStage.h"
 #include "app/views/Dialog/BuildInformation.h"
 #include "app/views/Dialog/UpdateDialog.h"
 #include "app/views/Home/HomeItem.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Theme.h"
 #include "support/TempDir.h"
+#include "support/screens/MainSceneStage.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "HomeStage.h"
 #include "app/models/staticData/StaticData.h"
 #include "engine/layout/Timeline.h"
+#include "support/screens/HomeStage.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "HomeStage.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/util/event.h"
 #include "app/views/Home/HomeItem.h"
@@ -15,6 +14,7 @@
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Theme.h"
 #include "support/TempDir.h"
+#include "support/screens/HomeStage.h"
 
 namespace {
 

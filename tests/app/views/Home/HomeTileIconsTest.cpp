@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "HomeStage.h"
 #include "app/models/romData/SettingsSave.h"
 #include "app/util/event.h"
 #include "app/views/Home/HomeItem.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Theme.h"
 #include "support/IconPictures.h"
 #include "support/TempDir.h"
+#include "support/screens/HomeStage.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "HomeStage.h"
 #include "app/controllers/remind/RecipeMarks.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Science.h"
@@ -18,6 +17,7 @@
 #include "app/views/Home/HomeItem.h"
 #include "app/views/Home/HomeView.h"
 #include "engine/ui/Label.h"
+#include "support/screens/HomeStage.h"
 
 namespace {
 

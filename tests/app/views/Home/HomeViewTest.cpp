@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "HomeStage.h"
 #include "app/controllers/player/Views.h"
 #include "app/controllers/statistics/Funnel.h"
 #include "app/models/achievement/Progress.h"
@@ -18,6 +17,7 @@
 #include "app/views/Home/HomeView.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "support/screens/HomeStage.h"
 
 namespace {
 

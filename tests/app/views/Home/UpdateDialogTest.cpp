@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "CustomNodes/RichText.h"
-#include "HomeStage.h"
 #include "app/controllers/player/Build.h"
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Science.h"
@@ -14,6 +13,7 @@
 #include "app/util/lang.h"
 #include "app/views/Dialog/UpdateDialog.h"
 #include "engine/ui/Label.h"
+#include "support/screens/HomeStage.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/views/Common/ListButton.h"
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/DaiRuDialog.h"
 #include "app/views/Dialog/InputNameDialog.h"
 #include "app/views/Dialog/SelectProfessionDialog.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextField.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // layouts, once, and each screen can be created by its name; the fading dialogs
 // have both ranges.
 
-#include "LivingStage.h"
 #include "engine/layout/Timeline.h"
+#include "support/screens/LivingStage.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "LivingStage.h"
 #include "app/controllers/player/Time.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/romData/SettingsSave.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Theme.h"
 #include "support/TempDir.h"
+#include "support/screens/LivingStage.h"
 
 namespace {
 

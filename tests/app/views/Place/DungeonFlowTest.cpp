@@ -9,16 +9,16 @@
 #include "app/views/Common/NumUpDown.h"
 #include "app/views/Dialog/ContinueDialog.h"
 #include "app/views/Dialog/DeathDialog.h"
-#include "app/views/Dialog/FightStage.h"
 #include "app/views/Dialog/JumpDungeonDialog.h"
 #include "app/views/Dialog/VictoryDialog.h"
 #include "app/views/Place/DungeonItem.h"
+#include "support/screens/FightSceneStage.h"
 
 namespace {
 
-using fight_test::FightStage;
+using fight_test::FightSceneStage;
 
-class DungeonFlowTest : public FightStage {
+class DungeonFlowTest : public FightSceneStage {
 protected:
     static engine::ui::Button* rowButton(views::Dungeon& d, const std::string& title) {
         advance(0.05);

@@ -3,15 +3,15 @@
 // the buttons the rules have no choice for staying hidden.
 
 #include "app/controllers/screens/LootScreen.h"
-#include "app/views/Dialog/FightStage.h"
 #include "app/views/Place/Dungeon_old.h"
 #include "engine/ui/LoadingBar.h"
+#include "support/screens/FightSceneStage.h"
 
 namespace {
 
-using fight_test::FightStage;
+using fight_test::FightSceneStage;
 
-class DungeonOldTest : public FightStage {
+class DungeonOldTest : public FightSceneStage {
 protected:
     views::Dungeon_old& oneRoom() {
         start();

@@ -7,17 +7,17 @@
 
 #include "app/models/gameData/Requirements.h"
 #include "app/views/Bag/BagItem.h"
-#include "app/views/Dialog/FightStage.h"
+#include "support/screens/FightSceneStage.h"
 #include "app/views/Dialog/Trade.h"
 #include "app/views/Place/DungeonItem.h"
 #include "engine/base/Random.h"
 
 namespace {
 
-using fight_test::FightStage;
+using fight_test::FightSceneStage;
 using main_scene_test::TestConfirm;
 
-class DungeonTraderTest : public FightStage {
+class DungeonTraderTest : public FightSceneStage {
 protected:
     // The trader's table opened from a trader room of the first floor.
     // The trader is drawn at random: `seed` picks the draw.

@@ -8,19 +8,19 @@
 #include "app/models/romData/SettingsSave.h"
 #include "app/views/Common/ListButton.h"
 #include "app/views/Common/NumUpDown.h"
-#include "app/views/Dialog/FightStage.h"
 #include "app/views/Dialog/JumpDungeonDialog.h"
 #include "app/views/Place/DungeonItem.h"
+#include "support/screens/FightSceneStage.h"
 
 namespace {
 
-using fight_test::FightStage;
+using fight_test::FightSceneStage;
 using game_support::ScriptedRandom;
 using main_scene_test::TestConfirm;
 using views::Dungeon;
 using views::DungeonItem;
 
-class DungeonViewTest : public FightStage {
+class DungeonViewTest : public FightSceneStage {
 protected:
     Dungeon& floor() {
         start();

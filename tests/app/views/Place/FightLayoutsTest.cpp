@@ -1,12 +1,12 @@
 // Every node the dungeon, rope, fight, loot, death and robber views address is
 // in their layouts, and the ranges they play exist.
 
-#include "app/views/Dialog/FightStage.h"
 #include "engine/layout/Timeline.h"
+#include "support/screens/FightSceneStage.h"
 
 namespace {
 
-class FightLayoutsTest : public fight_test::FightStage {};
+class FightLayoutsTest : public fight_test::FightSceneStage {};
 
 TEST_F(FightLayoutsTest, AddressedNodesAndRangesExist) {
     start();

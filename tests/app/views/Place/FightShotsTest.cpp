@@ -16,21 +16,21 @@
 #include "app/models/romData/SettingsSave.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Dialog/DeathDialog.h"
-#include "app/views/Dialog/FightStage.h"
 #include "app/views/Place/DungeonItem.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Theme.h"
 #include "support/TempDir.h"
 #include "support/TextFit.h"
+#include "support/screens/FightSceneStage.h"
 
 namespace {
 
 constexpr engine::Size kDesign{1080, 1920};
 
-class FightShotsTest : public fight_test::FightStage {
+class FightShotsTest : public fight_test::FightSceneStage {
 protected:
     void SetUp() override {
-        FightStage::SetUp();
+        FightSceneStage::SetUp();
         bagStandIn = false;             // the bag panel as the player sees it beside the loot
         save().guideNo = 999;           // past the tutorial: no pointing hand over the pictures
         engine::ui::setTheme(nullptr);  // the game's theme, read from res/
@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override {
         engine::ui::setTheme(nullptr);
-        FightStage::TearDown();
+        FightSceneStage::TearDown();
     }
     // The whole screen in every language at both sizes; answers the small English picture.
     engine::PixelImage shoot(const std::string& name) {

@@ -13,16 +13,16 @@
 #include "app/models/gameData/Clock.h"
 #include "app/models/romData/SettingsSave.h"
 #include "app/views/Common/PlayerState.h"
-#include "app/views/Dialog/FightStage.h"
+#include "support/screens/FightSceneStage.h"
 
 namespace {
 
-using fight_test::FightStage;
+using fight_test::FightSceneStage;
 
 // Hours enough for the body to reach the coldest or hottest surroundings from comfort.
 constexpr double kSettle = 40;
 
-class TemperatureTableTest : public FightStage {
+class TemperatureTableTest : public FightSceneStage {
 protected:
     // The status bar's temperature gauge.
     views::PlayerState* thermometer() const {

@@ -7,7 +7,6 @@
 #include "app/controllers/player/Travel.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/QuestProgress.h"
-#include "app/scenes/MainSceneStage.h"
 #include "app/views/Common/ListButton.h"
 #include "app/views/Dialog/HomeDescDialog.h"
 #include "app/views/Dialog/KaiCaiDialog.h"
@@ -20,6 +19,7 @@
 #include "app/views/Place/SingleItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "support/screens/MainSceneStage.h"
 
 namespace {
 

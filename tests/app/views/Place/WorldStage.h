@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "../Home/HomeStage.h"
 #include "packages/mvc/ViewRegistry.h"
+#include "support/screens/HomeStage.h"
 
 namespace views {
 class PlaceMap;

@@ -12,7 +12,6 @@
 #include "app/util/event.h"
 #include "app/views/Bag/ProductItem.h"
 #include "app/views/Cook/CookItem.h"
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Crop/SlotItem.h"
 #include "app/views/Dialog/InputNameDialog.h"
 #include "app/views/Dialog/SelectProfessionDialog.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextField.h"
 #include "support/game/FakeDialogs.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include "app/controllers/remind/Rules.h"
 #include "app/models/gameData/Science.h"
-#include "app/views/Bag/InventoryStage.h"
 #include "app/views/Common/Remind.h"
 #include "app/views/Common/WidgetSeams.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "support/game/FakeDialogs.h"
+#include "support/screens/InventoryStage.h"
 
 namespace production_test {
 

@@ -11,7 +11,6 @@
 
 #include "CustomNodes/RichText.h"
 #include "app/controllers/quest/QuestFlows.h"
-#include "app/controllers/quest/QuestStage.h"
 #include "app/controllers/quest/Talk.h"
 #include "app/controllers/screens/QuestPage.h"
 #include "app/models/gameData/Boxes.h"
@@ -25,6 +24,7 @@
 #include "packages/mvc/ViewRegistry.h"
 #include "support/ViewStage.h"
 #include "support/game/GameDriver.h"
+#include "support/game/QuestStage.h"
 
 namespace quest_view_test {
 

@@ -9,12 +9,13 @@
 #include "app/controllers/screens/RankingClient.h"
 #include "app/models/gameData/Current.h"
 #include "app/net/RankReply.h"
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Ranking/RankTexts.h"
+#include "support/screens/FlowStage.h"
 #include "app/views/Ranking/RankingItem.h"
 #include "app/views/Ranking/RankingView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

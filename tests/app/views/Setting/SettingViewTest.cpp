@@ -10,7 +10,6 @@
 #include "app/scenes/MainScene.h"
 #include "app/util/audio.h"
 #include "app/util/event.h"
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/ContinueDialog.h"
 #include "app/views/Setting/LanguageItem.h"
 #include "app/views/Setting/SettingView.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

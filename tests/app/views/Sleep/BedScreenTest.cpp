@@ -8,12 +8,12 @@
 #include "app/models/romData/SettingsSave.h"
 #include "app/views/Common/ListButton.h"
 #include "app/views/Common/NumUpDown.h"
-#include "app/views/Living/LivingStage.h"
 #include "app/views/Sleep/SleepView.h"
 #include "app/views/Sleep/SleepView_Need.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Label.h"
+#include "support/screens/LivingStage.h"
 
 namespace {
 

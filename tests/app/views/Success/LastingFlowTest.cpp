@@ -15,7 +15,6 @@
 #include "app/scenes/MainScene.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Common/Message.h"
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/ContinueDialog.h"
 #include "app/views/Dialog/ItemInformation.h"
 #include "app/views/Setting/LanguageItem.h"
@@ -23,6 +22,7 @@
 #include "app/views/Success/SuccessItem.h"
 #include "app/views/Success/SuccessView.h"
 #include "engine/ui/ListView.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "app/models/achievement/Progress.h"
 #include "app/views/Common/Remind.h"
 #include "app/views/Common/WidgetSeams.h"
-#include "app/views/Cover/FlowStage.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Theme.h"
 #include "support/TempDir.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 #include "app/views/Common/GroupButton.h"
 #include "app/views/Common/Remind.h"
 #include "app/views/Common/WidgetSeams.h"
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/ItemInformation.h"
 #include "app/views/Success/LoadingBar.h"
 #include "app/views/Success/RowProgress.h"
@@ -28,6 +27,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

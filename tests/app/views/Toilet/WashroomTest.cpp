@@ -7,11 +7,11 @@
 #include "app/models/gameData/Science.h"
 #include "app/models/romData/SettingsSave.h"
 #include "app/views/Common/GiveHandshake.h"
-#include "app/views/Living/LivingStage.h"
 #include "app/views/Toilet/ToiletItem.h"
 #include "app/views/Toilet/ToiletView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "support/screens/LivingStage.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "CustomNodes/RichText.h"
 #include "CustomNodes/TableView.h"
 #include "app/models/gameData/Science.h"
-#include "app/views/Living/LivingStage.h"
 #include "app/views/Trap/TrapItem.h"
 #include "app/views/Trap/TrapView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "support/screens/LivingStage.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "app/models/gameData/Science.h"
 #include "app/models/romData/SettingsSave.h"
 #include "app/views/Common/ListButton.h"
-#include "app/views/Living/LivingStage.h"
 #include "app/views/Well/WellBoxView.h"
 #include "app/views/Well/WellItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "support/screens/LivingStage.h"
 
 namespace {
 

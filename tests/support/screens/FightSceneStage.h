@@ -15,7 +15,6 @@
 
 #include "app/controllers/dungeon/DungeonApi.h"
 #include "app/controllers/dungeon/DungeonController.h"
-#include "app/controllers/dungeon/DungeonStage.h"
 #include "app/controllers/fight/Fight.h"
 #include "app/controllers/player/Views.h"
 #include "app/controllers/screens/DungeonScreen.h"
@@ -24,7 +23,6 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/models/romData/SettingsSave.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/scenes/MainSceneStage.h"
 #include "app/util/audio.h"
 #include "app/views/Dialog/FightDialog.h"
 #include "app/views/Home/UiText.h"
@@ -32,6 +30,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "support/RecordingAudio.h"
+#include "support/game/DungeonStage.h"
+#include "support/screens/MainSceneStage.h"
 
 namespace fight_test {
 
@@ -50,7 +50,7 @@ public:
     }
 };
 
-class FightStage : public main_scene_test::MainSceneStage {
+class FightSceneStage : public main_scene_test::MainSceneStage {
 protected:
     void SetUp() override {
         MainSceneStage::SetUp();

@@ -11,10 +11,10 @@
 
 #include "app/models/gameData/Boxes.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/scenes/MainSceneStage.h"
 #include "app/util/audio.h"
 #include "app/views/Dialog/WaitDialog.h"
 #include "support/game/ToastStage.h"
+#include "support/screens/MainSceneStage.h"
 
 namespace living_test {
 

@@ -8,8 +8,8 @@
 
 #include "BridgeStage.h"
 #include "CustomNodes/RichTextMarkup.h"
-#include "NetFixture.h"
 #include "app/controllers/screens/BusyScreen.h"
+#include "app/net/NetFixture.h"
 #include "app/net/sdks/SDKFacebook.h"
 #include "app/net/sdks/SDKPelmora.h"
 #include "app/scenes/CoverScene.h"

@@ -1,4 +1,4 @@
-#include "HomeStage.h"
+#include "support/screens/HomeStage.h"
 
 #include <algorithm>
 

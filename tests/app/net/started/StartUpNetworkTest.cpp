@@ -7,18 +7,18 @@
 #include <cstdlib>
 #include <thread>
 
-#include "NetFixture.h"
 #include "app/controllers/player/Start.h"
 #include "app/controllers/screens/Platform.h"
 #include "app/controllers/screens/RankingClient.h"
 #include "app/init/Modules.h"
 #include "app/init/PlatformServices.h"
+#include "app/net/NetFixture.h"
 #include "app/scenes/MainScene.h"
-#include "app/views/Cover/FlowStage.h"
 #include "app/views/Dialog/ContinueDialog.h"
 #include "app/views/Ranking/RankingView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "app/controllers/screens/Platform.h"
 #include "app/init/Modules.h"
 #include "app/init/PlatformServices.h"
-#include "app/views/Cover/FlowStage.h"
 #include "support/native/FakeNativeBridge.h"
+#include "support/screens/FlowStage.h"
 
 namespace net_test {
 
