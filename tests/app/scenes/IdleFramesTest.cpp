@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "support/screens/MainSceneStage.h"
 #include "engine/core/Dirty.h"
 #include "support/NullCanvas.h"
+#include "support/screens/MainSceneStage.h"
 
 namespace {
 

@@ -141,12 +141,15 @@ bool DungeonHands::jumpTo(int floorWanted) {
     if (!floor) return false;
     const int deepest = std::max(1, mdl::current().dungeon.deepest);
     if (floorWanted < ctr::dungeon::kFirstJumpFloor)
-        return refuse("the rope leads only below the first floor, never to floor " + std::to_string(floorWanted));
+        return refuse("the rope leads only below the first floor, never to floor " +
+                      std::to_string(floorWanted));
     if (floorWanted > deepest)
         return refuse("floor " + std::to_string(floorWanted) + " was never reached (deepest " +
                       std::to_string(deepest) + ")");
     engine::ui::Widget* button = rowButton(*floor, "jump");
-    if (!button) return refuse("the floor offers no rope jump (first floor, a rope in the bag, a floor below reached)");
+    if (!button)
+        return refuse(
+            "the floor offers no rope jump (first floor, a rope in the bag, a floor below reached)");
     hands_.tap(*button);
     Hands::wait(kFade);
     mvc::View* jump = hands_.view(scr::kJumpDungeonDialog);

@@ -178,7 +178,8 @@ std::optional<std::string> SingleItem::enemyTouched() const {
     for (size_t i = 0; i < chips.size() && i < enemies_.size(); ++i) {
         const engine::Vec2 local = chips[i]->convertToNodeSpace(at);
         const engine::Size size = chips[i]->contentSize();
-        if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) return enemies_[i];
+        if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height)
+            return enemies_[i];
     }
     return std::nullopt;
 }

@@ -179,7 +179,8 @@ TEST_F(DungeonSearch, AFullyExploredFloorYieldsOnlyEmptyRoomsButItsWaysOnAndOut)
         const std::string kind = ctr::dungeon::drawRoomKind(game.save(), dungeon->rooms());
         stairs += kind == ctr::dungeon::kDown;
         home += kind == ctr::dungeon::kHome;
-        EXPECT_TRUE(kind == ctr::dungeon::kEmpty || kind == ctr::dungeon::kDown || kind == ctr::dungeon::kHome)
+        EXPECT_TRUE(kind == ctr::dungeon::kEmpty || kind == ctr::dungeon::kDown ||
+                    kind == ctr::dungeon::kHome)
             << kind;
     }
     // Left to the exploration, a bare floor would hold the player with no way on and none out.

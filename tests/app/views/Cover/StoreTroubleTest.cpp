@@ -17,13 +17,13 @@
 #include "app/models/staticData/StaticData.h"
 #include "app/scenes/BackKeyRule.h"
 #include "app/scenes/CoverScene.h"
-#include "support/screens/FlowStage.h"
 #include "app/views/Dialog/ContinueDialog.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/ui/Label.h"
 #include "support/ScopedEnv.h"
 #include "support/StoreFiles.h"
 #include "support/TempDir.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/controllers/screens/DialogHost.h"
-#include "support/screens/FlowStage.h"
 #include "engine/core/Director.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Theme.h"
+#include "support/screens/FlowStage.h"
 
 namespace {
 

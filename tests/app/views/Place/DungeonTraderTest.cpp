@@ -7,10 +7,10 @@
 
 #include "app/models/gameData/Requirements.h"
 #include "app/views/Bag/BagItem.h"
-#include "support/screens/FightSceneStage.h"
 #include "app/views/Dialog/Trade.h"
 #include "app/views/Place/DungeonItem.h"
 #include "engine/base/Random.h"
+#include "support/screens/FightSceneStage.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Theme.h"
 #include "support/IconPictures.h"
-#include "support/game/FakeFightApi.h"
 #include "support/TempDir.h"
+#include "support/game/FakeFightApi.h"
 
 namespace {
 

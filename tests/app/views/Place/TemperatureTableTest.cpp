@@ -82,7 +82,8 @@ TEST_F(TemperatureTableTest, TheThermometerReadsTheSeasonAndThePlaceAtEveryHour)
                     const std::string shown =
                         language == std::string("en")
                             ? std::to_string(static_cast<int>(std::lround(celsius * 9 / 5 + 32))) + "°F"
-                            : std::to_string(static_cast<int>(celsius)) + "°C";  // a degree sign every font draws
+                            : std::to_string(static_cast<int>(celsius)) +
+                                  "°C";  // a degree sign every font draws
                     EXPECT_EQ(textOf(*thermometer(), "value"), shown) << language;
                 }
             }
@@ -92,8 +93,8 @@ TEST_F(TemperatureTableTest, TheThermometerReadsTheSeasonAndThePlaceAtEveryHour)
 
 TEST_F(TemperatureTableTest, TheSeasonTurnsAsTheClockSays) {
     start();
-    const std::pair<int, const char*> turns[] = {{30, "winter"}, {60, "spring"}, {90, "summer"}, {120, "autumn"},
-                                                 {240, "autumn"}};
+    const std::pair<int, const char*> turns[] = {
+        {30, "winter"}, {60, "spring"}, {90, "summer"}, {120, "autumn"}, {240, "autumn"}};
     for (const auto& [lastDay, next] : turns) {
         SCOPED_TRACE(lastDay);
         save().time.day = lastDay;

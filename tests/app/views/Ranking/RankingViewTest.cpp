@@ -10,7 +10,6 @@
 #include "app/models/gameData/Current.h"
 #include "app/net/RankReply.h"
 #include "app/views/Ranking/RankTexts.h"
-#include "support/screens/FlowStage.h"
 #include "app/views/Ranking/RankingItem.h"
 #include "app/views/Ranking/RankingView.h"
 #include "engine/ui/Label.h"
