@@ -70,7 +70,7 @@ TEST_F(QuestPagesTest, ThePlainCaptionStaysWhileDesignTextsFollowTheLanguage) {
         // The camp page ignores the flow's caption; its own captions follow the language.
         EXPECT_EQ(shown(*camp, "btnOK"), ui("join")) << c.lang;
         EXPECT_EQ(shown(*camp, "btnLeave"), ui("leave")) << c.lang;
-        EXPECT_EQ(shown(*camp, "time"), ui("time") + "4" + ui("hourDesc")) << c.lang;
+        EXPECT_EQ(shown(*camp, "time"), ui("time") + " 4" + ui("hourDesc")) << c.lang;
         EXPECT_EQ(shown(*camp, "Desc"), lang::get(firstPage("iceTownEvent"))) << c.lang;
     }
     dynamic_cast<scr::QuestPage&>(*talk).setKey("tramp", firstPage("tramp"), std::string("Go on"));
