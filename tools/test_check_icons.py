@@ -33,7 +33,9 @@ DATA = {
     "PLACE.json": [{"forest": {"name": {"en": "Forest"}}}, ["forest"], []],
     "const/PROFESSION.json": [{"hunter": {"name": {"en": "Old Hunter"}}}, ["hunter"]],
     "const/STATE.json": {"hp": {"name": {"en": "HP"}}},
-    "const/UI.json": {"ok": {"en": "OK"}, "time_table": {"cn": ["昼夜", "四季"], "en": ["Day", "Seasons"]}},
+    "const/UI.json": {"ok": {"en": "OK"}, "time_table": {"cn": ["昼夜", "四季"], "en": ["Day", "Seasons"]},
+                      # Lines, not tabs: no tab icon is asked of them.
+                      "regulation_table": {"en": ["Play in moderation.", "Publisher: us"]}},
 }
 ICON_SET = {"prefix": "game-icons", "icons": {n: {"body": ""} for n in (
     "bowie-knife", "meat", "bed", "well", "wolf-head", "forest", "bowman", "hearts", "sun")},

@@ -328,6 +328,8 @@ constexpr std::array kUiTexts = {
 
 constexpr std::array kUiLists = {"equip_table"sv,   "cook_table"sv, "magic_table"sv,  "make_table"sv,
                                  "science_table"sv, "time_table"sv, "memory_table"sv, "success_table"sv};
+// Lists of lines shown one under another, not tab captions: no tab icon is asked of them.
+constexpr std::array kUiLineLists = {"regulation_table"sv};
 constexpr std::array kUiTabLists = {"cook_table"sv, "magic_table"sv, "make_table"sv, "science_table"sv,
                                     "success_table"sv};
 
@@ -494,6 +496,9 @@ Keys uiLists() {
 }
 Keys uiTabLists() {
     return kUiTabLists;
+}
+Keys uiLineLists() {
+    return kUiLineLists;
 }
 std::span<const KeyNumber> memory() {
     return kMemory;

@@ -40,6 +40,7 @@ Keys prefixes();
 Keys uiTexts();                        // UI keys holding a text
 Keys uiLists();                        // UI keys holding caption lists
 Keys uiTabLists();                     // the caption lists of four-tab screens
+Keys uiLineLists();                    // UI keys holding lists of lines (the cover's licence lines)
 std::span<const KeyNumber> memory();   // MEMORY templates and how many arguments each is given
 Keys messages();                       // VALUE MESSAGE
 Keys fightTexts();                     // VALUE FIGHT

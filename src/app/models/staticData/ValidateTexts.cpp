@@ -88,16 +88,20 @@ void checkUi(Checker& check) {
             }
         }
     }
-    for (std::string_view key : ruleKeys::uiLists()) {
-        auto tabs = ruleKeys::uiTabLists();
-        bool tabbed = std::find(tabs.begin(), tabs.end(), key) != tabs.end();
+    auto needList = [&](std::string_view key, std::size_t length, std::string_view what) {
         const lang::LangTextList* list = ui.list(key);
         if (!list) {
-            check.report({"UI", key, ""}, "missing-row", "the interface reads this caption list");
-            continue;
+            check.report({"UI", key, ""}, "missing-row", "the interface reads this " + std::string(what));
+            return;
         }
-        checkList(check, *list, tabbed ? kTabs : 0, {"UI", key, ""});
+        checkList(check, *list, length, {"UI", key, ""});
+    };
+    const ruleKeys::Keys tabs = ruleKeys::uiTabLists();
+    for (std::string_view key : ruleKeys::uiLists()) {
+        bool tabbed = std::find(tabs.begin(), tabs.end(), key) != tabs.end();
+        needList(key, tabbed ? kTabs : 0, "caption list");
     }
+    for (std::string_view key : ruleKeys::uiLineLists()) needList(key, 0, "list of lines");
 }
 
 void checkDayParts(Checker& check, const ValueTable& value) {
