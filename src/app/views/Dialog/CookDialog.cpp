@@ -9,6 +9,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagTexts.h"
@@ -35,8 +36,8 @@ std::string chargedText(double hours) {
 }  // namespace
 
 void CookDialog::onCreate() {
-    addEvent("onLanguage");
-    addEvent("onItemChange");
+    addEvent(event::onLanguage, &CookDialog::onLanguage);
+    addEvent(event::onItemChange, &CookDialog::onItemChange);
 }
 
 void CookDialog::onEnterView() {
