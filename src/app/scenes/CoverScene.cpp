@@ -51,7 +51,6 @@ void CoverScene::onCreate() {
     ctr::player::init();
     addEvent(event::onUpdatorInfo, &CoverScene::onUpdatorInfo);
     addEvent(event::onUpdatePrecent, &CoverScene::onUpdatePrecent);
-    addEvent(event::onLanguage, &CoverScene::onLanguage);
     addEvent(event::onSound, &CoverScene::onSound);
     addEvent(event::onUpdatorEvent, &CoverScene::onUpdatorEvent);
     addEvent(event::onLogin, &CoverScene::onLogin);

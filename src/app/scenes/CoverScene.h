@@ -64,7 +64,7 @@ private:
     void onUpdatorInfo(const std::string& status);
     // A percentage for the hidden bar.
     void onUpdatePrecent(double percent);
-    void onLanguage() {
+    void onLanguage() override {
         loadTitle();
         showRegulation();
     }

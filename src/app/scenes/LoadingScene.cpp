@@ -25,7 +25,6 @@ void LoadingScene::onCreate() {
     ctr::player::init();
     addEvent(event::onUpdatorInfo, &LoadingScene::onUpdatorInfo);
     addEvent(event::onUpdatePrecent, &LoadingScene::onUpdatePrecent);
-    addEvent(event::onLanguage, &LoadingScene::onLanguage);
     addEvent(event::onSound, &LoadingScene::onSound);
     addEvent(event::onUpdatorEvent, &LoadingScene::onUpdatorEvent);
 }

@@ -34,7 +34,7 @@ private:
     void onUpdatorInfo(const std::string&) { showVersion(); }
     // A percentage for the bar.
     void onUpdatePrecent(double percent) { setPercent(percent); }
-    void onLanguage() { loadTitle(); }
+    void onLanguage() override { loadTitle(); }
     void onSound() { playMusic(); }
     // Shows the last report's progress and leaves when the update is over.
     void onUpdatorEvent();

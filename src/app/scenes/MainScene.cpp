@@ -42,7 +42,6 @@ void MainScene::onCreate() {
     addEvent(event::onEnableGoBack, &MainScene::onEnableGoBack);
     addEvent(event::onBagHide, &MainScene::onBagHide);
     addEvent(event::onConsoleShow, &MainScene::onConsoleShow);
-    addEvent(event::onLanguage, &MainScene::onLanguage);
     addEvent(event::clearMessage, &MainScene::clearMessage);
     addEvent(event::onKeyBack, &MainScene::onKeyBack);
     log_.bind(ui<engine::ui::ListView>("ListMessage"), ui<customNodes::RichText>("Message"));

@@ -115,7 +115,7 @@ private:
     // States or clock changed: the status bar follows.
     void onPlayerData() { refreshStatus(); }
     // The language changed: the captions follow (lines already written keep theirs).
-    void onLanguage() { showCaptions(); }
+    void onLanguage() override { showCaptions(); }
     // A narrative line of the rules (markup or a text by language) for the log.
     void onConsoleShow(const event::Line& line);
 

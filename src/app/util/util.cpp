@@ -37,6 +37,8 @@ void onKey(engine::Key key) {
 
 void setApp(mvc::AppBase* app) {
     g_app = app;
+    // Every view of the game's application refreshes its texts through its language hook.
+    if (app) app->setLanguageEvent(event::onLanguage);
 }
 
 mvc::AppBase* getApp() {

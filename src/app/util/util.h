@@ -25,7 +25,8 @@ class View;
 
 namespace util {
 
-// Registers the application (its constructor does, before any scene exists); null forgets it.
+// Registers the application (its constructor does, before any scene exists) and names the
+// language change as its views' language hook; null forgets it.
 void setApp(mvc::AppBase* app);
 // The application; null before it registered.
 mvc::AppBase* getApp();

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/events/EventId.h"
 #include "engine/layout/LayoutContext.h"
 #include "packages/mvc/View.h"
 #include "packages/mvc/ViewRegistry.h"
@@ -66,6 +67,10 @@ public:
     std::map<std::string, engine::layout::CustomNodeFactory>& customKinds() { return customKinds_; }
     // Plays the click sound of a control of a screen; silent in the base.
     virtual void playClickSound(const std::string& screen, const std::string& callback);
+    // The event of a change of language, which every view made afterwards hears through its
+    // language hook (View::onLanguage); none until the application names it.
+    void setLanguageEvent(const engine::EventId<>& id) { languageEvent_ = &id; }
+    const engine::EventId<>* languageEvent() const { return languageEvent_; }
 
 protected:
     // Called by enterScene once the scene runs and is remembered (the game installs
@@ -77,6 +82,7 @@ private:
     AppConfig config_;
     std::map<std::string, engine::layout::CustomNodeFactory> customKinds_;
     std::shared_ptr<View> scene_;
+    const engine::EventId<>* languageEvent_ = nullptr;  // the views' language hook, when named
 };
 
 }  // namespace mvc

@@ -27,6 +27,8 @@ void View::init(AppBase& app, std::string name, const MethodTable& methods,
     self.exitCallback = [this] { onExitView(); };
     if (layout) createResourceNode(*layout);
     onCreate();
+    if (const engine::EventId<>* language = app.languageEvent())
+        hear(language->name, [this](engine::EventCustom&) { onLanguage(); });
 }
 
 engine::layout::LoadContext View::loadContext(std::shared_ptr<std::exception_ptr> viewFailure) {

@@ -132,6 +132,10 @@ protected:
     // Called when the view joins and leaves the running scene.
     virtual void onEnterView() {}
     virtual void onExitView() {}
+    // The view's one language hook: called when the player switches the language while the
+    // view is on stage (a pooled view hears it again once back); a view showing texts shows
+    // them anew here.
+    virtual void onLanguage() {}
     // "ViewBase:" or "LayoutBase:", the start of this base's error texts.
     virtual const char* errorPrefix() const = 0;
     // Run by the bases before their node's clean-up ends its listeners: a kept view
@@ -171,7 +175,7 @@ private:
     // On entering the stage: listens again to the events a clean-up ended.
     void listenAgain();
 
-    // An event listened to through addEvent, and whether a clean-up ended it.
+    // An event listened to through addEvent or the language hook, and whether a clean-up ended it.
     struct Heard {
         std::string name;
         std::function<void(engine::EventCustom&)> handler;

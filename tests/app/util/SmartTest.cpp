@@ -4,6 +4,7 @@
 
 #include "UtilViewStage.h"
 #include "app/util/event.h"
+#include "app/util/lang.h"
 #include "app/util/smart.h"
 #include "engine/core/Director.h"
 
@@ -11,17 +12,20 @@ using engine::director;
 
 namespace {
 
-// A cell that listens to one event from its creation, as the game's cells do.
+// A cell that listens to one event from its creation and redraws its texts on a language
+// switch, as the game's cells do.
 class BagItem : public mvc::LayoutBase {
 public:
     static constexpr mvc::Resource<BagItem> RESOURCE_FILENAME{"Views.Cell"};
     int heard = 0;
+    int texts = 0;  // language refreshes
 
 protected:
     void onCreate() override { addEvent(event::onItemChange, &BagItem::onItemChange); }
 
 private:
     void onItemChange() { ++heard; }
+    void onLanguage() override { ++texts; }
 };
 
 class SmartTest : public util_test::UtilViewStage {
@@ -83,6 +87,23 @@ TEST_F(SmartTest, ACellBackOnStageHearsItsEventsOnceAgain) {
     bag->addChild(cell->nodePtr());
     event::dispatch(event::onItemChange);
     EXPECT_EQ(cell->heard, 3) << "moved from one container to another, heard once";
+}
+
+TEST_F(SmartTest, ACellRefreshesItsTextsOnALanguageSwitchAlsoBackFromThePool) {
+    lang::setup();
+    auto* cell = dynamic_cast<BagItem*>(take());
+    ASSERT_TRUE(cell);
+    lang::next();
+    EXPECT_EQ(cell->texts, 1);
+    bag->removeAllChildren();
+    lang::next();
+    EXPECT_EQ(cell->texts, 1) << "off stage it refreshes nothing";
+    aSecond();
+    ASSERT_EQ(take(), cell);
+    lang::next();
+    EXPECT_EQ(cell->texts, 2) << "handed out again and back on stage";
+    EXPECT_EQ(cell->heard, 0) << "the language hook hears no other event";
+    lang::setup();
 }
 
 TEST_F(SmartTest, ACellHeldElsewhereStaysInUse) {

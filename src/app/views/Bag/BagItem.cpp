@@ -57,7 +57,6 @@ bool askGive(const std::string& itemKey) {
 
 void BagItem::onCreate() {
     addEvent(event::onItemChange, &BagItem::onItemChange);
-    addEvent(event::onLanguage, &BagItem::onLanguage);
     if (auto* bar = ui("LayProgress")) bar->setVisible(false);
 }
 

@@ -80,7 +80,7 @@ protected:
 private:
     void onClick();
     void onItemChange() { refresh(); }
-    void onLanguage() { refresh(); }
+    void onLanguage() override { refresh(); }
     // Rereads the slot and draws it.
     void refresh();
     // Draws the stack (or nothing) in the slot's look.

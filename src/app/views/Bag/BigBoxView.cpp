@@ -40,7 +40,6 @@ void BigBoxView::onCreate() {
     addEvent(event::onBuildData, &BigBoxView::onBuildData);
     addEvent(event::onGiveItem, &BigBoxView::onGiveItem);
     addEvent(event::onCheckGive, &BigBoxView::onCheckGive);
-    addEvent(event::onLanguage, &BigBoxView::onLanguage);
 }
 
 void BigBoxView::onEnterView() {

@@ -41,7 +41,7 @@ private:
     void onBuildData();
     void onGiveItem(int pos);
     void onCheckGive(engine::EventCustom& event, const event::GiveAnswer& answer);
-    void onLanguage();
+    void onLanguage() override;
     // Adds up to kCellsPerFrame cells, then goes on next frame until every slot has one.
     void addCells();
     void queueButtons();

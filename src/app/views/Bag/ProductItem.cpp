@@ -19,7 +19,6 @@ namespace views {
 
 void ProductItem::onCreate() {
     addEvent(event::onItemChange, &ProductItem::onItemChange);
-    addEvent(event::onLanguage, &ProductItem::onLanguage);
 }
 
 void ProductItem::setPos(const std::string& building, int pos) {

@@ -37,7 +37,7 @@ protected:
 private:
     void onClick();
     void onItemChange() { showSlot(); }
-    void onLanguage() { showSlot(); }
+    void onLanguage() override { showSlot(); }
     void showSlot();
     void showBar(std::optional<double> percent);
 

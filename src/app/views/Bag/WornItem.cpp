@@ -20,7 +20,6 @@ std::optional<std::string> wornIn(const std::string& slot) {
 
 void WornItem::onCreate() {
     addEvent(event::onEquipChange, &WornItem::onEquipChange);
-    addEvent(event::onLanguage, &WornItem::onLanguage);
 }
 
 void WornItem::onEnterView() {

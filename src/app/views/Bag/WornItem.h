@@ -33,7 +33,7 @@ protected:
 private:
     void onClick();
     void onEquipChange() { showSlot(); }
-    void onLanguage() { showSlot(); }
+    void onLanguage() override { showSlot(); }
     void showSlot();
 
     std::string slot_;

@@ -6,17 +6,12 @@
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Common/KeyIcon.h"
 #include "app/views/Home/UiText.h"
 #include "engine/ui/Button.h"
 
 namespace views {
-
-void BuildItem::onCreate() {
-    addEvent(event::onLanguage, &BuildItem::onLanguage);
-}
 
 void BuildItem::onEnterView() {
     languagePass();

@@ -25,14 +25,13 @@ public:
     const std::string& key() const { return key_; }
 
 protected:
-    void onCreate() override;
     void onEnterView() override;
 
 private:
     // A tap on the enabled button: builds (the controller pays and passes the hours).
     void onClick();
     // The language changed: the texts again.
-    void onLanguage() { languagePass(); }
+    void onLanguage() override { languagePass(); }
     // The name, cost lines, hours, description and headers in the current language.
     void languagePass();
 

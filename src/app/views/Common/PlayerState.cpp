@@ -45,7 +45,6 @@ std::string uiText(const std::string& key) {
 
 void PlayerState::onCreate() {
     addEvent(event::onPlayerData, &PlayerState::onPlayerData);
-    addEvent(event::onLanguage, &PlayerState::onLanguage);
 }
 
 void PlayerState::onEnterView() {

@@ -26,7 +26,7 @@ public:
     const std::string& key() const { return key_; }
 
 private:
-    // Listens to `onPlayerData` and `onLanguage` for the gauge's life.
+    // Listens to `onPlayerData` for the gauge's life.
     void onCreate() override;
     // Takes the state key from the user data on the first entry, then captions and redraws.
     void onEnterView() override;
@@ -35,7 +35,7 @@ private:
     // Redraws when the state's amount changed, pulsing "up" or "down" unless it is low.
     void onPlayerData();
     // Captions and redraws in the new language.
-    void onLanguage();
+    void onLanguage() override;
 
     // Captions the state in the current language and redraws.
     void showLanguage();

@@ -4,7 +4,6 @@
 
 #include "app/models/romData/SettingsSave.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Common/KeyIcon.h"
 #include "engine/ui/Image.h"
@@ -21,10 +20,6 @@ bool ProfessionItem::isLocked(const std::string& key) {
     if (it == marks->end()) return true;
     const bool* done = std::get_if<bool>(&it->second);
     return !(done && *done);
-}
-
-void ProfessionItem::onCreate() {
-    addEvent(event::onLanguage, &ProfessionItem::onLanguage);
 }
 
 void ProfessionItem::setKey(const std::string& key) {

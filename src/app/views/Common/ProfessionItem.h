@@ -25,13 +25,10 @@ public:
     // Whether the profession is still locked: its row asks for an achievement that is not marked true.
     static bool isLocked(const std::string& key);
 
-protected:
-    void onCreate() override;
-
 private:
     // Writes the shown profession's name in the current language.
     void showName();
-    void onLanguage() { showName(); }
+    void onLanguage() override { showName(); }
 
     std::optional<std::string> key_;
 };

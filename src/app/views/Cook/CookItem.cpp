@@ -28,7 +28,6 @@ staticData::RequireList oneServing(const std::vector<std::string>& require) {
 
 void CookItem::onCreate() {
     addEvent(event::onItemChange, &CookItem::onItemChange);
-    addEvent(event::onLanguage, &CookItem::onLanguage);
 }
 
 void CookItem::refresh() {

@@ -38,7 +38,7 @@ protected:
 
 private:
     void onItemChange() { refresh(); }
-    void onLanguage() { refresh(); }
+    void onLanguage() override { refresh(); }
     // Opens the servings dialog for this dish.
     void onClick();
     // Lists the dish in the cook record, then draws the mark, name, needs, servings and look.

@@ -3,7 +3,6 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/GroupButton.h"
@@ -24,10 +23,6 @@ bool unlocked(const mdl::GameSave& save, const staticData::CookRow& row) {
 }
 
 }  // namespace
-
-void CookView::onCreate() {
-    addEvent(event::onLanguage, &CookView::onLanguage);
-}
 
 void CookView::onEnterView() {
     setTexts();

@@ -26,13 +26,12 @@ public:
     void onTabListIndex(int index);
 
 protected:
-    void onCreate() override;
     void onEnterView() override;
 
 private:
     // The close button: nothing of its own, so the screen closes.
     void onClose() {}
-    void onLanguage() { setTexts(); }
+    void onLanguage() override { setTexts(); }
     // Title, header and tab captions in the current language.
     void setTexts();
     // Lists the unlocked dishes of the current page, or the tip when there are none.

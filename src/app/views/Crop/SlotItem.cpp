@@ -7,7 +7,6 @@
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/util/util.h"
 #include "app/views/Bag/BagTexts.h"
@@ -24,10 +23,6 @@ const staticData::ProduceRow* rowOf(SlotTable table, const std::string& key) {
 }
 
 }  // namespace
-
-void SlotItem::onCreate() {
-    addEvent(event::onLanguage, &SlotItem::onLanguage);
-}
 
 void SlotItem::onEnterView() {
     setTexts();

@@ -25,13 +25,12 @@ public:
 
 protected:
     explicit SlotItem(SlotTable table) : family_(slotFamily(table)) {}
-    void onCreate() override;
     void onEnterView() override;
 
 private:
     // Short needs: the toast; else the planting or brewing.
     void onClick();
-    void onLanguage() { setTexts(); }
+    void onLanguage() override { setTexts(); }
     // Yield, hours and needs in the current language.
     void setTexts();
 

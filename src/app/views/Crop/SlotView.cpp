@@ -28,7 +28,6 @@ const SlotFamily& slotFamily(SlotTable table) {
 
 void SlotView::onCreate() {
     addEvent(event::onBuildData, &SlotView::onBuildData);
-    addEvent(event::onLanguage, &SlotView::onLanguage);
     strip_.bind(*this);
 }
 

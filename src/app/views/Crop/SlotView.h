@@ -53,7 +53,7 @@ private:
     // The close button: nothing of its own, so the screen closes.
     void onClose() {}
     void onBuildData() { rebuild(); }
-    void onLanguage() { setTexts(); }
+    void onLanguage() override { setTexts(); }
     // Title and header captions.
     void setTexts();
     // Empties the list and adds a row per crop or brew, in display order.

@@ -10,10 +10,6 @@
 
 namespace views {
 
-void DebugItem::onCreate() {
-    addEvent(event::onLanguage, &DebugItem::onLanguage);
-}
-
 void DebugItem::showTexts() {
     const auto* item = staticData::get().item.find(key_);
     if (auto* name = ui<engine::ui::TextField>("Name"))

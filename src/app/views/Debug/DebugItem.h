@@ -25,11 +25,10 @@ public:
     void onClick();
 
 protected:
-    void onCreate() override;
     void onEnterView() override { showTexts(); }
 
 private:
-    void onLanguage() { showTexts(); }
+    void onLanguage() override { showTexts(); }
     void showTexts();
 
     std::string key_;

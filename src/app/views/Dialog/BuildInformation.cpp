@@ -7,7 +7,6 @@
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/util/util.h"
 #include "app/views/Home/UiText.h"
@@ -28,10 +27,6 @@ void setOptional(engine::Node* node, const std::optional<lang::LangText>& text) 
 }
 
 }  // namespace
-
-void BuildInformation::onCreate() {
-    addEvent(event::onLanguage, &BuildInformation::onLanguage);
-}
 
 void BuildInformation::onEnterView() {
     // The backdrop covers the layer it opens in, and the body is centred in it.

@@ -29,7 +29,6 @@ public:
     const std::string& key() const { return key_; }
 
 protected:
-    void onCreate() override;
     void onEnterView() override;
 
 private:
@@ -38,7 +37,7 @@ private:
     // The close button: nothing of its own; the view base then fades the dialog out.
     void onClose() {}
     // The language changed: the building's texts again.
-    void onLanguage() { fillTexts(); }
+    void onLanguage() override { fillTexts(); }
     // The name, cost lines, hours, description and cost header in the current language.
     void fillTexts();
 

@@ -50,7 +50,6 @@ int clampToInt(int64_t n) {
 void CompleteDialog::onCreate() {
     addEvent(event::onBuildData, &CompleteDialog::onBuildData);
     addEvent(event::onItemChange, &CompleteDialog::onItemChange);
-    addEvent(event::onLanguage, &CompleteDialog::onLanguage);
 }
 
 void CompleteDialog::onEnterView() {

@@ -49,7 +49,7 @@ private:
     void onClose() {}
     void onBuildData() { buildData(); }
     void onItemChange() { buildData(); }
-    void onLanguage() { languagePass(); }
+    void onLanguage() override { languagePass(); }
     // Headings, and with a key its title, description and everything buildData draws.
     void languagePass();
     // The maximum (what can be paid for a stacking product, the free bag slots for another),

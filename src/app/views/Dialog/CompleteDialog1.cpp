@@ -6,7 +6,6 @@
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/ProductionLook.h"
@@ -27,10 +26,6 @@ const staticData::RequireList& needsOf(const std::string& key) {
 }
 
 }  // namespace
-
-void CompleteDialog1::onCreate() {
-    addEvent(event::onLanguage, &CompleteDialog1::onLanguage);
-}
 
 void CompleteDialog1::onEnterView() {
     fitToLayer(*this);

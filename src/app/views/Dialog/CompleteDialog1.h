@@ -30,7 +30,6 @@ public:
     CompleteDialog1& setOKListener(std::function<void(int quantity)> listener);
 
 protected:
-    void onCreate() override;
     void onEnterView() override;
 
 private:
@@ -39,7 +38,7 @@ private:
     // The close button: nothing of its own; the view base fades the dialog out.
     void onClose() {}
     // Every text again in the new language; the hours and the button's look stay as drawn.
-    void onLanguage() { setTexts(); }
+    void onLanguage() override { setTexts(); }
     // Headings, and with a key its title, description, needs and button title.
     void setTexts();
 

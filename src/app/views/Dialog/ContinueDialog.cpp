@@ -1,7 +1,6 @@
 #include "app/views/Dialog/ContinueDialog.h"
 
 #include "app/models/staticData/StaticData.h"
-#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Dialog/CloseThroughScene.h"
 
@@ -26,10 +25,6 @@ lang::Text uiText(const std::string& key) {
 }
 
 }  // namespace
-
-void ContinueDialog::onCreate() {
-    addEvent(event::onLanguage, &ContinueDialog::onLanguage);
-}
 
 ContinueDialog& ContinueDialog::setKey(const std::string& uiKey) {
     key_ = uiKey;

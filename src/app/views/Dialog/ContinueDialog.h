@@ -30,17 +30,13 @@ public:
     // The key given to setKey; none before.
     const std::optional<std::string>& key() const { return key_; }
 
-protected:
-    // Listens to `onLanguage` for its life.
-    void onCreate() override;
-
 private:
     // OK: answers 1.
     void onOK();
     // Cancel and the close button: answer 0. Always true: the dialog closes itself through its scene.
     bool onClose();
     // Shows the question and captions again in the new language.
-    void onLanguage();
+    void onLanguage() override;
 
     // Answers once; a dialog already answered or fading out ignores the tap.
     void answer(int value);

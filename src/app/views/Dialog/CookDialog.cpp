@@ -37,7 +37,6 @@ std::string oneDecimal(double hours) {
 }  // namespace
 
 void CookDialog::onCreate() {
-    addEvent(event::onLanguage, &CookDialog::onLanguage);
     addEvent(event::onItemChange, &CookDialog::onItemChange);
 }
 

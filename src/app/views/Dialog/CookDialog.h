@@ -37,7 +37,7 @@ private:
     void onOK();
     // The close button: nothing of its own; the view base fades the dialog out.
     void onClose() {}
-    void onLanguage() { languagePass(); }
+    void onLanguage() override { languagePass(); }
     void onItemChange() { refresh(servings()); }
     // Captions, the picker's listener, and a redraw for the picker's value.
     void languagePass();

@@ -9,7 +9,6 @@
 // while uncovering) and `lyMask` ("onClose", once uncovered). Ranges "show"
 // (frames 0-900), "close" (900-960). Events: `onLanguage`.
 
-#include "app/util/EventIds.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace views {
@@ -22,7 +21,6 @@ public:
     static constexpr int kLines = 8;
 
 protected:
-    void onCreate() override { addEvent(event::onLanguage, &DaiRuDialog::onLanguage); }
     void onEnterView() override;
 
 private:
@@ -30,7 +28,7 @@ private:
     void onEnd();
     // Tells the analytics the story was read; the page then fades out.
     void onClose();
-    void onLanguage() { writeTexts(); }
+    void onLanguage() override { writeTexts(); }
     void writeTexts();
 };
 

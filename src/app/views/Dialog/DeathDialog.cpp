@@ -32,7 +32,6 @@ void placeAt(engine::Node* node, float xPercent) {
 }  // namespace
 
 void DeathDialog::onCreate() {
-    addEvent(event::onLanguage, &DeathDialog::onLanguage);
     addEvent(event::onDeathShareSuccess, &DeathDialog::onDeathShareSuccess);
 }
 

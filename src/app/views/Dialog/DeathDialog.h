@@ -53,7 +53,7 @@ protected:
 
 private:
     void onDeathShare();
-    void onLanguage() { texts(); }
+    void onLanguage() override { texts(); }
     void onDeathShareSuccess();
     void texts();
     // Asks the key in DialogTop; `yes` and `no` run on the answer while the screen is not leaving.

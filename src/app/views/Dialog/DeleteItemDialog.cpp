@@ -8,10 +8,6 @@
 
 namespace views {
 
-void DeleteItemDialog::onCreate() {
-    addEvent(event::onLanguage, &DeleteItemDialog::onLanguage);
-}
-
 void DeleteItemDialog::onEnterView() {
     lang::setText(ui("btnOK"), uiText("ok"));
     lang::setText(ui("Desc"), uiText("deleteitem_desc"));

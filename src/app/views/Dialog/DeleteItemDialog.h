@@ -23,13 +23,12 @@ public:
     void setKey(const ItemDetailRecord& record) { record_ = record; }
 
 protected:
-    void onCreate() override;
     void onEnterView() override;
 
 private:
     void onOK();
     bool onClose();
-    void onLanguage();
+    void onLanguage() override;
 
     ItemDetailRecord record_;
     bool closing_ = false;

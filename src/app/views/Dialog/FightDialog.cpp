@@ -68,7 +68,6 @@ void FightDialog::onCreate() {
     addEvent(event::onHeroAction, &FightDialog::onHeroAction);
     addEvent(event::onMstAction, &FightDialog::onMstAction);
     addEvent(event::onFightProcess, &FightDialog::onFightProcess);
-    addEvent(event::onLanguage, &FightDialog::onLanguage);
     addEvent(event::onSound, &FightDialog::onSound);
 }
 

@@ -69,7 +69,7 @@ private:
     void onHeroAction(const std::string& animation);
     void onMstAction(const std::string& animation);
     void onFightProcess(bool busy);
-    void onLanguage() { texts(); }
+    void onLanguage() override { texts(); }
     void onSound();
 
     // Captions, titles and the enemy's names in the current language, then refresh.

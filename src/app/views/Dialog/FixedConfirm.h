@@ -9,7 +9,6 @@
 
 #include <functional>
 
-#include "app/util/EventIds.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace views {
@@ -24,14 +23,13 @@ public:
 protected:
     // The UI key of the question.
     virtual const char* question() const = 0;
-    void onCreate() override { addEvent(event::onLanguage, &FixedConfirm::onLanguage); }
     void onEnterView() override { setTexts(); }
 
 private:
     void onOK();
     // Cancel and the close button: nothing to answer; the view base closes the dialog.
     void onClose() {}
-    void onLanguage() { setTexts(); }
+    void onLanguage() override { setTexts(); }
     void setTexts();
 
     std::function<void()> listener_;

@@ -18,7 +18,6 @@ constexpr engine::Color3B kGray{119, 119, 119};
 }  // namespace
 
 void HandOverPage::onCreate() {
-    QuestPageView::onCreate();
     addEvent(event::onItemChange, &HandOverPage::onItemChange);
 }
 

@@ -19,7 +19,7 @@ protected:
     // The analytics reports of the page.
     using QuestPageView::QuestPageView;
 
-    // Listens to `onItemChange` too.
+    // Listens to `onItemChange`.
     void onCreate() override;
     // The want's heading and the give caption.
     void setCaptions() override;

@@ -3,7 +3,6 @@
 #include "app/controllers/player/Start.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 
 namespace views {
@@ -15,10 +14,6 @@ void setUiText(engine::Node* node, const char* key) {
 }
 
 }  // namespace
-
-void NewGameDialog::onCreate() {
-    addEvent(event::onLanguage, &NewGameDialog::onLanguage);
-}
 
 void NewGameDialog::onEnterView() {
     setTexts();

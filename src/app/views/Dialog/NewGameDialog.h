@@ -18,8 +18,6 @@ public:
     static void describe(mvc::Methods<NewGameDialog> m) { m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose)); }
 
 protected:
-    // Listens to `onLanguage` for its life.
-    void onCreate() override;
     // Sets the question and the captions.
     void onEnterView() override;
 
@@ -30,7 +28,7 @@ private:
     // once only, so a second tap during the fade-out does not replay it.
     bool onClose();
     // Sets the texts again in the new language.
-    void onLanguage();
+    void onLanguage() override;
     void setTexts();
 
     bool answered_ = false;  // OK or close was tapped

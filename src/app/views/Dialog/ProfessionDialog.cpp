@@ -1,14 +1,9 @@
 #include "app/views/Dialog/ProfessionDialog.h"
 
 #include "app/models/staticData/StaticData.h"
-#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 
 namespace views {
-
-void ProfessionDialog::onCreate() {
-    addEvent(event::onLanguage, &ProfessionDialog::onLanguage);
-}
 
 void ProfessionDialog::setKey(const std::string& key) {
     key_ = key;

@@ -21,15 +21,11 @@ public:
     // Shows the name and description of the PROFESSION row of the key.
     void setKey(const std::string& key);
 
-protected:
-    // Listens to `onLanguage` for its life.
-    void onCreate() override;
-
 private:
     // The plate's close button: nothing to do before the view base closes the dialog.
     void onClose() {}
     // Shows the stored key again in the new language.
-    void onLanguage();
+    void onLanguage() override;
 
     std::optional<std::string> key_;
 };

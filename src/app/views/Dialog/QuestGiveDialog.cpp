@@ -10,7 +10,6 @@
 namespace views {
 
 void QuestGiveDialog::onCreate() {
-    QuestPageView::onCreate();
     addEvent(event::onItemChange, &QuestGiveDialog::onItemChange);
 }
 

@@ -22,7 +22,7 @@ public:
     QuestGiveDialog() : QuestPageView({"QuestGiveDialog", true, false}) {}
 
 protected:
-    // Listens to `onItemChange` too.
+    // Listens to `onItemChange`.
     void onCreate() override;
 
 private:

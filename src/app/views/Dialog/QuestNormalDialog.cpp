@@ -8,7 +8,6 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/GameSave.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Home/UiText.h"
 
@@ -38,10 +37,6 @@ bool registerHoldsGoods() {
 }
 
 }  // namespace
-
-void QuestNormalDialog::onCreate() {
-    addEvent(event::onLanguage, &QuestNormalDialog::onLanguage);
-}
 
 void QuestNormalDialog::onEnterView() {
     lang::setText(ui("btnOK"), uiText("yes"));

@@ -32,8 +32,6 @@ public:
     bool fightStarted() const { return fightStarted_; }
 
 protected:
-    // Listens to `onLanguage` for its life.
-    void onCreate() override;
     // The OK caption.
     void onEnterView() override;
 
@@ -42,7 +40,7 @@ private:
     void onOK();
     // Closes; with goods left, only once the player confirms giving them up.
     bool onClose();
-    void onLanguage() { refresh(); }
+    void onLanguage() override { refresh(); }
     // Title, caption and closing text in the current language.
     void refresh();
     // The quest's fight, at most once per page.

@@ -5,13 +5,8 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/util/EventIds.h"
 
 namespace views {
-
-void QuestPageView::onCreate() {
-    addEvent(event::onLanguage, &QuestPageView::onLanguage);
-}
 
 void QuestPageView::onEnterView() {
     // The page covers the layer it opens in, and its body is centred in it.

@@ -36,8 +36,6 @@ protected:
     QuestPageView() = default;
     explicit QuestPageView(Reports reports) : reports_(reports) {}
 
-    // Listens to `onLanguage` for the page's life (pages add their own events).
-    void onCreate() override;
     // Sets the page's fixed captions (it may be entered before it is keyed).
     void onEnterView() override;
 
@@ -57,7 +55,7 @@ protected:
     // the page open (true) for the flow to close.
     bool onClose();
     // Re-sets every text in the new language; the listener and the page stay.
-    void onLanguage();
+    void onLanguage() override;
 
     // Gives the answer to a copy of the listener: the listener may key the page again, with a
     // new listener, during its own call.

@@ -13,7 +13,6 @@
 // Ranges "show" and "close". Events: `onLanguage`.
 
 #include "app/controllers/screens/DeathScreens.h"
-#include "app/util/EventIds.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace views {
@@ -31,10 +30,9 @@ public:
 
 protected:
     void onEnterView() override;
-    void onCreate() override { addEvent(event::onLanguage, &RobberDialog::onLanguage); }
 
 private:
-    void onLanguage() { texts(); }
+    void onLanguage() override { texts(); }
     void texts();
     // Starts the close fade, once; false when already leaving.
     bool leave();

@@ -3,7 +3,6 @@
 #include "app/controllers/player/Start.h"
 #include "app/controllers/statistics/Funnel.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/util/sdkManager.h"
 #include "app/views/Common/ProfessionItem.h"
@@ -52,10 +51,6 @@ std::string SelectProfessionDialog::lockText(const std::string& key) {
 
 std::string SelectProfessionDialog::frontKey() const {
     return keyAt(index_);
-}
-
-void SelectProfessionDialog::onCreate() {
-    addEvent(event::onLanguage, &SelectProfessionDialog::onLanguage);
 }
 
 void SelectProfessionDialog::onEnterView() {

@@ -31,8 +31,6 @@ public:
     static std::string lockText(const std::string& key);
 
 protected:
-    // Listens to `onLanguage` for its life.
-    void onCreate() override;
     // Starts on the first profession with the ring at rest.
     void onEnterView() override;
 
@@ -43,7 +41,7 @@ private:
     // Hands the front profession to the player controller when it is open.
     void onOK();
     // Fills every text again in the new language.
-    void onLanguage();
+    void onLanguage() override;
 
     // Fills the name, the description, the seven portraits and the lock for index and delta.
     void setProfession();

@@ -1,16 +1,11 @@
 #include "app/views/Dialog/ShopDialog.h"
 
 #include "app/controllers/player/Barter.h"
-#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/ItemGetList.h"
 
 namespace views {
-
-void ShopDialog::onCreate() {
-    addEvent(event::onLanguage, &ShopDialog::onLanguage);
-}
 
 void ShopDialog::onEnterView() {
     setTexts();

@@ -20,12 +20,11 @@ public:
     void onGet();
 
 protected:
-    void onCreate() override;
     void onEnterView() override;
 
 private:
     void onClose() {}
-    void onLanguage() { setTexts(); }
+    void onLanguage() override { setTexts(); }
     void setTexts();
 };
 

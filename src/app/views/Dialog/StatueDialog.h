@@ -10,7 +10,6 @@
 
 #include <string>
 
-#include "app/util/EventIds.h"
 #include "app/views/Common/StateKeyScreen.h"
 #include "packages/mvc/ViewBase.h"
 
@@ -24,12 +23,11 @@ public:
     void setKey(const std::string& key) override;
 
 protected:
-    void onCreate() override { addEvent(event::onLanguage, &StatueDialog::onLanguage); }
     void onEnterView() override;
 
 private:
     void onClose() {}
-    void onLanguage();
+    void onLanguage() override;
 
     std::string key_;
 };

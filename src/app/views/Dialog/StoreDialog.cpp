@@ -8,7 +8,6 @@
 #include "app/controllers/screens/GameFlowDialogs.h"
 #include "app/models/gameData/SaveStore.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Dialog/CloseThroughScene.h"
 #include "engine/core/Director.h"
@@ -52,7 +51,6 @@ void show(engine::Node* node, bool visible) {
 
 void StoreDialog::onCreate() {
     show(ui("btnClose"), false);
-    addEvent(event::onLanguage, &StoreDialog::onLanguage);
 }
 
 void StoreDialog::onEnterView() {

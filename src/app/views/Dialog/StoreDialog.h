@@ -24,7 +24,7 @@ public:
     }
 
 protected:
-    // Hides the plate's close button and listens to `onLanguage`.
+    // Hides the plate's close button.
     void onCreate() override;
     // Shows the case the models hold now.
     void onEnterView() override;
@@ -37,7 +37,7 @@ private:
     void onNewGame();
     // Ends the program; the store and the stored game stay as they are.
     void onQuit();
-    void onLanguage() { fillTexts(); }
+    void onLanguage() override { fillTexts(); }
 
     // The title, message, detail and buttons of the case the models hold.
     void fillTexts();

@@ -61,7 +61,6 @@ void sendHome() {
 
 void Trade::onCreate() {
     addEvent(event::onItemChange, &Trade::onItemChange);
-    addEvent(event::onLanguage, &Trade::onLanguage);
     ctr::player::clearRegister();
 }
 

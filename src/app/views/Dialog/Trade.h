@@ -49,7 +49,7 @@ private:
     bool onClose();
     void onTradeGetAll();
     void onItemChange() { refresh(); }
-    void onLanguage();
+    void onLanguage() override;
     void refresh();
     void setTitles();
     // Returns the offer to the bag and leaves; asks first when some of it does not fit.

@@ -3,17 +3,12 @@
 #include "app/controllers/player/Travel.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/util/util.h"
 #include "app/views/Home/UiText.h"
 #include "engine/ui/Button.h"
 
 namespace views {
-
-void TravelDialog::onCreate() {
-    addEvent(event::onLanguage, &TravelDialog::onLanguage);
-}
 
 void TravelDialog::onEnterView() {
     if (engine::Node* layer = parent()) {

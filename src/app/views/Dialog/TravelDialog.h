@@ -28,7 +28,6 @@ public:
     const std::optional<double>& routetime() const { return routetime_; }
 
 protected:
-    void onCreate() override;
     void onEnterView() override;
     // The hours as this dialog writes them into the `spendtime` sentence.
     virtual std::string hoursText(double hours) const = 0;
@@ -42,7 +41,7 @@ protected:
 private:
     virtual void onOK() = 0;
     void onClose() {}
-    void onLanguage() { fill(); }
+    void onLanguage() override { fill(); }
     void fill();
 
     std::string key_;

@@ -21,7 +21,6 @@ bool trayHoldsGoods() {
 void TrayDialog::onCreate() {
     addEvent(event::onItemChange, &TrayDialog::onItemChange);
     addEvent(event::onPlayerData, &TrayDialog::onPlayerData);
-    addEvent(event::onLanguage, &TrayDialog::onLanguage);
     // A new tray: goods an earlier dialog left behind are gone.
     ctr::player::clearRegister();
 }

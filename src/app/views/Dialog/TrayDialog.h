@@ -48,7 +48,7 @@ private:
     bool onClose();
     void onItemChange() { refreshParts(); }
     void onPlayerData() { refreshParts(); }
-    void onLanguage() { languagePass(); }
+    void onLanguage() override { languagePass(); }
 
     std::function<void()> okListener_;
 };

@@ -34,7 +34,6 @@ std::string levelDesc(const std::string& level) {
 
 void UpdateDialog::onCreate() {
     addEvent(event::onBuildData, &UpdateDialog::onBuildData);
-    addEvent(event::onLanguage, &UpdateDialog::onLanguage);
 }
 
 void UpdateDialog::onEnterView() {

@@ -41,7 +41,7 @@ private:
     // Boxes or levels changed (the bag panel stays usable beside the dialog).
     void onBuildData() { refresh(); }
     // The language changed.
-    void onLanguage() { languagePass(); }
+    void onLanguage() override { languagePass(); }
     // Headers and the button's title, then refresh.
     void languagePass();
     // Reads the chain's levels and the cost lines; nothing before setKey or for a name that is no chain.

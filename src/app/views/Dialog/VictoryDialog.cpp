@@ -25,7 +25,6 @@ bool pileEmpty() {
 
 void VictoryDialog::onCreate() {
     addEvent(event::onCheckGive, &VictoryDialog::onCheckGive);
-    addEvent(event::onLanguage, &VictoryDialog::onLanguage);
 }
 
 void VictoryDialog::onEnterView() {

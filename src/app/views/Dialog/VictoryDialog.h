@@ -42,7 +42,7 @@ protected:
 
 private:
     void onCheckGive(engine::EventCustom& event, const event::GiveAnswer& answer);
-    void onLanguage() { texts(); }
+    void onLanguage() override { texts(); }
     void texts();
     // The leaving steps, once: bag panel closed, the opener told, the save at home.
     void leave();

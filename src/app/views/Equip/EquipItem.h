@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "app/util/EventIds.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace views {
@@ -20,11 +19,10 @@ public:
     void setkey(const std::string& slot, std::optional<std::string> worn);
 
 protected:
-    void onCreate() override { addEvent(event::onLanguage, &EquipItem::onLanguage); }
     void onEnterView() override { setTexts(); }
 
 private:
-    void onLanguage() { setTexts(); }
+    void onLanguage() override { setTexts(); }
     void setTexts();
 
     std::string slot_;

@@ -36,7 +36,6 @@ std::vector<std::string> tabCaptions() {
 
 void EquipView::onCreate() {
     addEvent(event::Buildlist, &EquipView::Buildlist);
-    addEvent(event::onLanguage, &EquipView::onLanguage);
 }
 
 bool EquipView::skillsOffered() const {

@@ -38,7 +38,7 @@ private:
     void onClick();
     void onClose();
     void Buildlist() { buildRows(); }
-    void onLanguage() { setTexts(); }
+    void onLanguage() override { setTexts(); }
     void onSwitchEquip();
     void onSwitchSkill();
     void refresh();

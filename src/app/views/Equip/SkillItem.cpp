@@ -42,7 +42,6 @@ int skillEffect(const std::string& skill, int level) {
 
 void SkillItem::onCreate() {
     addEvent(event::onItemChange, &SkillItem::onItemChange);
-    addEvent(event::onLanguage, &SkillItem::onLanguage);
 }
 
 void SkillItem::onEnterView() {

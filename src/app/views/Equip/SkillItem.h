@@ -32,7 +32,7 @@ protected:
 
 private:
     void onItemChange() { showSlot(); }
-    void onLanguage();
+    void onLanguage() override;
     void showSlot();
     int level() const;
 

@@ -39,7 +39,6 @@ void HomeItem::onCreate() {
     addEvent(event::onBuildData, &HomeItem::onBuildData);
     addEvent(event::onRemindChange, &HomeItem::onRemindChange);
     addEvent(event::onItemChange, &HomeItem::onItemChange);
-    addEvent(event::onLanguage, &HomeItem::onLanguage);
 }
 
 void HomeItem::setBuildType(const std::string& key) {

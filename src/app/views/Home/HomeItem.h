@@ -45,7 +45,7 @@ private:
     // Boxes changed: only the badge (a cost may have become payable).
     void onItemChange() { refreshBadge(checkStatus()); }
     // The name follows the language.
-    void onLanguage() { showName(); }
+    void onLanguage() override { showName(); }
     // Writes the BUILDING row's name on the tile.
     void showName();
     // Look, visibility and badge from the building's status.

@@ -51,7 +51,6 @@ void order(RecipeTable table, const std::string& key, int quantity) {
 }  // namespace
 
 void RecipeItem::onCreate() {
-    addEvent(event::onLanguage, &RecipeItem::onLanguage);
     if (family_.followsBag) addEvent(event::onItemChange, &RecipeItem::onItemChange);
 }
 

@@ -33,7 +33,7 @@ private:
     // Opens the confirm of the member, then marks the row seen.
     void onClick();
     void onItemChange() { showNeeds(true); }
-    void onLanguage();
+    void onLanguage() override;
     // Name, hours and the hidden description.
     void setTexts();
     // The needs text (or chips), and with `look` the row's bright or dimmed look.

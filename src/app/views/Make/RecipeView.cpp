@@ -15,7 +15,6 @@ namespace views {
 
 void RecipeView::onCreate() {
     addEvent(event::onBuildData, &RecipeView::onBuildData);
-    addEvent(event::onLanguage, &RecipeView::onLanguage);
 }
 
 void RecipeView::onEnterView() {

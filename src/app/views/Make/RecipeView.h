@@ -44,7 +44,7 @@ private:
     // The close button: nothing of its own, so the screen closes.
     void onClose() {}
     void onBuildData() { rebuild(); }
-    void onLanguage() { setTexts(); }
+    void onLanguage() override { setTexts(); }
     // Title, header captions, and the tab captions with their badges.
     void setTexts();
     // Empties the list and lists the tab again (frame by frame where the member does).

@@ -4,7 +4,6 @@
 #include "app/controllers/memory/Memory.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/util/util.h"
 #include "app/views/Common/GroupButton.h"
@@ -30,10 +29,6 @@ std::vector<std::string> tabCaptions() {
 }
 
 }  // namespace
-
-void MemoryView::onCreate() {
-    addEvent(event::onLanguage, &MemoryView::onLanguage);
-}
 
 void MemoryView::onEnterView() {
     if (built_) return;

@@ -36,8 +36,6 @@ public:
     const std::optional<int>& shownDay() const { return curPage_; }
 
 protected:
-    // Listens to `onLanguage` for its life.
-    void onCreate() override;
     // Fills both pages, once.
     void onEnterView() override;
 
@@ -46,7 +44,7 @@ private:
     void onClose() {}
     // The go-to button: the picker's day.
     void onMemoryJump() { refresh(); }
-    void onLanguage();
+    void onLanguage() override;
 
     // Builds the diary page for the picker's day unless it shows that day already.
     void refresh();

@@ -33,7 +33,6 @@ void setRich(engine::Node* node, const std::string& text) {
 
 void QuestItem::onCreate() {
     addEvent(event::onItemChange, &QuestItem::onItemChange);
-    addEvent(event::onLanguage, &QuestItem::onLanguage);
 }
 
 void QuestItem::setKey(const std::string& eventKey) {

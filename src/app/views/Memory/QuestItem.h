@@ -28,14 +28,14 @@ public:
     const std::optional<std::string>& key() const { return key_; }
 
 protected:
-    // Listens to `onItemChange` and `onLanguage` for its life.
+    // Listens to `onItemChange` for its life.
     void onCreate() override;
 
 private:
     // The bag changed: the icon follows (the have numbers stay until the next setKey).
     void onItemChange() { refreshIcon(); }
     // Every text again, the want's held amounts included.
-    void onLanguage() {
+    void onLanguage() override {
         if (key_) setKey(*key_);
     }
     // The state icon from the quest rules.

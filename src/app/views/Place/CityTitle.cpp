@@ -2,15 +2,10 @@
 
 #include <map>
 
-#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Home/UiText.h"
 
 namespace views {
-
-void CityTitle::onCreate() {
-    addEvent(event::onLanguage, &CityTitle::onLanguage);
-}
 
 void CityTitle::setKey(const std::string& type, const std::string& city) {
     type_ = type;

@@ -21,11 +21,10 @@ public:
     void setKey(const std::string& type, const std::string& city);
 
 protected:
-    void onCreate() override;
     void onEnterView() override { drawTitle(); }
 
 private:
-    void onLanguage() { drawTitle(); }
+    void onLanguage() override { drawTitle(); }
     // The UI text of the kind; any other kind leaves the title as it is.
     void drawTitle();
 

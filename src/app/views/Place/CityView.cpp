@@ -52,7 +52,6 @@ void completeEventAchievements(mdl::GameSave& save) {
 
 void CityView::onCreate() {
     addEvent(event::onBuildData, &CityView::onBuildData);
-    addEvent(event::onLanguage, &CityView::onLanguage);
 }
 
 void CityView::onEnterView() {

@@ -29,7 +29,7 @@ private:
     // The close button: tells the world map, then the view base closes the screen at once.
     void onClose();
     void onBuildData() { buildRows(); }
-    void onLanguage() { drawTitle(); }
+    void onLanguage() override { drawTitle(); }
     // Empties the list and fills it anew; completes the achievements the place's state earns.
     void buildRows();
     void drawTitle();

@@ -44,7 +44,6 @@ void Dungeon::onCreate() {
     addEvent(event::onItemChange, &Dungeon::onItemChange);
     addEvent(event::onSound, &Dungeon::onSound);
     addEvent(event::onFullDialog, &Dungeon::onFullDialog);
-    addEvent(event::onLanguage, &Dungeon::onLanguage);
     ctr::player::DungeonRegister();
     // The loot strip of the one-room form stays hidden here; pointed at the dungeon's own box, its
     // leaving never empties the register box under a dialog that shows it.

@@ -47,7 +47,7 @@ private:
     void onItemChange() { refreshButtons(); }
     void onSound() { soundCheck(); }
     void onFullDialog(bool covered);
-    void onLanguage();
+    void onLanguage() override;
 
     void counters();
     void labels();

@@ -35,7 +35,6 @@ void Dungeon_old::onCreate() {
     addEvent(::event::onDungeonData, &Dungeon_old::onDungeonData);
     addEvent(::event::onDungeonItem, &Dungeon_old::onDungeonItem);
     addEvent(event::onItemChange, &Dungeon_old::onItemChange);
-    addEvent(event::onLanguage, &Dungeon_old::onLanguage);
     for (const char* name : {"Panel_5", "btnList", "btnSneak", "btnDownStair"}) show(ui(name), false);
     for (const char* name : {"btnSearch", "proStair", "proStair_di", "ItemGet", "btnGet"})
         show(ui(name), true);

@@ -42,7 +42,7 @@ private:
     void onDungeonData() { refresh(); }
     void onDungeonItem(const ctr::dungeon::RoomData& room);
     void onItemChange() { refresh(); }
-    void onLanguage() { refresh(); }
+    void onLanguage() override { refresh(); }
     void refresh();
     // The last room, while the rules still keep it in its slot.
     const ctr::dungeon::RoomData* waitingRoom() const;

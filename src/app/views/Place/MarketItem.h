@@ -20,13 +20,10 @@ public:
     // Binds the row to a TRADE key and draws it.
     void setKey(const std::string& tradeKey);
 
-protected:
-    void onCreate() override;
-
 private:
     // Opens the barter dialog with this trader.
     void onTrade();
-    void onLanguage() { refresh(); }
+    void onLanguage() override { refresh(); }
     // The trader's name and, when the goods have an ITEM row, their name.
     void refresh();
 

@@ -28,7 +28,6 @@ bool isSpecialPlace(const std::string& key) {
 void PlacePoint::onCreate() {
     addEvent(event::onRefreshPlaceMap, &PlacePoint::onRefreshPlaceMap);
     addEvent(event::onPlayerData, &PlacePoint::onPlayerData);
-    addEvent(event::onLanguage, &PlacePoint::onLanguage);
 }
 
 void PlacePoint::onEnterView() {

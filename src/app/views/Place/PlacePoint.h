@@ -36,7 +36,7 @@ private:
     void onPoint();
     void onRefreshPlaceMap() { refreshBadge(); }
     void onPlayerData() { tint(); }
-    void onLanguage() { drawName(); }
+    void onLanguage() override { drawName(); }
     void drawName();
     void refreshBadge();
     // The picture takes the map colour of the part of the day.

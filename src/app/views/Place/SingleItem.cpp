@@ -78,7 +78,6 @@ void showEnemyIcons(engine::Node* list, const std::vector<std::string>& keys) {
 }  // namespace
 
 void SingleItem::onCreate() {
-    addEvent(event::onLanguage, &SingleItem::onLanguage);
     addEvent(event::onPlayerData, &SingleItem::onPlayerData);
     addEvent(event::onItemChange, &SingleItem::onItemChange);
 }

@@ -36,7 +36,7 @@ protected:
 
 private:
     void onClick();
-    void onLanguage() { drawTexts(); }
+    void onLanguage() override { drawTexts(); }
     void onPlayerData() { drawQuest(); }
     void onItemChange() { drawQuest(); }
     void drawTexts();

@@ -26,7 +26,7 @@ protected:
     void onCreate() override;
 
 private:
-    void onLanguage() { show(); }
+    void onLanguage() override { show(); }
     void show();
 
     ctr::screens::RankRow row_;

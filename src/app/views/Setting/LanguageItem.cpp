@@ -8,10 +8,6 @@
 
 namespace views {
 
-void LanguageItem::onCreate() {
-    addEvent(event::onLanguage, &LanguageItem::onLanguage);
-}
-
 void LanguageItem::setkey(const std::string& code) {
     key_ = code;
     showName();

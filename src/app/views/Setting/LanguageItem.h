@@ -24,13 +24,10 @@ public:
     // The row's language code.
     const std::string& key() const { return key_; }
 
-protected:
-    void onCreate() override;
-
 private:
     // Switches to the row's language (also the one in use), closes the picker, clears the log.
     void onClick();
-    void onLanguage() { showName(); }
+    void onLanguage() override { showName(); }
     // The language's name in the current interface language.
     void showName();
 

@@ -35,8 +35,6 @@ public:
     mvc::View* findDialog(const std::string& name) const { return dialogs_.find(name); }
 
 protected:
-    // Listens to `onLanguage` for its life.
-    void onCreate() override;
     // Texts, the stored sound switch and the controls the current scene offers.
     void onEnterView() override;
 
@@ -55,7 +53,7 @@ private:
     void onDebug();
     // The close button: the dialog leaves at once (it has no close animation).
     void onClose() {}
-    void onLanguage() { fillTexts(); }
+    void onLanguage() override { fillTexts(); }
 
     // The six texts in the current language.
     void fillTexts();

@@ -42,7 +42,6 @@ int wholeHour() {
 void BedScreen::onCreate() {
     addEvent(event::onBuildData, &BedScreen::onBuildData);
     addEvent(event::onItemChange, &BedScreen::onItemChange);
-    addEvent(event::onLanguage, &BedScreen::onLanguage);
 }
 
 void BedScreen::onEnterView() {

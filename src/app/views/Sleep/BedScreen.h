@@ -39,7 +39,7 @@ private:
     void onCheckWood() { refresh(true); }
     void onBuildData() { refresh(false); }
     void onItemChange() { refresh(false); }
-    void onLanguage() { languagePass(); }
+    void onLanguage() override { languagePass(); }
     // The headers and the title, then a refresh.
     void languagePass();
     // Level, clock, buttons, the fire's hours and the gains; byTap: the switch was just tapped.

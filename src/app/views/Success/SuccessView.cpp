@@ -58,7 +58,6 @@ std::vector<std::string> tabCaptions() {
 
 void SuccessView::onCreate() {
     addEvent(event::onBuildData, &SuccessView::onBuildData);
-    addEvent(event::onLanguage, &SuccessView::onLanguage);
     addEvent(event::ShowReward, &SuccessView::ShowReward);
     addEvent(event::onGetSuccessLoadingBar, &SuccessView::onGetSuccessLoadingBar);
 }

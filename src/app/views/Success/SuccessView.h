@@ -38,7 +38,7 @@ protected:
 private:
     void onClose() {}
     void onBuildData() { build(); }
-    void onLanguage() { languagePass(); }
+    void onLanguage() override { languagePass(); }
     void ShowReward() { showReward(true); }
     // Hands the points bar to a landing claim effect.
     void onGetSuccessLoadingBar(const std::function<void(engine::Node*)>& answer);

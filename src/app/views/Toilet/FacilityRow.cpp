@@ -11,7 +11,6 @@ namespace views {
 
 void FacilityRow::onCreate() {
     addEvent(event::onItemChange, &FacilityRow::onItemChange);
-    addEvent(event::onLanguage, &FacilityRow::onLanguage);
 }
 
 void FacilityRow::show() {

@@ -25,7 +25,7 @@ protected:
 
 private:
     void onItemChange() { show(); }
-    void onLanguage() { show(); }
+    void onLanguage() override { show(); }
     // Headers, need, gains and hours.
     void show();
 };

@@ -29,7 +29,6 @@ const staticData::UpgradeLevel* nextLevel() {
 
 void ToiletItem::onCreate() {
     addEvent(event::onBuildData, &ToiletItem::onBuildData);
-    addEvent(event::onLanguage, &ToiletItem::onLanguage);
     addEvent(event::onCheckGive, &ToiletItem::onCheckGive);
     addEvent(event::onGiveItem, &ToiletItem::onGiveItem);
 }

@@ -31,7 +31,7 @@ private:
     // Takes the bag panel away with the dialog once the tank stands.
     void onClose();
     void onBuildData() { refresh(); }
-    void onLanguage() { languagePass(); }
+    void onLanguage() override { languagePass(); }
     // Every bag stack is offered here while the dialog is in front (a give before the tank is dropped).
     void onCheckGive(engine::EventCustom& event, const event::GiveAnswer& answer);
     void onGiveItem(int pos);

@@ -21,7 +21,6 @@ namespace views {
 
 void ToiletView::onCreate() {
     addEvent(event::onBuildData, &ToiletView::onBuildData);
-    addEvent(event::onLanguage, &ToiletView::onLanguage);
 }
 
 void ToiletView::onEnterView() {

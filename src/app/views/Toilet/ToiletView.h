@@ -31,7 +31,7 @@ private:
     void onUpgrade();
     void onClose() {}
     void onBuildData() { refresh(); }
-    void onLanguage() { languagePass(); }
+    void onLanguage() override { languagePass(); }
     void languagePass();
     // The relieve button and the cool-down, and the tank's name once it stands.
     void refresh();

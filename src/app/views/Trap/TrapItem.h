@@ -9,7 +9,6 @@
 
 #include <string>
 
-#include "app/util/EventIds.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace views {
@@ -26,12 +25,11 @@ public:
     static std::string chanceText(double chance);
 
 protected:
-    void onCreate() override { addEvent(event::onLanguage, &TrapItem::onLanguage); }
     void onEnterView() override;
 
 private:
     void onClick();
-    void onLanguage() { languagePass(); }
+    void onLanguage() override { languagePass(); }
     void languagePass();
 
     std::string key_;

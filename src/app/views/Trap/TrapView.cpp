@@ -16,7 +16,6 @@ namespace views {
 void TrapView::onCreate() {
     strip_.bind(*this);
     addEvent(event::onBuildData, &TrapView::onBuildData);
-    addEvent(event::onLanguage, &TrapView::onLanguage);
 }
 
 void TrapView::onEnterView() {

@@ -32,7 +32,7 @@ private:
     void onPrev() { strip_.prev(); }
     void onNext() { strip_.next(); }
     void onBuildData() { listBaits(); }
-    void onLanguage() { languagePass(); }
+    void onLanguage() override { languagePass(); }
     void languagePass();
     // One row per bait open now, in the table's order.
     void listBaits();

@@ -35,7 +35,6 @@ const mdl::ItemStack* wellWater() {
 
 void WellBoxView::onCreate() {
     addEvent(event::onBuildData, &WellBoxView::onBuildData);
-    addEvent(event::onLanguage, &WellBoxView::onLanguage);
 }
 
 void WellBoxView::languagePass() {

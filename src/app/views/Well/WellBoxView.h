@@ -30,7 +30,7 @@ protected:
 private:
     void onClose() {}
     void onBuildData() { refresh(); }
-    void onLanguage() { languagePass(); }
+    void onLanguage() override { languagePass(); }
     void languagePass();
     // Level, yield, water and the button row.
     void refresh();

@@ -36,7 +36,6 @@ void titleShower(mvc::View& view) {
 
 void WellItem::onCreate() {
     addEvent(event::onBuildData, &WellItem::onBuildData);
-    addEvent(event::onLanguage, &WellItem::onLanguage);
 }
 
 void WellItem::onEnterView() {

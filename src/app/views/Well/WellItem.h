@@ -34,7 +34,7 @@ private:
     void onShower();
     void onClose() {}
     void onBuildData() { refresh(); }
-    void onLanguage() { languagePass(); }
+    void onLanguage() override { languagePass(); }
     void languagePass();
     // Once the shower stands: its panel, the cool-down and the shower button's look.
     void refresh();
