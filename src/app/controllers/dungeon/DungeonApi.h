@@ -9,6 +9,7 @@
 
 #include "app/controllers/dungeon/Room.h"
 #include "app/models/gameData/GameSave.h"
+#include "app/models/staticData/DesignKeys.h"
 
 namespace ctr::dungeon {
 
@@ -34,7 +35,7 @@ public:
 // The nearest floor a rope leads to: never the first, where it is tied and the player stands.
 inline constexpr int kFirstJumpFloor = 2;
 // The item a rope jump uses up.
-inline constexpr const char* kRope = "dungeonRope";
+inline constexpr const char* kRope = staticData::itemKey::kDungeonRope;
 // Whether the rope jump can take the player anywhere: on the first floor, with a rope in the bag
 // and a floor below it reached before.
 bool canJump(const mdl::GameSave& save);

@@ -6,6 +6,7 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Draws.h"
 #include "app/models/staticData/Constants.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 #include "engine/base/Random.h"
 
@@ -33,7 +34,8 @@ bool slotsHold(const Slots& slots, std::string_view kind) {
 bool refused(const mdl::GameSave& save, const Slots& slots, std::string_view kind) {
     const bool bossLocked = save.dungeon.stairCount == kBossFloor && !isGameFinished(save);
     if (kind == kDown && bossLocked) return true;
-    if (kind == kUseKey && !bossLocked && !mdl::getItem(save, "bag", "dungeonKey")) return true;
+    if (kind == kUseKey && !bossLocked && !mdl::getItem(save, "bag", staticData::itemKey::kDungeonKey))
+        return true;
     if ((kind == kDown || kind == kHome) && slotsHold(slots, kind)) return true;
     return false;
 }

@@ -18,6 +18,7 @@
 #include "app/models/gameData/Draws.h"
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
 #include "app/util/lang.h"
@@ -221,7 +222,7 @@ void FightController::attack() {
     const int64_t weaponSeq = save.fight.curWeaponSeq.value_or(-1);
     AttackPlan plan = planAttack(data, hero, fight_->mst, engine::random());
     if (!plan.drain.empty()) mdl::playerStateUse(save, plan.drain, true);
-    if (hero.weapon == "fireStaff") {
+    if (hero.weapon == staticData::itemKey::kFireStaff) {
         auto temp = save.player.states.find("temp");
         if (temp != save.player.states.end() && temp->second.amount < 50)
             temp->second.amount = std::min(temp->second.amount + 10, 50.0);
@@ -278,7 +279,8 @@ bool FightController::checkDeath() {
     mdl::GameSave& save = mdl::current();
     if (!save.isDead) return false;
     OnWin done = finish();
-    if (!achievement::isCompleted("dead1")) achievement::complete(save, "dead1");
+    if (!achievement::isCompleted(staticData::achievementKey::kDead1))
+        achievement::complete(save, staticData::achievementKey::kDead1);
     memory::record(save, "defeat");
     memory::record(save, "dead");
     if (done) done(false);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/models/gameData/Draws.h"
+#include "app/models/staticData/DesignKeys.h"
 
 namespace ctr::fight {
 
@@ -91,7 +92,7 @@ double playerDamage(const staticData::Registry& data, const Loadout& hero, const
     const staticData::ItemRow& weapon = weaponRow(data, hero);
     double base = weapon.damage.value_or(0);
     if (weapon.curse) base += enemy.maxHp * *weapon.curse;
-    if (hero.weapon == "knifeStaff") base += heldOf(hero, "flyKnife");
+    if (hero.weapon == staticData::itemKey::kKnifeStaff) base += heldOf(hero, staticData::itemKey::kFlyKnife);
 
     const std::string type = damageBuffType(weapon);
     const double skillBonus = skillBuff(data, type) * levelOf(hero, type);

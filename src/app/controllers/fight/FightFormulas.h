@@ -16,6 +16,7 @@
 
 #include "app/controllers/fight/FightEnemy.h"
 #include "app/models/gameData/GameSave.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/Registry.h"
 #include "app/models/tempData/TempData.h"
 #include "engine/base/Random.h"
@@ -23,7 +24,7 @@
 namespace ctr::fight {
 
 // The item key of bare hands; its ITEM row carries the weapon columns like any weapon.
-inline constexpr const char* kNoWeapon = "noWeapon";
+inline constexpr const char* kNoWeapon = staticData::itemKey::kNoWeapon;
 
 // What the player brings to a fight.
 struct Loadout {

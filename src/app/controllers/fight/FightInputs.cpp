@@ -2,6 +2,7 @@
 
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Clock.h"
+#include "app/models/staticData/DesignKeys.h"
 
 namespace ctr::fight {
 
@@ -31,7 +32,7 @@ Loadout loadoutOf(const mdl::GameSave& save, const staticData::Registry& data,
     hero.profession = profession;
     if (const staticData::ItemRow* weapon = data.item.find(hero.weapon); weapon && weapon->bullet)
         holdFirstStack(save, hero, *weapon->bullet);
-    holdFirstStack(save, hero, "flyKnife");
+    holdFirstStack(save, hero, staticData::itemKey::kFlyKnife);
     if (save.place.curPos != "dungeon") {
         const staticData::DayPart* part = mdl::getTimeData(save).part;
         hero.runawayBuff = part ? part->runawayBuff.value_or(1) : 1;

@@ -12,6 +12,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/gameData/Science.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 
 namespace ctr::player {
@@ -48,10 +49,12 @@ void finishBuild(const std::string& key) {
 
 // The one-shot achievements an upgrade may reach.
 void completeUpgradeAchievements(mdl::GameSave& save) {
-    if (mdl::checkScience(save, "bed_4")) achievement::complete(save, "bedmax");
-    if (mdl::checkScience(save, "bigBoxSize_20")) achievement::complete(save, "bigBoxmax");
-    if (mdl::checkScience(save, "wellDig_6") && save.time.season == "winter") {
-        achievement::complete(save, "wellmax");
+    if (mdl::checkScience(save, staticData::itemKey::kBed4))
+        achievement::complete(save, staticData::achievementKey::kBedmax);
+    if (mdl::checkScience(save, staticData::itemKey::kBigBoxSize20))
+        achievement::complete(save, staticData::achievementKey::kBigBoxmax);
+    if (mdl::checkScience(save, staticData::itemKey::kWellDig6) && save.time.season == "winter") {
+        achievement::complete(save, staticData::achievementKey::kWellmax);
     }
 }
 
@@ -93,7 +96,8 @@ void finishScience(const std::string& key, std::optional<double> bagSlots) {
         *bagSlots == std::floor(*bagSlots) && *bagSlots <= kMostBagSlots) {
         save.box["bag"].size += static_cast<int>(*bagSlots);
     }
-    if (mdl::checkScience(save, "heatedBed")) achievement::complete(save, "heatedBedmax");
+    if (mdl::checkScience(save, staticData::itemKey::kHeatedBed))
+        achievement::complete(save, staticData::achievementKey::kHeatedBedmax);
     dispatchChanges();
     if (type != "bagSizeBonus") memory::record(save, "science", {itemNameArg(key)});
     init::checkSave();

@@ -16,6 +16,7 @@
 #include "app/models/gameData/Requirements.h"
 #include "app/models/gameData/ValidLists.h"
 #include "app/models/staticData/Describe.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
 #include "engine/base/Random.h"
@@ -101,7 +102,7 @@ void finishCollect(const std::string& placeKey, const staticData::RequireList& f
     if (!dead) ambush(hours);
     ::event::dispatch(::event::onItemChange);
     ::event::dispatch(::event::onPlayerData);
-    if (!anythingLeftToScavenge(save)) achievement::complete(save, "thingsall");
+    if (!anythingLeftToScavenge(save)) achievement::complete(save, staticData::achievementKey::kThingsall);
 }
 
 }  // namespace

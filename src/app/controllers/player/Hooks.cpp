@@ -12,6 +12,7 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/romData/SettingsSave.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
 #include "app/util/lang.h"
@@ -23,7 +24,7 @@ namespace ctr::player {
 namespace {
 
 // The reward record key and item of a watched advert.
-constexpr const char* kAdReward = "AdReward";
+constexpr const char* kAdReward = staticData::itemKey::kAdReward;
 
 // Sharing and adverts exist only on the phones.
 bool onPhone() {

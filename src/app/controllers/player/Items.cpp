@@ -19,6 +19,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/gameData/Science.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/models/staticData/TextFormat.h"
 #include "app/models/tempData/TempData.h"
@@ -73,7 +74,7 @@ bool readScroll(mdl::GameSave& save, int pos) {
         return false;
     }
     mdl::useItemByPos(save, "bag", pos);
-    memory::record(save, "use", {itemName("scroll")});
+    memory::record(save, "use", {itemName(staticData::itemKey::kScroll)});
     addTime(0.3, "scroll", returnByScroll);
     achievement::updateProgress(save, "scroll");
     return true;
@@ -105,7 +106,7 @@ void repair(mdl::GameSave& save, int pos, const std::string& key, const std::str
 
 // A skill book; false when the science it needs is missing.
 bool readBook(mdl::GameSave& save, int pos, const std::string& key, const staticData::ItemRow& row) {
-    if (!mdl::checkScience(save, "upgradePlace")) {
+    if (!mdl::checkScience(save, staticData::itemKey::kUpgradePlace)) {
         notice::pushMessageKey("lock");
         return false;
     }
@@ -166,7 +167,7 @@ void useBagItem(int pos) {
         if (!eat(save, pos, key, *row)) return;
         ate = true;
     }
-    if (key == "scroll" && !readScroll(save, pos)) return;
+    if (key == staticData::itemKey::kScroll && !readScroll(save, pos)) return;
     if (row->durableRec) repair(save, pos, key, *row->durableRec);
     const std::string type = row->type.value_or("");
     const staticData::RequireList contents = row->require.value_or(staticData::RequireList{});

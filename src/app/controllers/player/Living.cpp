@@ -13,6 +13,7 @@
 #include "app/models/gameData/Requirements.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/staticData/Constants.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
 
@@ -59,7 +60,7 @@ void shit() {
     box->cd = info.cd;
     addTime(info.timeNeed, "shit", [] {
         mdl::GameSave& done = mdl::current();
-        if (mdl::checkAddItem(done, "bag", "shit")) {
+        if (mdl::checkAddItem(done, "bag", staticData::itemKey::kShit)) {
             mdl::addItemGet(done, "bag", staticData::shitInfo().itemGet);
         } else {
             notice::pushMessageKey("bagfull");
@@ -91,7 +92,7 @@ void shower() {
 
 bool takeWellWater() {
     mdl::GameSave& save = mdl::current();
-    if (!mdl::checkAddItem(save, "bag", "water")) {
+    if (!mdl::checkAddItem(save, "bag", staticData::itemKey::kWater)) {
         notice::pushMessageKey("bagfull");
         return false;
     }
@@ -101,7 +102,7 @@ bool takeWellWater() {
         notice::pushMessageKey("shihuangnotenough");
         return false;
     }
-    mdl::addItemGet(save, "bag", {{"water", water->amount}});
+    mdl::addItemGet(save, "bag", {{staticData::itemKey::kWater, water->amount}});
     water->amount = 0;
     memory::record(save, "wellGet");
     event::dispatch(event::onItemChange);

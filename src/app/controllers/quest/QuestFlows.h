@@ -6,13 +6,15 @@
 
 #include <string>
 
+#include "app/models/staticData/DesignKeys.h"
+
 namespace ctr::quest {
 
 // Event keys with flows of their own.
-inline constexpr const char* kThiefEvent = "thief_2";
-inline constexpr const char* kGraveEvent = "graveEvent";
-inline constexpr const char* kIceCampEvent = "iceTownEvent";
-inline constexpr const char* kFireCampEvent = "fireTownEvent";
+inline constexpr const char* kThiefEvent = staticData::eventKey::kThief2;
+inline constexpr const char* kGraveEvent = staticData::eventKey::kGraveEvent;
+inline constexpr const char* kIceCampEvent = staticData::eventKey::kIceTownEvent;
+inline constexpr const char* kFireCampEvent = staticData::eventKey::kFireTownEvent;
 
 // Starts the conversation of an event and returns at once; it runs on as a flow and
 // takes over a conversation already running. A key without an EVENT row is refused

@@ -9,6 +9,7 @@
 #include "app/models/gameData/Requirements.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/gameData/ValidLists.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
 #include "engine/base/Log.h"
@@ -44,9 +45,10 @@ bool builtReady(const mdl::GameSave& save, std::string_view building) {
         return cooledDown(box) || (box && !box->things.empty());
     }
     if (building == "well") {
-        std::optional<mdl::StackAt> water = mdl::getItem(save, "well", "water");
+        std::optional<mdl::StackAt> water = mdl::getItem(save, "well", staticData::itemKey::kWater);
         if (water && water->stack->amount > 0) return true;
-        return mdl::checkScience(save, "showerPlace") && cooledDown(mdl::findBox(save, "shower"));
+        return mdl::checkScience(save, staticData::itemKey::kShowerPlace) &&
+               cooledDown(mdl::findBox(save, "shower"));
     }
     if (building == "makeTable") return page(Kind::Make, -1) > 0;
     if (building == "scienceTable") return page(Kind::Science, -1) > 0;
@@ -109,7 +111,7 @@ bool event(std::string_view eventKey, Badge* badge) {
 void show(std::string_view key, Badge& badge) {
     const mdl::GameSave& save = mdl::current();
     if (key == "upgradePlace") {
-        badge.setVisible(mdl::checkScience(save, "upgradePlace") &&
+        badge.setVisible(mdl::checkScience(save, staticData::itemKey::kUpgradePlace) &&
                          !save.remind.upgradePlace.value_or(false));
     } else if (key == "event") {
         badge.setCount(openQuests(save));

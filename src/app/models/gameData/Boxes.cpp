@@ -7,6 +7,7 @@
 #include "app/models/gameData/Requirements.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/gameData/Services.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 
 namespace mdl {
@@ -197,7 +198,8 @@ void wearItemByPos(GameSave& save, std::string_view box, int pos, double amount)
 }
 
 std::optional<std::string> getOneTorch(const GameSave& save) {
-    for (const char* torch : {"torch", "durabletorch", "bonestorch", "keeltorch"}) {
+    for (const char* torch : {staticData::itemKey::kTorch, staticData::itemKey::kDurabletorch,
+                              staticData::itemKey::kBonestorch, staticData::itemKey::kKeeltorch}) {
         if (getItem(save, "bag", torch)) return std::string(torch);
     }
     return std::nullopt;

@@ -11,6 +11,7 @@
 #include "app/models/gameData/Services.h"
 #include "app/models/staticData/Constants.h"
 #include "app/models/staticData/Describe.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 
 namespace mdl {
@@ -151,8 +152,9 @@ void addTime(GameSave& save, double hours, bool byFire) {
     save.time.season = seasonOf(save.time.day);
     announce("season", save.time.season, data.value.season.find(save.time.season), true);
 
-    if (checkScience(save, "wellDig_6") && save.time.season == "winter") out.completeAchievement("wellmax");
-    if (save.time.day > 120) out.completeAchievement("year1");
+    if (checkScience(save, staticData::itemKey::kWellDig6) && save.time.season == "winter")
+        out.completeAchievement(staticData::achievementKey::kWellmax);
+    if (save.time.day > 120) out.completeAchievement(staticData::achievementKey::kYear1);
 
     const Worn worn = applyEquipment(save, hours);
     double surroundings = byFire && data.value.sleepView.propsTemp ? *data.value.sleepView.propsTemp

@@ -9,6 +9,7 @@
 #include "app/models/gameData/Draws.h"
 #include "app/models/gameData/Production.h"
 #include "app/models/gameData/Science.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 #include "engine/base/Random.h"
 
@@ -46,11 +47,12 @@ void regrow(GameSave& save) {
 void refreshMarket(GameSave& save) {
     int lowest = 1;
     int highest = 3;
-    for (const char* beacon : {"beacon", "beacon_2"}) {
+    for (const char* beacon : {staticData::itemKey::kBeacon, staticData::itemKey::kBeacon2}) {
         if (checkScience(save, beacon)) ++lowest, ++highest;
     }
     double factor = 1;
-    for (const char* stock : {"beaconMax_1", "beaconMax_2", "beaconMax_3", "beaconMax_4"}) {
+    for (const char* stock : {staticData::itemKey::kBeaconMax1, staticData::itemKey::kBeaconMax2,
+                              staticData::itemKey::kBeaconMax3, staticData::itemKey::kBeaconMax4}) {
         if (checkScience(save, stock)) factor += 0.5;
     }
     const int64_t count = engine::random().between(lowest, highest);

@@ -6,6 +6,7 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Draws.h"
 #include "app/models/gameData/Science.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 #include "engine/base/Random.h"
 
@@ -142,10 +143,12 @@ void productTrap(GameSave& save) {
 void productWell(GameSave& save) {
     ItemBox* well = findBox(save, "well");
     if (!well || !owns(save, "well") || save.time.season == "winter") return;
-    auto water = std::find_if(well->things.begin(), well->things.end(),
-                              [](const ItemStack& stack) { return stack.key == "water"; });
+    auto water = std::find_if(well->things.begin(), well->things.end(), [](const ItemStack& stack) {
+        return stack.key == staticData::itemKey::kWater;
+    });
     if (water == well->things.end()) {
-        water = well->things.insert(well->things.begin(), ItemStack{"water", 0, nextSeq(save), std::nullopt});
+        water = well->things.insert(well->things.begin(),
+                                    ItemStack{staticData::itemKey::kWater, 0, nextSeq(save), std::nullopt});
     }
     const std::vector<double>& perLevel = staticData::get().value.wellGetPerLevel;
     const int level = getScienceLevel(save, "wellBonus");
@@ -155,13 +158,13 @@ void productWell(GameSave& save) {
 
 void productMarshGas(GameSave& save, double time) {
     ItemBox* tank = findBox(save, "marshGasTank");
-    if (!tank || !checkScience(save, "marshGasTank")) return;
+    if (!tank || !checkScience(save, staticData::itemKey::kMarshGasTank)) return;
     const auto stacks = static_cast<int>(tank->things.size());
     if (stacks < 1 || stacks > tank->size) return;
     std::vector<std::string> keys;
     for (const ItemStack& stack : tank->things) keys.push_back(stack.key);
     for (const std::string& key : keys) useItem(save, "marshGasTank", key, time);
-    addItem(save, "marshGasTankGet", "fertilizer", stacks * time);
+    addItem(save, "marshGasTankGet", staticData::itemKey::kFertilizer, stacks * time);
 }
 
 }  // namespace mdl

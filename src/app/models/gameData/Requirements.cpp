@@ -8,6 +8,7 @@
 #include "app/models/gameData/Science.h"
 #include "app/models/gameData/Services.h"
 #include "app/models/staticData/Describe.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/models/staticData/Worth.h"
 
@@ -150,11 +151,11 @@ std::optional<std::string> checkDeath(GameSave& save) {
         return amount("ps").value_or(0) == 0 && freezing ? "frozen" : "health";
     }
     if (auto full = amount("full"); full && *full <= 0) {
-        services().completeAchievement("dead3");
+        services().completeAchievement(staticData::achievementKey::kDead3);
         return "hunger";
     }
     if (auto moist = amount("moist"); moist && *moist <= 0) {
-        services().completeAchievement("dead2");
+        services().completeAchievement(staticData::achievementKey::kDead2);
         return "thirsty";
     }
     return std::nullopt;

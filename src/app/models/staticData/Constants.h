@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/models/staticData/Amounts.h"
+#include "app/models/staticData/DesignKeys.h"
 
 namespace staticData {
 
@@ -18,13 +19,13 @@ struct FacilityInfo {
 
 // The toilet: morale and dung, 1 hour, again after 48 hours.
 inline const FacilityInfo& shitInfo() {
-    static const FacilityInfo info{{{"san", 2}, {"shit", 4}}, 1, 48, {}};
+    static const FacilityInfo info{{{"san", 2}, {itemKey::kShit, 4}}, 1, 48, {}};
     return info;
 }
 
 // The shower: morale for 4 water, 1 hour, again after 24 hours.
 inline const FacilityInfo& showerInfo() {
-    static const FacilityInfo info{{{"san", 30}}, 1, 24, {{"water", 4}}};
+    static const FacilityInfo info{{{"san", 30}}, 1, 24, {{itemKey::kWater, 4}}};
     return info;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/models/staticData/DesignKeys.h"
+
 namespace staticData {
 
 namespace {
@@ -68,9 +70,9 @@ double getResourceTimeNeed(const Registry& data, double hours, std::span<const s
 
 RequireList getSkillRequire(std::optional<int> level) {
     int n = level.value_or(0);
-    if (n < 10) return {{"gold", 10}};
-    if (n < 20) return {{"gem", 10}};
-    return {{"crystal", 10}};
+    if (n < 10) return {{itemKey::kGold, 10}};
+    if (n < 20) return {{itemKey::kGem, 10}};
+    return {{itemKey::kCrystal, 10}};
 }
 
 }  // namespace staticData

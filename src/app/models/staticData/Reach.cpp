@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/models/staticData/DesignKeys.h"
+
 namespace staticData {
 
 namespace {
@@ -230,9 +232,9 @@ private:
                 if (unlocked(row.science, std::nullopt) && affords(row.require)) gain(row.itemGet);
             }
         }
-        if (r_.buildings.count("well")) r_.items.insert("water");
-        if (r_.buildings.count("toilet")) r_.items.insert("shit");
-        if (r_.sciences.count("marshGasTank")) r_.items.insert("fertilizer");
+        if (r_.buildings.count("well")) r_.items.insert(itemKey::kWater);
+        if (r_.buildings.count("toilet")) r_.items.insert(itemKey::kShit);
+        if (r_.sciences.count(itemKey::kMarshGasTank)) r_.items.insert(itemKey::kFertilizer);
     }
 
     void bundles() {

@@ -2,21 +2,25 @@
 
 #include <array>
 
+#include "app/models/staticData/DesignKeys.h"
+
 namespace staticData::ruleKeys {
 
 namespace {
 
 using std::string_view_literals::operator""sv;
 
-constexpr std::array kItems = {
-    "noWeapon"sv,     "stick"sv,         "water"sv,     "shit"sv,         "fertilizer"sv,  "torch"sv,
-    "durabletorch"sv, "bonestorch"sv,    "keeltorch"sv, "scroll"sv,       "dungeonKey"sv,  "dungeonRope"sv,
-    "knifeStaff"sv,   "flyKnife"sv,      "fireStaff"sv, "AdReward"sv,     "gold"sv,        "gem"sv,
-    "crystal"sv,      "hotWater"sv,      "humanMeat"sv, "marshGasTank"sv, "showerPlace"sv, "toiletPlace"sv,
-    "upgradePlace"sv, "heatedBed"sv,     "beacon"sv,    "beacon_2"sv,     "beaconMax_1"sv, "beaconMax_2"sv,
-    "beaconMax_3"sv,  "beaconMax_4"sv,   "wellDig_0"sv, "bigBoxSize_0"sv, "cooker_0"sv,    "bed_0"sv,
-    "bed_4"sv,        "bigBoxSize_20"sv, "wellDig_6"sv,
-};
+constexpr std::array<std::string_view, 39> kItems = {
+    itemKey::kNoWeapon,     itemKey::kStick,        itemKey::kWater,        itemKey::kShit,
+    itemKey::kFertilizer,   itemKey::kTorch,        itemKey::kDurabletorch, itemKey::kBonestorch,
+    itemKey::kKeeltorch,    itemKey::kScroll,       itemKey::kDungeonKey,   itemKey::kDungeonRope,
+    itemKey::kKnifeStaff,   itemKey::kFlyKnife,     itemKey::kFireStaff,    itemKey::kAdReward,
+    itemKey::kGold,         itemKey::kGem,          itemKey::kCrystal,      itemKey::kHotWater,
+    itemKey::kHumanMeat,    itemKey::kMarshGasTank, itemKey::kShowerPlace,  itemKey::kToiletPlace,
+    itemKey::kUpgradePlace, itemKey::kHeatedBed,    itemKey::kBeacon,       itemKey::kBeacon2,
+    itemKey::kBeaconMax1,   itemKey::kBeaconMax2,   itemKey::kBeaconMax3,   itemKey::kBeaconMax4,
+    itemKey::kWellDig0,     itemKey::kBigBoxSize0,  itemKey::kCooker0,      itemKey::kBed0,
+    itemKey::kBed4,         itemKey::kBigBoxSize20, itemKey::kWellDig6};
 
 constexpr std::array kGoodsTypes = {
     "art"sv,   "bullet"sv, "met"sv,     "food"sv,   "weapon"sv,   "cooked"sv,      "quest"sv,     "?"sv,
@@ -98,15 +102,19 @@ constexpr std::array kMonsters = {
     "woodMan"sv,         "woodMan_2"sv,       "woodMan_3"sv,
 };
 
-constexpr std::array kEvents = {"thief_2"sv, "graveEvent"sv, "iceTownEvent"sv, "fireTownEvent"sv,
-                                "tramp"sv,   "tramp_1"sv,    "tramp_11"sv,     "tramp_2"sv,
-                                "tramp_3"sv, "map_1"sv,      "giveScroll"sv,   "trade"sv};
+constexpr std::array<std::string_view, 12> kEvents = {
+    eventKey::kThief2, eventKey::kGraveEvent, eventKey::kIceTownEvent, eventKey::kFireTownEvent,
+    eventKey::kTramp,  eventKey::kTramp1,     eventKey::kTramp11,      eventKey::kTramp2,
+    eventKey::kTramp3, eventKey::kMap1,       eventKey::kGiveScroll,   eventKey::kTrade};
 
-constexpr std::array kAchievements = {
-    "dead1"sv,    "dead2"sv,      "dead3"sv,  "bedmax"sv,    "bigBoxmax"sv,  "wellmax"sv, "heatedBedmax"sv,
-    "year1"sv,    "temp1"sv,      "temp2"sv,  "thingsall"sv, "journey"sv,    "leave1"sv,  "help4"sv,
-    "placeall"sv, "scienceall"sv, "food50"sv, "run100"sv,    "kill_thief"sv,
-};
+constexpr std::array<std::string_view, 19> kAchievements = {
+    achievementKey::kDead1,        achievementKey::kDead2,     achievementKey::kDead3,
+    achievementKey::kBedmax,       achievementKey::kBigBoxmax, achievementKey::kWellmax,
+    achievementKey::kHeatedBedmax, achievementKey::kYear1,     achievementKey::kTemp1,
+    achievementKey::kTemp2,        achievementKey::kThingsall, achievementKey::kJourney,
+    achievementKey::kLeave1,       achievementKey::kHelp4,     achievementKey::kPlaceall,
+    achievementKey::kScienceall,   achievementKey::kFood50,    achievementKey::kRun100,
+    achievementKey::kKillThief};
 
 constexpr std::array kSkills = {"blood"sv, "absorb"sv, "melee"sv, "shoot"sv, "magic"sv,
                                 "agile"sv, "def"sv,    "farm"sv,  "alco"sv};

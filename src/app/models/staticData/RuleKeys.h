@@ -1,7 +1,8 @@
 #pragma once
 // The keys that the game's rules and screens name in code, by table. The
 // validator requires a row for each, so a rule never looks up a key the
-// data lacks.
+// data lacks. The ITEM, ACHIEVEMENT and EVENT keys are read from the named
+// constants of DesignKeys.h, which the code uses too.
 
 #include <span>
 #include <string_view>

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/models/staticData/Constants.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/RuleKeys.h"
 #include "app/models/staticData/ValidateParts.h"
 
@@ -144,13 +145,14 @@ void checkUpgradeKinds(Checker& check) {
 void checkRuleItems(Checker& check) {
     const Registry& data = check.data();
     for (std::string_view key : ruleKeys::items()) check.need(Target::Item, key, {"rules", "", ""});
-    if (const ItemRow* bare = data.item.find("noWeapon")) {
+    if (const ItemRow* bare = data.item.find(itemKey::kNoWeapon)) {
         if (bare->type != "weapon")
-            check.report({"ITEM", "noWeapon", "type"}, "type", "the bare hands must be a weapon");
-        check.require(bare->weaponType, {"ITEM", "noWeapon", "weaponType"});
+            check.report({"ITEM", itemKey::kNoWeapon, "type"}, "type", "the bare hands must be a weapon");
+        check.require(bare->weaponType, {"ITEM", itemKey::kNoWeapon, "weaponType"});
     }
-    if (const ItemRow* advert = data.item.find("AdReward"); advert && advert->type != "aditem") {
-        check.report({"ITEM", "AdReward", "type"}, "type", "the advert reward must be an aditem bundle");
+    if (const ItemRow* advert = data.item.find(itemKey::kAdReward); advert && advert->type != "aditem") {
+        check.report({"ITEM", itemKey::kAdReward, "type"}, "type",
+                     "the advert reward must be an aditem bundle");
     }
 }
 

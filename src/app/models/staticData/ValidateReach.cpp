@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/Reach.h"
 #include "app/models/staticData/RuleKeys.h"
 #include "app/models/staticData/ValidateParts.h"
@@ -16,7 +17,7 @@ namespace {
 
 // Goods that come from outside the tables: the advert service hands out its
 // reward bundle, and the bare hands are the fight's weapon when none is held.
-constexpr std::array<std::string_view, 2> kGivenOutsideTables = {"AdReward", "noWeapon"};
+constexpr std::array<std::string_view, 2> kGivenOutsideTables = {itemKey::kAdReward, itemKey::kNoWeapon};
 
 // Goods types whose rows a rule acts on in the bag: worn, wielded, fired or opened.
 constexpr std::array<std::string_view, 7> kActedOnTypes = {"weapon",    "equip",  "bullet",     "shopitem",

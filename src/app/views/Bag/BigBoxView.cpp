@@ -10,6 +10,7 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Science.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/EventIds.h"
 #include "app/util/lang.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr const char* kBin = "bigBox";
 constexpr const char* kChain = "bigBoxUpdate";
-constexpr const char* kLastLevel = "bigBoxSize_20";
+constexpr const char* kLastLevel = staticData::itemKey::kBigBoxSize20;
 
 int binSize() {
     const mdl::ItemBox* bin = mdl::findBox(static_cast<const mdl::GameSave&>(mdl::current()), kBin);

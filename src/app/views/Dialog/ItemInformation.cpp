@@ -8,6 +8,7 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/RequireTexts.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
 #include "app/util/lang.h"
@@ -140,7 +141,7 @@ void ItemInformation::onUse() {
         return;
     }
     ctr::player::useBagItem(record_.pos);
-    if (record_.key == "scroll") {
+    if (record_.key == staticData::itemKey::kScroll) {
         closeOnce();
         return;
     }

@@ -7,6 +7,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/staticData/Constants.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/EventIds.h"
 #include "app/util/lang.h"
@@ -25,7 +26,7 @@ namespace views {
 
 namespace {
 
-constexpr const char* kSkillScience = "upgradePlace";
+constexpr const char* kSkillScience = staticData::itemKey::kUpgradePlace;
 
 std::vector<std::string> tabCaptions() {
     const lang::LangTextList* list = staticData::ui().list("equip_table");

@@ -3,6 +3,7 @@
 #include "app/models/gameData/Clock.h"
 #include "app/models/gameData/QuestProgress.h"
 #include "app/models/gameData/ValidLists.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 
 namespace views {
@@ -49,7 +50,8 @@ std::vector<CityRow> cityRows(const mdl::GameSave& save, const std::string& plac
     std::vector<CityRow> rows;
     const staticData::PlaceRow* row = staticData::get().place.find(place);
     if (!row) return rows;
-    if (row->entry == "dungeon" && mdl::isEventDone(save, "giveScroll")) rows.push_back({"dungeon", {}});
+    if (row->entry == "dungeon" && mdl::isEventDone(save, staticData::eventKey::kGiveScroll))
+        rows.push_back({"dungeon", {}});
 
     const std::vector<std::string> people = mdl::getEventValidList(save, row->event, place);
     const mdl::DayPartRef part = mdl::getTimeData(save);
@@ -65,7 +67,7 @@ std::vector<CityRow> cityRows(const mdl::GameSave& save, const std::string& plac
         for (const auto& [position, spot] : mdl::getPlaceValidList(save, row->resource))
             rows.push_back({"resource", spot->key});
     }
-    const bool mapKnown = mdl::isEventDone(save, "map_1");
+    const bool mapKnown = mdl::isEventDone(save, staticData::eventKey::kMap1);
     if (!row->things.empty() && mapKnown && works && findsLeft(save, place))
         rows.push_back({"collect", "things"});
     if (!row->mst.empty() && mapKnown && campFights(save, place) &&

@@ -11,6 +11,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/staticData/Constants.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/EventIds.h"
 #include "app/util/lang.h"
@@ -71,7 +72,8 @@ void Dungeon_old::refresh() {
     const ctr::dungeon::RoomData* waiting = waitingRoom();
     show(ui("btnAction"), waiting && waiting->action);
     if (waiting && waiting->action) lang::setText(ui("btnAction"), *waiting->action);
-    show(ui("btnJump"), mdl::getItem(save, "bag", "dungeonRope") && progress.stairCount == 1);
+    show(ui("btnJump"),
+         mdl::getItem(save, "bag", staticData::itemKey::kDungeonRope) && progress.stairCount == 1);
 }
 
 void Dungeon_old::onDungeonItem(const ctr::dungeon::RoomData& room) {

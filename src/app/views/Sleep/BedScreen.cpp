@@ -12,6 +12,7 @@
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/gameData/Science.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/EventIds.h"
 #include "app/util/lang.h"
@@ -27,7 +28,7 @@ namespace views {
 namespace {
 
 constexpr const char* kChain = "sleepPlaceUpdate";
-constexpr const char* kTopBed = "bed_4";
+constexpr const char* kTopBed = staticData::itemKey::kBed4;
 
 const staticData::SleepViewValues& bed() {
     return staticData::get().value.sleepView;

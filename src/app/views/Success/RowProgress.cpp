@@ -3,6 +3,7 @@
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/gameData/ValidLists.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 
 namespace views {
@@ -36,9 +37,9 @@ RowProgress openPlaces(const mdl::GameSave& save) {
 }  // namespace
 
 RowProgress rowProgress(const mdl::GameSave& save, std::string_view key, bool isclear) {
-    if (key == "thingsall") return emptiedPlaces(save);
-    if (key == "scienceall") return learnedSciences(save);
-    if (key == "placeall") return openPlaces(save);
+    if (key == staticData::achievementKey::kThingsall) return emptiedPlaces(save);
+    if (key == staticData::achievementKey::kScienceall) return learnedSciences(save);
+    if (key == staticData::achievementKey::kPlaceall) return openPlaces(save);
     const staticData::AchievementRow* row = staticData::get().achievement.find(key);
     if (!row) return {};
     if (!row->num) return {isclear ? 1.0 : 0.0, 1};

@@ -6,6 +6,7 @@
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/EventIds.h"
 #include "app/util/lang.h"
@@ -57,7 +58,7 @@ void ToiletView::onShit() {
         ctr::notice::pushMessageKey("notshit");
         return;
     }
-    if (!mdl::checkAddItem(mdl::current(), "bag", "shit")) {
+    if (!mdl::checkAddItem(mdl::current(), "bag", staticData::itemKey::kShit)) {
         ctr::notice::pushMessageKey("bagfull");
         return;
     }

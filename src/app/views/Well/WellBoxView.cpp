@@ -9,6 +9,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Science.h"
+#include "app/models/staticData/DesignKeys.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/EventIds.h"
 #include "app/util/lang.h"
@@ -23,7 +24,7 @@ namespace views {
 namespace {
 
 constexpr const char* kDigChain = "wellUpdate";
-constexpr const char* kDeepest = "wellDig_6";
+constexpr const char* kDeepest = staticData::itemKey::kWellDig6;
 
 // The well's stack of water; null while the well holds none.
 const mdl::ItemStack* wellWater() {

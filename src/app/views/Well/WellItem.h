@@ -9,6 +9,7 @@
 // holding the Toilet.ShowerItem row, `cooldown_1`). Ranges "show", "close".
 // Events: `onBuildData`, `onLanguage`.
 
+#include "app/models/staticData/DesignKeys.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace views {
@@ -18,7 +19,7 @@ public:
     static constexpr mvc::Resource<WellItem> RESOURCE_FILENAME{"Well.WellItem"};
     static constexpr const char* kScreen = "Well.WellItem";
     // The science key learned once the shower place stands.
-    static constexpr const char* kShowerPlace = "showerPlace";
+    static constexpr const char* kShowerPlace = staticData::itemKey::kShowerPlace;
     static void describe(mvc::Methods<WellItem> m) {
         m.add(WH_CALLBACK(onUpdate), WH_CALLBACK(onShower), WH_CALLBACK(onClose));
     }
