@@ -125,11 +125,9 @@ private:
     // The language picker emptied the log.
     void clearMessage(engine::EventCustom&, const std::any&) { clearMessage(); }
 
-    // Day, hour, season and day-part pictures, the temperature achievements, the
-    // low-morale counter and the journal and skills badges (MainSceneBars.cpp).
+    // Day, hour, season and day-part pictures and the journal and skills badges; the rules weigh
+    // the temperature achievements and the low-morale count as the bar shows (MainSceneBars.cpp).
     void refreshStatus();
-    // Counts the low-morale achievement once per game hour spent at or below 0.
-    void countLowMorale();
     // The captions of the time panel and the buttons in the current language.
     void showCaptions();
 

@@ -1,11 +1,10 @@
 #include "app/views/Debug/DebugView.h"
 
+#include "app/controllers/player/Developer.h"
 #include "app/controllers/player/Start.h"
 #include "app/models/gameData/Current.h"
-#include "app/models/gameData/NewGame.h"
 #include "app/models/gameData/SaveStore.h"
 #include "app/models/staticData/StaticData.h"
-#include "app/util/event.h"
 #include "app/views/Debug/DebugAmount.h"
 #include "app/views/Debug/DebugItem.h"
 #include "engine/ui/ListView.h"
@@ -43,10 +42,7 @@ void DebugView::save(int slot) {
 }
 
 void DebugView::load(int slot) {
-    if (!mdl::isHasSaveData(slot) || !mdl::load(mdl::current(), slot)) return;
-    mdl::initupdate(mdl::current());
-    event::dispatch("onPlayerData");
-    event::dispatch("onItemChange");
+    ctr::player::loadDebugSlot(slot);
 }
 
 void DebugView::onLoad(engine::Node*, std::optional<int>, const std::string* slot) {
