@@ -22,8 +22,8 @@ bool envSet(const char* name) {
     return v && *v;
 }
 
-double secondsSince(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -199,8 +199,8 @@ void SdlApp::handle(const SDL_Event& e) {
             return;
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
+            // Where the pointer stood when the wheel turned, not when the event is read.
+            const int x = e.wheel.mouseX, y = e.wheel.mouseY;
             const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             Vec2 at = windowMapping().toDesign({static_cast<float>(x), static_cast<float>(y)});
             director().input().wheel(
@@ -298,24 +298,24 @@ int SdlApp::run() {
     relayout();
     auto& d = director();
     const double frameSeconds = frameSecondsFor(refreshRate());
+    auto now = [this] { return loopClock_ ? loopClock_() : steadySeconds(); };
     // As if a frame had just passed: the first picture is drawn at once, not one frame late.
-    auto lastStep =
-        std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                               std::chrono::duration<double>(frameSeconds));
+    double lastStep = now() - frameSeconds;
     while (!quit_ && !d.exitRequested()) {
         // A changed picture waits for its frame like running work does.
         const bool busy = d.busy() || isDirty() || needsDraw_;
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, loopWaitMillis(busy, secondsSince(lastStep),
+        if (SDL_WaitEventTimeout(&e, loopWaitMillis(busy, now() - lastStep,
                                                     d.scheduler().secondsToNextDelay(), frameSeconds))) {
             handle(e);
             while (!quit_ && SDL_PollEvent(&e)) handle(e);
         }
         if (quit_) break;
         // Input is handled at once; steps and draws come at most once per refresh.
-        if (!frameDue(secondsSince(lastStep), frameSeconds)) continue;
-        const double elapsed = secondsSince(lastStep);
-        lastStep = std::chrono::steady_clock::now();
+        const double at = now();
+        if (!frameDue(at - lastStep, frameSeconds)) continue;
+        const double elapsed = at - lastStep;
+        lastStep = at;
         runFrame(loopStepSeconds(elapsed, busy));
     }
     return 0;
