@@ -1,13 +1,12 @@
 #include "app/views/Dialog/CookDialog.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdio>
 
 #include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Production.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
-#include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagItem.h"
@@ -26,10 +25,12 @@ constexpr const char* kCells[] = {"ndItem1", "ndItem2", "ndItemGet"};
 constexpr engine::Color3B kHeldCount{51, 255, 10};
 constexpr engine::Color3B kShortCount{255, 2, 2};
 
-// The hours as charged, to the thousandth (a serving's share of the base hours has three
-// decimals): rounded to tenths, three servings read as more than three times one.
-std::string chargedText(double hours) {
-    return mdl::numberText(std::round(hours * 1000) / 1000);
+// Hours with exactly one decimal: n servings' hours are rounded once, after multiplying, so
+// three servings may read other than three times one.
+std::string oneDecimal(double hours) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", hours);
+    return text;
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ void CookDialog::refresh(int n) {
     showTitle(*this, itemName(recipe_->name));
     const std::optional<double> hours =
         ctr::player::chargedHours(mdl::current(), ctr::player::Workshop::Cook, recipe_->name, n);
-    lang::setText(ui("txtTime"), chargedText(hours.value_or(0)) + " " + uiText("hourDesc"));
+    lang::setText(ui("txtTime"), oneDecimal(hours.value_or(0)) + " " + uiText("hourDesc"));
     const std::string keys[] = {recipe_->require[0], recipe_->require[1], recipe_->name};
     const mdl::GameSave& save = mdl::current();
     for (int i = 0; i < 3; ++i) {

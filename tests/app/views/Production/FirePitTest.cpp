@@ -3,6 +3,8 @@
 // brighten when an ingredient arrives, and the servings dialog's tests, hours
 // and cooking (the dish chosen, also where two dishes share their ingredients).
 
+#include <cstdio>
+
 #include "CustomNodes/RichText.h"
 #include "ProductionStage.h"
 #include "app/controllers/player/Production.h"
@@ -155,14 +157,13 @@ TEST_F(FirePitTest, ServingsShowTheChargedHoursAndCookTheDishChosen) {
     picker->setValue(9);
     EXPECT_EQ(picker->getValue(), 5) << "at most the servings the row could cook";
     EXPECT_FALSE(picker->ui("Add")->isVisible());
-    // Each serving adds the same hours: three read as three times one, not rounded apart.
-    picker->setValue(1);
-    const double one = std::stod(text(*dialog, "txtTime"));
-    EXPECT_NEAR(one, *ctr::player::chargedHours(game(), ctr::player::Workshop::Cook, "mixJuice", 1), 1e-9);
-    for (int n : {3, 5}) {
+    // n servings' hours, rounded once to one decimal after multiplying.
+    for (int n : {1, 3, 5}) {
         picker->setValue(n);
-        EXPECT_NEAR(std::stod(text(*dialog, "txtTime")), n * one, 1e-9) << n;
-        EXPECT_NE(text(*dialog, "txtTime").find(" h"), std::string::npos) << n;
+        const double hours = *ctr::player::chargedHours(game(), ctr::player::Workshop::Cook, "mixJuice", n);
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.1f h", hours);
+        EXPECT_EQ(text(*dialog, "txtTime"), expected) << n;
     }
     picker->setValue(2);
     std::weak_ptr<engine::Node> shown = dialog->nodePtr();

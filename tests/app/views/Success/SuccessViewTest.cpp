@@ -117,7 +117,7 @@ TEST_F(SuccessViewTest, RowsCountTheirCountersAndTheAllRowsCountTheGame) {
     };
     const auto& places = staticData::get().place;
     const Case cases[] = {
-        {"kill100", false, 100, 100},  // a counter past the target stops at it
+        {"kill100", false, 120, 100},  // shown unchanged above the target
         {"melee100", false, 3, 100},   // its weapon type's counter
         {"shoot1", false, 0, 1},       // a counter never raised
         {"bigBoxmax", false, 0, 1},    // one-shot before completion
