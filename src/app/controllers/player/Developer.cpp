@@ -12,8 +12,8 @@ namespace ctr::player {
 bool loadDebugSlot(int slot) {
     if (!mdl::isHasSaveData(slot) || !mdl::load(mdl::current(), slot)) return false;
     mdl::initupdate(mdl::current());
-    event::dispatch("onPlayerData");
-    event::dispatch("onItemChange");
+    event::dispatch(event::onPlayerData);
+    event::dispatch(event::onItemChange);
     return true;
 }
 

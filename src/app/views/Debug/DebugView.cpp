@@ -5,6 +5,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/SaveStore.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/event.h"
 #include "app/views/Debug/DebugAmount.h"
 #include "app/views/Debug/DebugItem.h"
 #include "engine/ui/ListView.h"
@@ -13,7 +14,7 @@
 namespace views {
 
 void DebugView::onCreate() {
-    addEvent("onBuildData");
+    addEvent(event::onBuildData, &DebugView::onBuildData);
 }
 
 void DebugView::onEnterView() {

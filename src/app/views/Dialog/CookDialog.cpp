@@ -8,6 +8,7 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Requirements.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagTexts.h"
@@ -36,8 +37,8 @@ std::string oneDecimal(double hours) {
 }  // namespace
 
 void CookDialog::onCreate() {
-    addEvent("onLanguage");
-    addEvent("onItemChange");
+    addEvent(event::onLanguage, &CookDialog::onLanguage);
+    addEvent(event::onItemChange, &CookDialog::onItemChange);
 }
 
 void CookDialog::onEnterView() {

@@ -37,8 +37,8 @@ audio::SoundInfo soundOf(const staticData::SoundInfo& design) {
 }  // namespace
 
 void CityView::onCreate() {
-    addEvent("onBuildData");
-    addEvent("onLanguage");
+    addEvent(event::onBuildData, &CityView::onBuildData);
+    addEvent(event::onLanguage, &CityView::onLanguage);
 }
 
 void CityView::onEnterView() {
@@ -92,7 +92,7 @@ void CityView::buildRows() {
 
 void CityView::onClose() {
     ctr::statistics::onEvent("CityView:onClose_" + mdl::current().place.curCity);
-    event::dispatch("onRefreshPlaceMap");
+    event::dispatch(event::onRefreshPlaceMap);
 }
 
 }  // namespace views

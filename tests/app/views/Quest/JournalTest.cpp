@@ -6,6 +6,7 @@
 
 #include "QuestViewStage.h"
 #include "app/controllers/memory/Memory.h"
+#include "app/util/EventIds.h"
 #include "app/views/Common/GroupButton.h"
 #include "app/views/Common/NumUpDown.h"
 #include "app/views/Common/QuestIcon.h"
@@ -158,7 +159,7 @@ TEST_F(JournalTest, RowsTakeTheLayoutOfTheirKindAndShowPlaceNameWantsAndRewards)
 
     // The bag changes: the icon follows at once, the numbers on the next keying.
     mdl::useItem(game->save(), "bag", "herb", 1);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_TRUE(iconShows(*listed[3], "NotDone"));
     EXPECT_NE(shown(*listed[3], "ItemGive").find("2/2"), std::string::npos);
     setLanguage("en");
