@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/controllers/player/Time.h"
@@ -27,9 +28,10 @@ protected:
     }
     void SetUp() override {
         RulesStage::SetUp();
-        console = ::event::addEvent("onConsoleShow", [this](engine::EventCustom& e) {
-            if (auto* line = std::any_cast<std::string>(&e.userData)) logged.push_back(*line);
-        });
+        console = ::event::addEvent(
+            ::event::onConsoleShow, [this](engine::EventCustom&, const ::event::Line& line) {
+                logged.push_back(std::visit([](const auto& text) { return lang::get(text); }, line));
+            });
     }
     void TearDown() override {
         ::event::remove(console);
