@@ -13,9 +13,10 @@ static void BM_DispatchTo1000Listeners(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) {
         auto n = Node::create();
         scene->addChild(n, i % 7);
-        director().events().addNodeListener("onItemChange", [&](EventCustom&) { ++calls; }, n.get());
+        director().events().addNodeListener(
+            "tick", [&](EventCustom&) { ++calls; }, n.get());
     }
-    for (auto _ : state) director().events().dispatch("onItemChange");
+    for (auto _ : state) director().events().dispatch("tick");
     benchmark::DoNotOptimize(calls);
     director().reset();
 }

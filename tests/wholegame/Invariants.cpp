@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/models/gameData/SaveJson.h"
+#include "app/util/EventIds.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
@@ -68,9 +69,11 @@ std::vector<std::string> ErrorLog::distinct() const {
 }
 
 std::map<std::string, std::size_t> listenerCounts() {
-    static const char* const kNames[] = {"onItemChange",  "onPlayerData", "onBuildData",    "onFightProcess",
-                                         "onHeroAction",  "onMstAction",  "onFightMessage", "onDungeonItem",
-                                         "onDungeonData", "onEnterView",  "onGoto",         "onEnableGoBack"};
+    static const char* const kNames[] = {
+        ::event::onItemChange.name,   ::event::onPlayerData.name,  ::event::onBuildData.name,
+        ::event::onFightProcess.name, ::event::onHeroAction.name,  ::event::onMstAction.name,
+        ::event::onFightMessage.name, ::event::onDungeonItem.name, ::event::onDungeonData.name,
+        ::event::onEnterView.name,    ::event::onGoto.name,        ::event::onEnableGoBack.name};
     std::map<std::string, std::size_t> counts;
     for (const char* name : kNames) counts[name] = engine::director().events().listenerCount(name);
     return counts;

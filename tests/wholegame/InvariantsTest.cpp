@@ -44,8 +44,9 @@ TEST_F(SoakChecks, EachCheckSeesTheFaultItStandsFor) {
     EXPECT_TRUE(log.takeFlowFailures().empty()) << "each failure is told once";
 
     const auto before = wholegame::listenerCounts();
-    event::Listener left = event::addEvent("onItemChange", [](engine::EventCustom&) {});
-    EXPECT_EQ(wholegame::listenerCounts().at("onItemChange"), before.at("onItemChange") + 1);
+    event::Listener left = event::addEvent(event::onItemChange, [](engine::EventCustom&) {});
+    EXPECT_EQ(wholegame::listenerCounts().at(::event::onItemChange.name),
+              before.at(::event::onItemChange.name) + 1);
     event::remove(left);
 }
 

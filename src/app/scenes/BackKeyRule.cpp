@@ -19,7 +19,7 @@ bool closeWindowNow() {
     if (std::string_view(ctr::init::quitQuestion()) == "exit_desc") return true;
     auto* host = ctr::screens::host();
     if (!host || host->findDialog(ctr::screens::kContinueDialog)) return true;
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     return false;
 }
 

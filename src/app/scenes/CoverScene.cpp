@@ -49,11 +49,19 @@ void show(engine::Node* node, bool visible) {
 void CoverScene::onCreate() {
     isLogin_ = false;
     ctr::player::init();
-    for (const char* name : {"onUpdatorInfo", "onUpdatePrecent", "onLanguage", "onSound", "onUpdatorEvent",
-                             "onLogin", "onLoginSuccess", "onEmail", "onRegister", "onRegisterSuccess",
-                             "onKeyBack", "onRefreshMoreGame", "onStoreChange"}) {
-        addEvent(name);
-    }
+    addEvent(event::onUpdatorInfo, &CoverScene::onUpdatorInfo);
+    addEvent(event::onUpdatePrecent, &CoverScene::onUpdatePrecent);
+    addEvent(event::onLanguage, &CoverScene::onLanguage);
+    addEvent(event::onSound, &CoverScene::onSound);
+    addEvent(event::onUpdatorEvent, &CoverScene::onUpdatorEvent);
+    addEvent(event::onLogin, &CoverScene::onLogin);
+    addEvent(event::onLoginSuccess, &CoverScene::onLoginSuccess);
+    addEvent(event::onEmail, &CoverScene::onEmail);
+    addEvent(event::onRegister, &CoverScene::onRegister);
+    addEvent(event::onRegisterSuccess, &CoverScene::onRegisterSuccess);
+    addEvent(event::onKeyBack, &CoverScene::onKeyBack);
+    addEvent(event::onRefreshMoreGame, &CoverScene::onRefreshMoreGame);
+    addEvent(event::onStoreChange, &CoverScene::onStoreChange);
 }
 
 void CoverScene::onEnterView() {
@@ -138,7 +146,7 @@ void CoverScene::showChargeDialog(double seconds) {
 }
 
 void CoverScene::onContinue() {
-    event::dispatch("onLoginSuccess");
+    event::dispatch(event::onLoginSuccess);
 }
 
 void CoverScene::onNewGame() {
@@ -192,30 +200,28 @@ void CoverScene::onEmailLaunch() {
     showTopDialog("Dialog.LoginDialog");
 }
 
-void CoverScene::onUpdatorInfo(engine::EventCustom&, const std::any& text) {
-    if (const auto* status = std::any_cast<std::string>(&text)) lang::setText(ui("LoadText"), *status);
+void CoverScene::onUpdatorInfo(const std::string& status) {
+    lang::setText(ui("LoadText"), status);
     lang::setText(ui("Version"), "Ver " + ctr::updator::getLocalVersion());
 }
 
-void CoverScene::onUpdatePrecent(engine::EventCustom&, const std::any& percent) {
-    auto* bar = ui<engine::ui::LoadingBar>("Loading");
-    if (!bar) return;
-    if (const auto* p = std::any_cast<double>(&percent)) bar->setPercent(static_cast<float>(*p));
+void CoverScene::onUpdatePrecent(double percent) {
+    if (auto* bar = ui<engine::ui::LoadingBar>("Loading")) bar->setPercent(static_cast<float>(percent));
 }
 
-void CoverScene::onLogin(engine::EventCustom&, const std::any&) {
+void CoverScene::onLogin() {
     if (isLogin_) return;
     show(ui("lyLogin"), true);
     show(ui("lyButtons"), false);
     if (sdkManager::getBridge(kAttributionBridge)) ctr::statistics::onSpecialEvent(kLoginNewEvent);
 }
 
-void CoverScene::onRegister(engine::EventCustom&, const std::any&) {
+void CoverScene::onRegister() {
     show(ui("lyButtons"), false);
     showTopDialog("Dialog.RegisterDialog");
 }
 
-void CoverScene::onKeyBack(engine::EventCustom&, const std::any&) {
+void CoverScene::onKeyBack() {
     if (mvc::View* question = findDialog(ctr::screens::kContinueDialog)) {
         if (!mustAnswer(*question)) closeDialog(ctr::screens::kContinueDialog);
         return;
@@ -223,7 +229,7 @@ void CoverScene::onKeyBack(engine::EventCustom&, const std::any&) {
     ask("exit_desc", [] { engine::director().requestExit(); });
 }
 
-void CoverScene::onRefreshMoreGame(engine::EventCustom&, const std::any&) {
+void CoverScene::onRefreshMoreGame() {
     auto& settings = mdr::data();
     auto* badge = ui("spRedPoint");
     show(badge, false);

@@ -24,10 +24,6 @@ public:
         m.add(WH_CALLBACK(onClick), WH_CALLBACK(onContinue), WH_CALLBACK(onNewGame), WH_CALLBACK(onRank),
               WH_CALLBACK(onGameUpdate), WH_CALLBACK(onMoreGame), WH_CALLBACK(onFacebookLaunch),
               WH_CALLBACK(onEmailLaunch), WH_CALLBACK(onSetting));
-        m.add(WH_EVENT(onUpdatorInfo), WH_EVENT(onUpdatePrecent), WH_EVENT(onLanguage), WH_EVENT(onSound),
-              WH_EVENT(onUpdatorEvent), WH_EVENT(onLogin), WH_EVENT(onLoginSuccess), WH_EVENT(onEmail),
-              WH_EVENT(onRegister), WH_EVENT(onRegisterSuccess), WH_EVENT(onKeyBack),
-              WH_EVENT(onRefreshMoreGame), WH_EVENT(onStoreChange));
     }
 
     // The busy overlay in `DialogCharge`, above every dialog; it closes itself after the seconds.
@@ -46,7 +42,7 @@ protected:
 private:
     // The background takes stray taps and does nothing with them.
     void onClick() {}
-    // Start: dispatches "onLoginSuccess", which the start rule answers.
+    // Start: dispatches `onLoginSuccess`, which the start rule answers.
     void onContinue();
     // New Game: reports the login to the business-intelligence bridge when there is one, then
     // asks "newgame_desc" over a save, else starts at once.
@@ -65,29 +61,29 @@ private:
     void onEmailLaunch();
 
     // The updater's status text and version, both kept hidden.
-    void onUpdatorInfo(engine::EventCustom&, const std::any& text);
+    void onUpdatorInfo(const std::string& status);
     // A percentage for the hidden bar.
-    void onUpdatePrecent(engine::EventCustom&, const std::any& percent);
-    void onLanguage(engine::EventCustom&, const std::any&) {
+    void onUpdatePrecent(double percent);
+    void onLanguage() {
         loadTitle();
         showRegulation();
     }
-    void onSound(engine::EventCustom&, const std::any&) { playMusic(); }
-    void onUpdatorEvent(engine::EventCustom&, const std::any&) { updateRule(); }
+    void onSound() { playMusic(); }
+    void onUpdatorEvent() { updateRule(); }
     // The login dialog closed: the login panel shows unless signed in.
-    void onLogin(engine::EventCustom&, const std::any&);
-    void onLoginSuccess(engine::EventCustom&, const std::any&) { startRule(); }
-    void onEmail(engine::EventCustom&, const std::any&) { onEmailLaunch(); }
+    void onLogin();
+    void onLoginSuccess() { startRule(); }
+    void onEmail() { onEmailLaunch(); }
     // The login dialog's Register: the registration dialog opens.
-    void onRegister(engine::EventCustom&, const std::any&);
-    void onRegisterSuccess(engine::EventCustom&, const std::any&) { startRule(); }
+    void onRegister();
+    void onRegisterSuccess() { startRule(); }
     // Takes a registered question away unanswered, else asks whether to quit.
-    void onKeyBack(engine::EventCustom&, const std::any&);
+    void onKeyBack();
     // The more-games badge: shown until the page was opened, and again two days later.
-    void onRefreshMoreGame(engine::EventCustom&, const std::any&);
+    void onRefreshMoreGame();
 
     // The store was opened again: the buttons a save brings follow what it holds.
-    void onStoreChange(engine::EventCustom&, const std::any&) { showSaveButtons(); }
+    void onStoreChange() { showSaveButtons(); }
 
     // New Game and the ranking show only over a stored game.
     void showSaveButtons();

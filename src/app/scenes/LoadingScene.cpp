@@ -5,6 +5,7 @@
 #include "app/controllers/player/Start.h"
 #include "app/controllers/screens/GameFlowDialogs.h"
 #include "app/controllers/updator/Updator.h"
+#include "app/util/EventIds.h"
 #include "app/util/audio.h"
 #include "app/util/lang.h"
 #include "app/util/sdkManager.h"
@@ -22,9 +23,11 @@ std::string LoadingScene::percentText(double percent) {
 
 void LoadingScene::onCreate() {
     ctr::player::init();
-    for (const char* name : {"onUpdatorInfo", "onUpdatePrecent", "onLanguage", "onSound", "onUpdatorEvent"}) {
-        addEvent(name);
-    }
+    addEvent(event::onUpdatorInfo, &LoadingScene::onUpdatorInfo);
+    addEvent(event::onUpdatePrecent, &LoadingScene::onUpdatePrecent);
+    addEvent(event::onLanguage, &LoadingScene::onLanguage);
+    addEvent(event::onSound, &LoadingScene::onSound);
+    addEvent(event::onUpdatorEvent, &LoadingScene::onUpdatorEvent);
 }
 
 void LoadingScene::onEnterView() {
@@ -66,15 +69,7 @@ void LoadingScene::onClick() {
     ctr::player::exitToCover();
 }
 
-void LoadingScene::onUpdatorInfo(engine::EventCustom&, const std::any&) {
-    showVersion();
-}
-
-void LoadingScene::onUpdatePrecent(engine::EventCustom&, const std::any& percent) {
-    if (const auto* p = std::any_cast<double>(&percent)) setPercent(*p);
-}
-
-void LoadingScene::onUpdatorEvent(engine::EventCustom&, const std::any&) {
+void LoadingScene::onUpdatorEvent() {
     const double p = ctr::updator::percent();
     lang::setText(ui("LoadText"), percentText(p));
     setPercent(p);

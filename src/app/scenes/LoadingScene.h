@@ -14,11 +14,7 @@ namespace scenes {
 class LoadingScene : public TopDialogScene {
 public:
     static constexpr mvc::Resource<LoadingScene> RESOURCE_FILENAME{"LoadingScene"};
-    static void describe(mvc::Methods<LoadingScene> m) {
-        m.add(WH_CALLBACK(onClick));
-        m.add(WH_EVENT(onUpdatorInfo), WH_EVENT(onUpdatePrecent), WH_EVENT(onLanguage), WH_EVENT(onSound),
-              WH_EVENT(onUpdatorEvent));
-    }
+    static void describe(mvc::Methods<LoadingScene> m) { m.add(WH_CALLBACK(onClick)); }
 
     // The progress text of a figure: one decimal and a percent sign ("37.5%").
     static std::string percentText(double percent);
@@ -35,13 +31,13 @@ private:
     // A tap leaves for the cover; the update goes on in the background.
     void onClick();
     // Shows the version again; the status text itself is not shown.
-    void onUpdatorInfo(engine::EventCustom&, const std::any&);
+    void onUpdatorInfo(const std::string&) { showVersion(); }
     // A percentage for the bar.
-    void onUpdatePrecent(engine::EventCustom&, const std::any& percent);
-    void onLanguage(engine::EventCustom&, const std::any&) { loadTitle(); }
-    void onSound(engine::EventCustom&, const std::any&) { playMusic(); }
+    void onUpdatePrecent(double percent) { setPercent(percent); }
+    void onLanguage() { loadTitle(); }
+    void onSound() { playMusic(); }
     // Shows the last report's progress and leaves when the update is over.
-    void onUpdatorEvent(engine::EventCustom&, const std::any&);
+    void onUpdatorEvent();
 
     // The title picture of the current language.
     void loadTitle();

@@ -11,6 +11,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/RequireTexts.h"
 #include "app/scenes/BackKeyRule.h"
+#include "app/util/EventIds.h"
 #include "app/views/Common/Remind.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -36,14 +37,19 @@ bool isMainView(const std::string& name) {
 }  // namespace
 
 void MainScene::onCreate() {
-    for (const char* name : {"onPlayerData", "onEnterView", "onEnableGoBack", "onBagHide", "onConsoleShow",
-                             "onLanguage", "clearMessage", "onKeyBack"})
-        addEvent(name);
+    addEvent(event::onPlayerData, &MainScene::onPlayerData);
+    addEvent(event::onEnterView, &MainScene::onEnterView);
+    addEvent(event::onEnableGoBack, &MainScene::onEnableGoBack);
+    addEvent(event::onBagHide, &MainScene::onBagHide);
+    addEvent(event::onConsoleShow, &MainScene::onConsoleShow);
+    addEvent(event::onLanguage, &MainScene::onLanguage);
+    addEvent(event::clearMessage, &MainScene::clearMessage);
+    addEvent(event::onKeyBack, &MainScene::onKeyBack);
     log_.bind(ui<engine::ui::ListView>("ListMessage"), ui<customNodes::RichText>("Message"));
 }
 
 void MainScene::onEnterView() {
-    // The rules put home into Main through "onEnterView" before anything else is shown.
+    // The rules put home into Main through `onEnterView` before anything else is shown.
     ctr::player::enterView(ctr::player::kHomeView);
     refreshStatus();
     showCaptions();
@@ -120,9 +126,7 @@ void MainScene::onBack() {
     ctr::player::goBack();
 }
 
-void MainScene::onEnterView(engine::EventCustom&, const std::any& payload) {
-    const auto* given = std::any_cast<std::string>(&payload);
-    const std::string name = given ? *given : std::string();
+void MainScene::onEnterView(const std::string& name) {
     engine::Node* main = ui("Main");
     if (!main) {
         engine::log::error("MainScene: the layout lacks Main; no main view shown");
@@ -139,16 +143,14 @@ void MainScene::onEnterView(engine::EventCustom&, const std::any& payload) {
     if (auto* back = ui("ImgReturn")) back->setVisible(!isMainView(name));
 }
 
-void MainScene::onEnableGoBack(engine::EventCustom&, const std::any& payload) {
-    const auto* flag = std::any_cast<bool>(&payload);
-    if (!flag) return;
+void MainScene::onEnableGoBack(bool enable) {
     if (auto* button = ui<engine::ui::Button>("Return")) {
-        button->setEnabled(*flag);
-        button->setBright(*flag);
+        button->setEnabled(enable);
+        button->setBright(enable);
     }
 }
 
-void MainScene::onKeyBack(engine::EventCustom&, const std::any&) {
+void MainScene::onKeyBack() {
     if (mvc::View* question = findDialog(scr::kContinueDialog)) {
         // A question that offers no close button must be answered: taking it away would
         // drop what its flow does next (the ending after "net_desc", for one).
@@ -166,13 +168,11 @@ void MainScene::onKeyBack(engine::EventCustom&, const std::any&) {
     });
 }
 
-void MainScene::onConsoleShow(engine::EventCustom&, const std::any& payload) {
-    if (const auto* line = std::any_cast<std::string>(&payload)) {
-        showConsole(*line);
-    } else if (const auto* text = std::any_cast<lang::LangText>(&payload)) {
-        pushMessage(*text);
+void MainScene::onConsoleShow(const event::Line& line) {
+    if (const auto* text = std::get_if<std::string>(&line)) {
+        showConsole(*text);
     } else {
-        engine::log::warn("MainScene: onConsoleShow without a line");
+        pushMessage(std::get<lang::LangText>(line));
     }
 }
 

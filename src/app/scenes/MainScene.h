@@ -17,7 +17,6 @@
 // captions `TextMemory` `TextStatue` `TextPackage` `TextAchievement` and the badges
 // `infoMemory` `infoStatue` `infoAchievement`.
 
-#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +25,7 @@
 #include "app/controllers/screens/DialogList.h"
 #include "app/controllers/screens/Portal.h"
 #include "app/scenes/MessageLog.h"
+#include "app/util/EventIds.h"
 #include "app/util/LangText.h"
 #include "packages/mvc/Methods.h"
 #include "packages/mvc/ViewBase.h"
@@ -39,8 +39,6 @@ public:
         m.add(WH_CALLBACK(onBack), WH_CALLBACK(onTimeStatue), WH_CALLBACK(onSetting), WH_CALLBACK(onMemory),
               WH_CALLBACK(onEquipShow), WH_CALLBACK(onBagShow), WH_CALLBACK(onAchievement),
               WH_CALLBACK(onStatue), WH_CALLBACK(onGetItem));
-        m.add(WH_EVENT(onPlayerData), WH_EVENT(onEnterView), WH_EVENT(onEnableGoBack), WH_EVENT(onBagHide),
-              WH_EVENT(onConsoleShow), WH_EVENT(onLanguage), WH_EVENT(clearMessage), WH_EVENT(onKeyBack));
     }
 
     // --- dialog interface: each opens the screen by name in its layer and remembers it ---
@@ -108,22 +106,18 @@ private:
     void onGetItem();
 
     // Shows the main view named by the payload in place of the current one.
-    void onEnterView(engine::EventCustom&, const std::any& payload);
+    void onEnterView(const std::string& name);
     // Enables or disables the Return button.
-    void onEnableGoBack(engine::EventCustom&, const std::any& payload);
-    // The bag panel's mask was tapped: the panel closes.
-    void onBagHide(engine::EventCustom&, const std::any&) { onBagHide(); }
+    void onEnableGoBack(bool enable);
     // Takes an open question away unanswered (one without a close button stays), else
     // asks whether to quit.
-    void onKeyBack(engine::EventCustom&, const std::any&);
+    void onKeyBack();
     // States or clock changed: the status bar follows.
-    void onPlayerData(engine::EventCustom&, const std::any&) { refreshStatus(); }
+    void onPlayerData() { refreshStatus(); }
     // The language changed: the captions follow (lines already written keep theirs).
-    void onLanguage(engine::EventCustom&, const std::any&) { showCaptions(); }
+    void onLanguage() { showCaptions(); }
     // A narrative line of the rules (markup or a text by language) for the log.
-    void onConsoleShow(engine::EventCustom&, const std::any& payload);
-    // The language picker emptied the log.
-    void clearMessage(engine::EventCustom&, const std::any&) { clearMessage(); }
+    void onConsoleShow(const event::Line& line);
 
     // Day, hour, season and day-part pictures, the temperature achievements, the
     // low-morale counter and the journal and skills badges (MainSceneBars.cpp).

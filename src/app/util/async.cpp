@@ -138,10 +138,10 @@ void DelayAwaiter::await_resume() const {
     if (refused_) throw std::logic_error("async::delay: no running scene to wait on");
 }
 
-void EventAwaiter::await_suspend(FlowHandle self) {
+void EventWaitBase::await_suspend(FlowHandle self) {
     auto wait = std::make_shared<EventWait>();
     wait->payload = &payload_;
-    event::Listener listener = event::addEvent(
+    event::Listener listener = event::detail::addFixed(
         name_,
         [wait](engine::EventCustom& ev) {
             // Removed first: only the first event after the wait began is taken.

@@ -3,7 +3,7 @@
 // fight turns, dialogue sequences, polls. A flow is a function returning
 // async::Flow; inside it a flow waits with
 //   co_await async::delay(0.5);                       // on the running scene
-//   std::any payload = co_await async::waitForEvent("onPushMessageOver");
+//   std::any payload = co_await async::waitForEvent(event::onPushMessageOver);
 //   bool ok = co_await async::call(async::bind(f, arg, async::callback));
 //   co_await otherFlow();                             // a flow as a step of this one
 // These only compile inside a flow. A waiting flow belongs to what will resume
@@ -22,6 +22,7 @@
 #include "app/util/AsyncBind.h"
 #include "app/util/AsyncFlow.h"
 #include "app/util/AsyncFunc.h"
+#include "app/util/EventIds.h"
 
 namespace async {
 
@@ -60,16 +61,25 @@ private:
 };
 
 // Waits for the next event of a name, through a fixed-priority listener (priority 1).
-class [[nodiscard]] EventAwaiter {
+class [[nodiscard]] EventWaitBase {
 public:
-    explicit EventAwaiter(std::string name) : name_(std::move(name)) {}
+    explicit EventWaitBase(const char* name) : name_(name) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(FlowHandle self);
-    std::any await_resume() { return std::move(payload_); }
 
-private:
-    std::string name_;
+protected:
+    const char* name_;
     std::any payload_;
+};
+
+// The same, resuming the flow with the payload the event's id names.
+template <class P>
+class [[nodiscard]] EventAwaiter : public EventWaitBase {
+public:
+    using EventWaitBase::EventWaitBase;
+    P await_resume() {
+        if constexpr (!std::is_void_v<P>) return std::any_cast<P>(std::move(payload_));
+    }
 };
 
 }  // namespace detail
@@ -80,10 +90,11 @@ inline detail::DelayAwaiter delay(double seconds) {
     return detail::DelayAwaiter(seconds);
 }
 
-// Inside a flow: resumes it with the payload of the next event of that name;
+// Inside a flow: resumes it with the payload of the next event of that id;
 // only that first event is taken.
-inline detail::EventAwaiter waitForEvent(std::string name) {
-    return detail::EventAwaiter(std::move(name));
+template <class P>
+detail::EventAwaiter<P> waitForEvent(const event::Id<P>& id) {
+    return detail::EventAwaiter<P>(id.name);
 }
 
 }  // namespace async

@@ -20,7 +20,7 @@ Settings memorySettings() {
     return Settings{[code] { return *code; },
                     [code](const std::string& next) {
                         *code = next;
-                        event::dispatch("onLanguage");
+                        event::dispatch(event::onLanguage);
                     }};
 }
 

@@ -2,7 +2,7 @@
 // Texts in the current language. Design data and interface texts hold LangText
 // records; code hands a record or a plain string to setText() or get(), which
 // resolve it to the language current at that moment. Screens set their texts
-// again on the event "onLanguage", which every switch of language dispatches.
+// again on the event `onLanguage`, which every switch of language dispatches.
 
 #include <functional>
 #include <string>
@@ -18,7 +18,7 @@ class Node;
 namespace lang {
 
 // Where the current language lives: read it, and switch it (which dispatches
-// "onLanguage"). The settings save binds itself here; until then a code in memory.
+// `onLanguage`). The settings save binds itself here; until then a code in memory.
 struct Settings {
     std::function<std::string()> current;
     std::function<void(const std::string&)> setLanguage;

@@ -17,7 +17,7 @@ mvc::AppBase* g_app = nullptr;
 void onKey(engine::Key key) {
     switch (key) {
         case engine::Key::Back:
-            event::dispatch("onKeyBack");
+            event::dispatch(event::onKeyBack);
             break;
         case engine::Key::Menu:
             engine::log::info("MENU clicked!");

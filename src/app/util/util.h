@@ -64,7 +64,7 @@ void fillTableViewNew(engine::Node* container, const std::string& text, bool cle
 // (time >= from or time < to), so equal bounds cover every time.
 bool isTimeBetween(double time, double from, double to);
 
-// Installs the key listener on the current scene: back dispatches "onKeyBack",
+// Installs the key listener on the current scene: back dispatches `onKeyBack`,
 // menu writes "MENU clicked!", F1 and F2 step the language back and forth.
 void doKeyPressed();
 

@@ -1,19 +1,19 @@
 #pragma once
-// View methods reachable by name: layout callbacks, timeline frame events and
-// broadcast events. Each view class lists its methods once, with their own
-// names, so a layout or timeline can call them by the name it carries:
+// View methods reachable by name: layout callbacks and timeline frame events.
+// Each view class lists its methods once, with their own names, so a layout or
+// timeline can call them by the name it carries (broadcast events are listened
+// to by id instead, see View::addEvent):
 //
 //   static void describe(mvc::Methods<MyDialog> m) {
-//       m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onItemChange), WH_FRAME(onEnd));
+//       m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_FRAME(onEnd));
 //   }
 //
 // describe() must be public (a private one is not seen, and the class then has no
 // methods); the methods themselves may be private.
 // Callback methods take (Node* sender, std::optional<int> kind, const std::string* userData)
 // or nothing, and return bool (true keeps an "onClose" view open) or void.
-// Event methods take (EventCustom&, const std::any& payload); frame methods (Node*, int frame).
+// Frame methods take (Node*, int frame).
 
-#include <any>
 #include <concepts>
 #include <functional>
 #include <optional>
@@ -23,7 +23,6 @@
 #include <utility>
 
 #include "engine/core/Node.h"
-#include "engine/events/EventDispatcher.h"
 
 namespace mvc {
 
@@ -35,19 +34,15 @@ public:
     // Answers whether the view asks to stay open (only "onClose" heeds it).
     using Callback = std::function<bool(View&, engine::Node* sender, std::optional<int> kind,
                                         const std::string* userData)>;
-    // Told the event and its payload; it may stop the event.
-    using Event = std::function<void(View&, engine::EventCustom& event, const std::any& payload)>;
     // Told the node the event frame belongs to and the frame.
     using Frame = std::function<void(View&, engine::Node* node, int frame)>;
 
     // The method of that name, or null.
     const Callback* callback(const std::string& name) const { return find(callbacks_, name); }
-    const Event* event(const std::string& name) const { return find(events_, name); }
     const Frame* frame(const std::string& name) const { return find(frames_, name); }
 
     // A later entry of the same name replaces the earlier one (a derived class's own method).
     void addCallback(std::string name, Callback fn) { callbacks_[std::move(name)] = std::move(fn); }
-    void addEvent(std::string name, Event fn) { events_[std::move(name)] = std::move(fn); }
     void addFrame(std::string name, Frame fn) { frames_[std::move(name)] = std::move(fn); }
 
 private:
@@ -58,18 +53,12 @@ private:
     }
 
     std::unordered_map<std::string, Callback> callbacks_;
-    std::unordered_map<std::string, Event> events_;
     std::unordered_map<std::string, Frame> frames_;
 };
 
 // A named method as the macros below capture it: `call` forwards to the member.
 template <class Call>
 struct CallbackEntry {
-    const char* name;
-    Call call;
-};
-template <class Call>
-struct EventEntry {
     const char* name;
     Call call;
 };
@@ -81,8 +70,6 @@ struct FrameEntry {
 // Aggregate deduction written out: not every compiler deduces aggregates by itself yet.
 template <class Call>
 CallbackEntry(const char*, Call) -> CallbackEntry<Call>;
-template <class Call>
-EventEntry(const char*, Call) -> EventEntry<Call>;
 template <class Call>
 FrameEntry(const char*, Call) -> FrameEntry<Call>;
 
@@ -100,7 +87,7 @@ public:
         return Methods<Base>(*table_);
     }
 
-    // Registers entries made with WH_CALLBACK, WH_EVENT and WH_FRAME.
+    // Registers entries made with WH_CALLBACK and WH_FRAME.
     template <class... Entries>
     void add(Entries&&... entries) {
         (addOne(std::forward<Entries>(entries)), ...);
@@ -123,15 +110,6 @@ private:
                     return answer(call, self);
                 }
             });
-    }
-    template <class Call>
-    void addOne(EventEntry<Call> e) {
-        static_assert(std::is_invocable_v<Call&, V&, engine::EventCustom&, const std::any&>,
-                      "an event method takes (engine::EventCustom&, const std::any&)");
-        table_->addEvent(e.name,
-                         [call = std::move(e.call)](View& view, engine::EventCustom& ev, const std::any& p) {
-                             call(static_cast<V&>(view), ev, p);
-                         });
     }
     template <class Call>
     void addOne(FrameEntry<Call> e) {
@@ -169,6 +147,5 @@ private:
         return self.method(std::forward<decltype(args)>(args)...);                                   \
     }
 #define WH_CALLBACK(method) ::mvc::CallbackEntry{#method, WH_METHOD_CALL_(method)}
-#define WH_EVENT(method) ::mvc::EventEntry{#method, WH_METHOD_CALL_(method)}
 #define WH_FRAME(method) ::mvc::FrameEntry{#method, WH_METHOD_CALL_(method)}
 // clang-format on

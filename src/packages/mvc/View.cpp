@@ -154,12 +154,9 @@ void View::playClose() {
     });
 }
 
-engine::ListenerPtr View::addEvent(const std::string& name) {
-    if (!methods_->event(name))
-        throw ViewError(std::string(errorPrefix()) + "addEvent() - no event method \"" + name +
-                        "\" in view \"" + name_ + "\"");
-    engine::ListenerPtr listener = listen(name);
-    heard_.push_back({name, listener});
+engine::ListenerPtr View::hear(const char* name, std::function<void(engine::EventCustom&)> handler) {
+    engine::ListenerPtr listener = listen(name, handler);
+    heard_.push_back({name, std::move(handler), listener});
     return listener;
 }
 
@@ -172,19 +169,19 @@ void View::beforeCleanup() {
 void View::listenAgain() {
     for (Heard& heard : heard_) {
         if (!heard.ended) continue;
-        heard.listener = listen(heard.name);
+        heard.listener = listen(heard.name, heard.handler);
         heard.ended = false;
     }
 }
 
-engine::ListenerPtr View::listen(const std::string& name) {
+engine::ListenerPtr View::listen(const std::string& name,
+                                 const std::function<void(engine::EventCustom&)>& handler) {
     std::weak_ptr<engine::Node> weak = node().weak_from_this();
     return engine::director().events().addNodeListener(
         name,
-        [this, weak, name](engine::EventCustom& event) {
+        [weak, handler](engine::EventCustom& event) {
             engine::Node::Ptr keep = weak.lock();
-            if (!keep) return;
-            (*methods_->event(name))(*this, event, event.userData);
+            if (keep) handler(event);
         },
         &node());
 }

@@ -7,15 +7,18 @@
 // LayoutBase on a sized container widget (list cells, embedded widgets).
 // Views are made only by the application's createView or the view pool.
 
+#include <any>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventId.h"
 #include "engine/layout/LayoutContext.h"
 #include "packages/mvc/LayoutUi.h"
 #include "packages/mvc/Methods.h"
@@ -66,10 +69,47 @@ public:
     // (click sound, the close rule of "onClose", deaf while closing), for handlers no
     // control is wired to; the sender's first user data is handed on. Unknown names are logged.
     void invoke(const std::string& callback, engine::Node* sender = nullptr);
-    // Listens to the named broadcast event for the view's life, calling the event
-    // method of that name; the listener is served only while the view is on stage.
-    // A view without such a method is refused with a ViewError.
-    engine::ListenerPtr addEvent(const std::string& name);
+    // Listens to the event for the view's life, calling the view's method with the
+    // payload the id names; the listener is served only while the view is on stage.
+    // The method takes (EventCustom&, const Payload&), (EventCustom&, Payload), (const Payload&)
+    // or (Payload), and for an event without a payload (EventCustom&) or nothing: a method
+    // that takes anything else, another payload included, does not compile.
+    template <class V>
+    engine::ListenerPtr addEvent(const engine::EventId<>& id, void (V::*method)()) {
+        return hear(id.name, [&self = as<V>(), method](engine::EventCustom&) { (self.*method)(); });
+    }
+    template <class V>
+    engine::ListenerPtr addEvent(const engine::EventId<>& id, void (V::*method)(engine::EventCustom&)) {
+        return hear(id.name,
+                    [&self = as<V>(), method](engine::EventCustom& event) { (self.*method)(event); });
+    }
+    template <class P, class V>
+    engine::ListenerPtr addEvent(const engine::EventId<P>& id,
+                                 void (V::*method)(engine::EventCustom&, const std::type_identity_t<P>&)) {
+        return hearPayload(id, [&self = as<V>(), method](engine::EventCustom& event, const P& payload) {
+            (self.*method)(event, payload);
+        });
+    }
+    template <class P, class V>
+    engine::ListenerPtr addEvent(const engine::EventId<P>& id,
+                                 void (V::*method)(engine::EventCustom&, std::type_identity_t<P>)) {
+        return hearPayload(id, [&self = as<V>(), method](engine::EventCustom& event, const P& payload) {
+            (self.*method)(event, payload);
+        });
+    }
+    template <class P, class V>
+    engine::ListenerPtr addEvent(const engine::EventId<P>& id,
+                                 void (V::*method)(const std::type_identity_t<P>&)) {
+        return hearPayload(id, [&self = as<V>(), method](engine::EventCustom&, const P& payload) {
+            (self.*method)(payload);
+        });
+    }
+    template <class P, class V>
+    engine::ListenerPtr addEvent(const engine::EventId<P>& id, void (V::*method)(std::type_identity_t<P>)) {
+        return hearPayload(id, [&self = as<V>(), method](engine::EventCustom&, const P& payload) {
+            (self.*method)(payload);
+        });
+    }
     // Starts the timeline on the layout root, once; nothing without a layout.
     void runAnimation();
     // Plays a named range of the timeline (looping when asked), routing its event
@@ -110,14 +150,31 @@ private:
     void onCallback(const std::string& layoutFile, const std::string& callback, engine::Node* sender,
                     std::optional<int> kind);
     void onFrameEvent(engine::Node* node, const std::string& event, int frame);
-    // A node-bound listener calling the event method of that name.
-    engine::ListenerPtr listen(const std::string& name);
+    // This view as the class that named an event method.
+    template <class V>
+    V& as() {
+        static_assert(std::is_base_of_v<View, V>, "an event method must be the view's own");
+        return static_cast<V&>(*this);
+    }
+    // Listens for the view's life to an event with a payload: only typed dispatches reach it.
+    template <class P, class F>
+    engine::ListenerPtr hearPayload(const engine::EventId<P>& id, F handler) {
+        return hear(id.name, [handler](engine::EventCustom& event) {
+            if (const P* payload = std::any_cast<P>(&event.userData)) handler(event, *payload);
+        });
+    }
+    // Listens to the named event for the view's life through a node-bound listener.
+    engine::ListenerPtr hear(const char* name, std::function<void(engine::EventCustom&)> handler);
+    // A node-bound listener that calls the handler while the view lives.
+    engine::ListenerPtr listen(const std::string& name,
+                               const std::function<void(engine::EventCustom&)>& handler);
     // On entering the stage: listens again to the events a clean-up ended.
     void listenAgain();
 
     // An event listened to through addEvent, and whether a clean-up ended it.
     struct Heard {
         std::string name;
+        std::function<void(engine::EventCustom&)> handler;
         engine::ListenerPtr listener;
         bool ended = false;
     };

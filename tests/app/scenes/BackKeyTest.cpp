@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/util/AsyncBind.h"
+#include "app/util/EventIds.h"
 #include "support/screens/MainSceneStage.h"
 
 namespace {
@@ -23,30 +24,30 @@ protected:
 
 TEST_F(BackKeyTest, AskTakeAwayAskAgain) {
     enter();
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     auto* ask = question();
     ASSERT_NE(ask, nullptr);
     EXPECT_EQ(ask->key, "exit_desc");
     EXPECT_EQ(viewsIn("DialogTop"), std::vector<std::string>{kConfirm});
 
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     EXPECT_EQ(question(), nullptr);
     advance(kFade);
     EXPECT_TRUE(viewsIn("DialogTop").empty());
     EXPECT_FALSE(engine::director().exitRequested());
 
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     ASSERT_NE(question(), nullptr);
     EXPECT_EQ(question()->key, "exit_desc");
 }
 
 TEST_F(BackKeyTest, OkEndsTheApplicationAndCancelDoesNothing) {
     enter();
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     question()->answer(0);
     EXPECT_FALSE(engine::director().exitRequested());
     advance(kFade);
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     question()->answer(1);
     EXPECT_TRUE(engine::director().exitRequested());
 }
@@ -55,7 +56,7 @@ TEST_F(BackKeyTest, TheExitQuestionOpensOverTheBagAndTheJournal) {
     auto& scene = enter();
     scene.showBottom("Bag.BagView");
     scene.showTopDialog("Test.Top");
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     EXPECT_EQ(viewsIn("DialogTop"), (std::vector<std::string>{"Test.Top", kConfirm}));
     EXPECT_NE(scene.findDialog("Bag.BagView"), nullptr);
 }
@@ -87,7 +88,7 @@ TEST_F(BackKeyTest, AGameplayQuestionTakenAwayEndsItsWaitingFlowAndLeavesTheDial
     EXPECT_EQ(question()->key, "dropitem_desc");
     EXPECT_FALSE(destroyed);
 
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     advance(kFade);
     EXPECT_TRUE(destroyed) << "the waiting flow ends with the question";
     EXPECT_FALSE(answered);
@@ -111,7 +112,7 @@ TEST_F(BackKeyTest, AQuestionWithoutACloseButtonStaysOpenAndKeepsItsAnswer) {
         const std::weak_ptr<int> waiting = flow;
         ask(c.key, [&answer, flow = std::move(flow)](int value) { answer = value; });
         advance(kFade);  // past its show fade
-        event::dispatch("onKeyBack");
+        event::dispatch(event::onKeyBack);
         mvc::View* open = main->findDialog(kConfirm);
         EXPECT_EQ(open != nullptr, c.stays) << c.key;
         advance(kFade);

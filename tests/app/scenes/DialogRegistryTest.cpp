@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/util/EventIds.h"
 #include "packages/mvc/Errors.h"
 #include "support/screens/MainSceneStage.h"
 
@@ -115,7 +116,7 @@ TEST_F(DialogRegistryTest, TheBagBesideADialogIsOnePanelWithoutItsMask) {
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(bag->masks, (std::vector<bool>{false, false}));
 
-    event::dispatch("onBagHide");
+    event::dispatch(event::onBagHide);
     EXPECT_EQ(scene.findDialog("Bag.BagView"), nullptr);
 }
 

@@ -1,9 +1,10 @@
-// The main area follows "onEnterView"; the Return button shows over screens
+// The main area follows `onEnterView`; the Return button shows over screens
 // other than the three main views, steps back through the rules, and is
 // disabled while a fight holds it.
 
 #include "app/controllers/player/Views.h"
 #include "app/models/gameData/Current.h"
+#include "app/util/EventIds.h"
 #include "engine/ui/Button.h"
 #include "support/screens/MainSceneStage.h"
 
@@ -32,7 +33,7 @@ TEST_F(MainViewTest, EachNameReplacesTheMainViewAndSetsTheReturnButton) {
                                                           {"Place.Dungeon", false},
                                                           {"Home.HomeView", false}};
     for (const auto& [name, returnShown] : cases) {
-        event::dispatch("onEnterView", name);
+        event::dispatch(event::onEnterView, name);
         ASSERT_NE(mainView(), nullptr) << name;
         EXPECT_EQ(mainView()->getName(), name);
         EXPECT_EQ(main->ui("ImgReturn")->isVisible(), returnShown) << name;
@@ -42,7 +43,7 @@ TEST_F(MainViewTest, EachNameReplacesTheMainViewAndSetsTheReturnButton) {
 TEST_F(MainViewTest, TheSameNameAgainRebuildsTheView) {
     enter();
     mvc::View* before = mainView();
-    event::dispatch("onEnterView", std::string(ctr::player::kHomeView));
+    event::dispatch(event::onEnterView, std::string(ctr::player::kHomeView));
     ASSERT_NE(mainView(), nullptr);
     EXPECT_NE(mainView(), before);
 }
@@ -51,9 +52,9 @@ TEST_F(MainViewTest, ASwitchEmptiesTheDeveloperRequirementKeysUnlessItIsTheDevel
     enter();
     auto& require = mdl::current().debugRequire;
     require.insert("wood");
-    event::dispatch("onEnterView", std::string("Debug.DebugView"));
+    event::dispatch(event::onEnterView, std::string("Debug.DebugView"));
     EXPECT_FALSE(require.empty());
-    event::dispatch("onEnterView", std::string(ctr::player::kPlaceMap));
+    event::dispatch(event::onEnterView, std::string(ctr::player::kPlaceMap));
     EXPECT_TRUE(require.empty());
 }
 
@@ -62,7 +63,7 @@ TEST_F(MainViewTest, ReturnStepsBackToTheMapAndAFightDisablesIt) {
     // At a place reached from the map, Return leads to the map.
     ctr::player::enterView(ctr::player::kPlaceMap);
     mdl::current().place.curCity = "forest";
-    event::dispatch("onEnterView", std::string("Place.CityView"));
+    event::dispatch(event::onEnterView, std::string("Place.CityView"));
     auto* button = main->ui<engine::ui::Button>("Return");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(main->ui("ImgReturn")->isVisible());

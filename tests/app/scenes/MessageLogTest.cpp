@@ -1,9 +1,10 @@
 // The message log: at most 30 lines with the oldest dropped first, scrolled to
-// its end after each line, emptied by "clearMessage" (also before its set-up),
+// its end after each line, emptied by `clearMessage` (also before its set-up),
 // and a line written while the scene enters kept readable after the log is set up.
 
 #include "app/controllers/player/Start.h"
 #include "app/models/gameData/Current.h"
+#include "app/util/EventIds.h"
 #include "support/screens/MainSceneStage.h"
 
 namespace {
@@ -26,7 +27,7 @@ TEST_F(MessageLogTest, KeepsTheNewestThirtyLines) {
     enter();
     const std::vector<std::pair<int, int>> cases{{31, 2}, {61, 32}};  // lines written, oldest kept
     for (const auto& [written, oldest] : cases) {
-        event::dispatch("clearMessage");
+        event::dispatch(event::clearMessage);
         for (int n = 1; n <= written; ++n) ctr::player::print(line(n));
         const auto texts = lines();
         ASSERT_EQ(texts.size(), 30u) << written;
@@ -63,11 +64,11 @@ TEST_F(MessageLogTest, ALanguageChangeEmptiesTheLogAndTheNextLineIsACopy) {
     enter();
     ctr::player::print(line(1));
     auto* first = main->ui<customNodes::RichText>("Message");
-    event::dispatch("clearMessage");
+    event::dispatch(event::clearMessage);
     EXPECT_TRUE(list().items().empty());
     EXPECT_EQ(main->messageLog().lines(), 0);
 
-    event::dispatch("onConsoleShow", lang::LangText{"一", "one", "一"});
+    event::dispatch(event::onConsoleShow, lang::LangText{"一", "one", "一"});
     ASSERT_EQ(list().items().size(), 1u);
     EXPECT_NE(list().items().front().get(), first);
     EXPECT_EQ(lines(), std::vector<std::string>{lang::get(lang::LangText{"一", "one", "一"})});

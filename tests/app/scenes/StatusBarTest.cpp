@@ -10,6 +10,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/views/Common/Remind.h"
 #include "app/views/Common/StateKeyScreen.h"
 #include "app/views/Common/WidgetSeams.h"
@@ -25,7 +26,7 @@ protected:
     std::string picture(const char* node) const { return main->ui<engine::ui::Image>(node)->texture(); }
     static void setState(const char* key, double amount) {
         mdl::current().player.states[key].amount = amount;
-        event::dispatch("onPlayerData");
+        event::dispatch(event::onPlayerData);
     }
 };
 
@@ -52,7 +53,7 @@ TEST_F(StatusBarTest, ShowsTheWholeDayAndHourAndThePicturesOfTheTime) {
         time.day = c.day;
         time.hour = c.hour;
         time.season = c.season;
-        event::dispatch("onPlayerData");
+        event::dispatch(event::onPlayerData);
         EXPECT_EQ(text("day"), std::to_string(c.day));
         EXPECT_EQ(text("hour"), c.hourText) << c.hour;
         EXPECT_EQ(picture("clock"), c.clock) << c.hour;
@@ -158,7 +159,7 @@ TEST_F(StatusBarTest, TheSkillsAndJournalBadgesFollowTheirRulesOnEveryRefresh) {
     EXPECT_FALSE(journal.isVisible());
 
     mdl::learnScience(mdl::current(), "upgradePlace");
-    event::dispatch("onPlayerData");
+    event::dispatch(event::onPlayerData);
     EXPECT_TRUE(skills.isVisible());
     ctr::remind::hide("upgradePlace");  // the equipment screen marks the reminder seen
     EXPECT_FALSE(skills.isVisible());
@@ -171,7 +172,7 @@ TEST_F(StatusBarTest, TheSkillsAndJournalBadgesFollowTheirRulesOnEveryRefresh) {
     events.value[first].visited = true;
     events.value[second].visited = true;
     events.things.insert(second);
-    event::dispatch("onPlayerData");
+    event::dispatch(event::onPlayerData);
     EXPECT_TRUE(journal.isVisible());
     EXPECT_EQ(journal.ui<engine::ui::Label>("Text_1")->string(), "1");
     views::clearRemindRules();

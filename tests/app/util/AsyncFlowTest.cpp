@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <any>
 #include <coroutine>
 #include <memory>
 #include <stdexcept>
@@ -27,12 +26,16 @@ protected:
 };
 
 // The waits only fit the flow type: awaiting them from any other coroutine does not compile.
+// Events of these flows: a step's name, and a bare notice.
+constexpr event::Id<std::string> kStep{"step"};
+constexpr event::Id<> kNotice{"notice"};
+
 template <class Awaiter>
 concept AwaitableOutsideFlows = requires(Awaiter a, std::coroutine_handle<> h) {
     a.await_suspend(h);
 };
 static_assert(!AwaitableOutsideFlows<async::detail::DelayAwaiter>);
-static_assert(!AwaitableOutsideFlows<async::detail::EventAwaiter>);
+static_assert(!AwaitableOutsideFlows<async::detail::EventAwaiter<std::string>>);
 static_assert(!AwaitableOutsideFlows<async::detail::CallAwaiter<int>>);
 
 TEST_F(AsyncFlowTest, CreateRunsToTheFirstWaitAndDelayZeroResumesOnTheNextFrame) {
@@ -70,14 +73,11 @@ TEST_F(AsyncFlowTest, DelayWaitsItsSecondsOnTheScene) {
 }
 
 TEST_F(AsyncFlowTest, WaitForEventTakesOnlyTheFirstEvent) {
-    async::create([this]() -> async::Flow {
-        std::any payload = co_await async::waitForEvent("onPushMessageOver");
-        steps.push_back(std::any_cast<std::string>(payload));
-    });
-    event::dispatch("onPushMessageOver", std::string("first"));
-    event::dispatch("onPushMessageOver", std::string("second"));
+    async::create([this]() -> async::Flow { steps.push_back(co_await async::waitForEvent(kStep)); });
+    event::dispatch(kStep, "first");
+    event::dispatch(kStep, "second");
     EXPECT_EQ(steps, std::vector<std::string>{"first"});
-    EXPECT_EQ(engine::director().events().listenerCount("onPushMessageOver"), 0u);
+    EXPECT_EQ(engine::director().events().listenerCount(kStep.name), 0u);
 }
 
 TEST_F(AsyncFlowTest, ReplacingTheSceneDestroysFlowsWaitingOnItsDelays) {
@@ -132,11 +132,11 @@ TEST_F(AsyncFlowTest, AFlowThatReplacesTheSceneWaitsOnTheNewOne) {
 
 TEST_F(AsyncFlowTest, AFlowWaitingForAnEventOutlivesTheScene) {
     async::create([this]() -> async::Flow {
-        co_await async::waitForEvent("onNotice");
+        co_await async::waitForEvent(kNotice);
         steps.push_back("heard");
     });
     engine::director().replaceScene(engine::Node::create());
-    event::dispatch("onNotice");
+    event::dispatch(kNotice);
     EXPECT_EQ(steps, std::vector<std::string>{"heard"});
 }
 

@@ -1,19 +1,40 @@
 #include <gtest/gtest.h>
 
-#include <any>
 #include <string>
 #include <vector>
 
 #include "UtilTestSupport.h"
 #include "app/util/event.h"
+#include "engine/core/Director.h"
 #include "support/StageFixture.h"
 
 namespace {
 
+// The bus's own cases, apart from the game's events.
+constexpr event::Id<> kTick{"tick"};
+constexpr event::Id<> kAsk{"ask"};
+constexpr event::Id<std::string> kNamed{"named"};
+
+// A listener must take the payload its id names: anything else does not compile.
+template <class P, class F>
+concept Listens = requires(F f) {
+    event::addEvent(event::Id<P>{"x"}, f);
+};
+template <class P, class V>
+concept Sends = requires(V v) {
+    event::dispatch(event::Id<P>{"x"}, v);
+};
+using OnText = void (*)(engine::EventCustom&, const std::string&);
+using OnNumber = void (*)(engine::EventCustom&, const int&);
+using OnNothing = void (*)(engine::EventCustom&);
+static_assert(Listens<std::string, OnText> && !Listens<std::string, OnNumber>);
+static_assert(!Listens<std::string, OnNothing> && !Listens<void, OnText> && Listens<void, OnNothing>);
+static_assert(Sends<std::string, const char*> && !Sends<std::string, int> && !Sends<void, int>);
+
 class EventTest : public testing_support::StageFixture {
 protected:
     // A listener that records its name and optionally stops the event.
-    event::Callback recorder(std::string who, bool stop = false) {
+    event::HandlerOf<void> recorder(std::string who, bool stop = false) {
         return [this, who, stop](engine::EventCustom& ev) {
             order.push_back(who);
             if (stop) ev.stopPropagation();
@@ -39,41 +60,41 @@ TEST_F(EventTest, FrontDialogFirstThenScreenThenFixedPriority) {
         SCOPED_TRACE(c.name);
         order.clear();
         // The fixed listener is registered first: registration order does not beat the node-bound kind.
-        auto fixed = event::addEvent("onCheckGive", recorder("fixed"));
-        auto onScreen = event::addNodeEvent("onCheckGive", recorder("screen", c.screenStops), mainView.get());
-        auto onDialog = event::addNodeEvent("onCheckGive", recorder("dialog", c.dialogStops), dialog.get());
-        event::dispatch("onCheckGive");
+        auto fixed = event::addEvent(kAsk, recorder("fixed"));
+        auto onScreen = event::addNodeEvent(kAsk, recorder("screen", c.screenStops), mainView.get());
+        auto onDialog = event::addNodeEvent(kAsk, recorder("dialog", c.dialogStops), dialog.get());
+        event::dispatch(kAsk);
         EXPECT_EQ(order, c.expected);
         for (const event::Listener& l : {fixed, onScreen, onDialog}) event::remove(l);
     }
 }
 
-TEST_F(EventTest, PayloadArrivesAsUserDataAndMayBeEmpty) {
-    std::vector<std::any> seen;
-    event::addEvent("onItemChange", [&](engine::EventCustom& ev) { seen.push_back(ev.userData); });
-    event::dispatch("onItemChange", std::string("rope"));
-    event::dispatch("onItemChange");
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(std::any_cast<std::string>(seen[0]), "rope");
-    EXPECT_FALSE(seen[1].has_value());
-    // A name nobody listens to: nothing happens.
-    event::dispatch("onNobody", 1);
-    EXPECT_EQ(seen.size(), 2u);
+TEST_F(EventTest, AListenerReceivesThePayloadItsIdNames) {
+    std::vector<std::string> seen;
+    auto listener =
+        event::addEvent(kNamed, [&](engine::EventCustom&, const std::string& text) { seen.push_back(text); });
+    event::dispatch(kNamed, "rope");
+    EXPECT_EQ(seen, std::vector<std::string>{"rope"});
+    // What skips the ids (a bare name, another payload) never reaches the listener as a wrong type.
+    engine::director().events().dispatch(kNamed.name, 1);
+    engine::director().events().dispatch(kNamed.name);
+    EXPECT_EQ(seen.size(), 1u);
+    event::remove(listener);
 }
 
 TEST_F(EventTest, RemovedListenersAndRemovedViewsHearNothingMore) {
     int selfRemoving = 0, onView = 0;
     event::Listener self;
-    self = event::addEvent("onTick", [&](engine::EventCustom&) {
+    self = event::addEvent(kTick, [&](engine::EventCustom&) {
         ++selfRemoving;
         event::remove(self);
     });
     auto view = box(scene, "view", {0, 0, 10, 10});
     event::addNodeEvent(
-        "onTick", [&](engine::EventCustom&) { ++onView; }, view.get());
-    event::dispatch("onTick");
+        kTick, [&](engine::EventCustom&) { ++onView; }, view.get());
+    event::dispatch(kTick);
     view->removeFromParent();
-    event::dispatch("onTick");
+    event::dispatch(kTick);
     EXPECT_EQ(selfRemoving, 1);
     EXPECT_EQ(onView, 1);
 }
@@ -82,9 +103,9 @@ TEST_F(EventTest, NodeListenerWithoutNodeIsRefused) {
     util_test::LogCapture log;
     int calls = 0;
     EXPECT_EQ(event::addNodeEvent(
-                  "onTick", [&](engine::EventCustom&) { ++calls; }, nullptr),
+                  kTick, [&](engine::EventCustom&) { ++calls; }, nullptr),
               nullptr);
-    event::dispatch("onTick");
+    event::dispatch(kTick);
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(log.contains("without a node"));
     event::remove(nullptr);

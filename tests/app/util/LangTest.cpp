@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         StageFixture::SetUp();
         lang::setup();
-        event::addEvent("onLanguage", [this](engine::EventCustom& ev) {
+        event::addEvent(event::onLanguage, [this](engine::EventCustom& ev) {
             ++switches;
             EXPECT_FALSE(ev.userData.has_value());
         });

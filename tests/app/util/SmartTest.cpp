@@ -15,14 +15,13 @@ namespace {
 class BagItem : public mvc::LayoutBase {
 public:
     static constexpr mvc::Resource<BagItem> RESOURCE_FILENAME{"Views.Cell"};
-    static void describe(mvc::Methods<BagItem> m) { m.add(WH_EVENT(onItemChange)); }
     int heard = 0;
 
 protected:
-    void onCreate() override { addEvent("onItemChange"); }
+    void onCreate() override { addEvent(event::onItemChange, &BagItem::onItemChange); }
 
 private:
-    void onItemChange(engine::EventCustom&, const std::any&) { ++heard; }
+    void onItemChange() { ++heard; }
 };
 
 class SmartTest : public util_test::UtilViewStage {
@@ -71,18 +70,18 @@ TEST_F(SmartTest, ARemovedCellComesBackOnlyAfterTheCleanUp) {
 TEST_F(SmartTest, ACellBackOnStageHearsItsEventsOnceAgain) {
     auto* cell = dynamic_cast<BagItem*>(take());
     ASSERT_TRUE(cell);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_EQ(cell->heard, 1);
     bag->removeAllChildren();
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_EQ(cell->heard, 1) << "off stage it hears nothing";
     aSecond();
     ASSERT_EQ(take(), cell);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_EQ(cell->heard, 2) << "handed out again and back on stage";
     cell->node().removeFromParent();
     bag->addChild(cell->nodePtr());
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_EQ(cell->heard, 3) << "moved from one container to another, heard once";
 }
 

@@ -76,7 +76,7 @@ TEST_F(UtilTest, TheScenesKeysGoBackMenuAndLanguages) {
     lang::setup();
     start();
     int backs = 0;
-    event::addEvent("onKeyBack", [&](engine::EventCustom& e) {
+    event::addEvent(event::onKeyBack, [&](engine::EventCustom& e) {
         ++backs;
         EXPECT_FALSE(e.userData.has_value());
     });
@@ -101,7 +101,7 @@ TEST_F(UtilTest, TheScenesKeysGoBackMenuAndLanguages) {
 TEST_F(UtilTest, TheKeyListenerEndsWithItsScene) {
     start();
     int backs = 0;
-    event::addEvent("onKeyBack", [&](engine::EventCustom&) { ++backs; });
+    event::addEvent(event::onKeyBack, [&](engine::EventCustom&) { ++backs; });
     util::doKeyPressed();
     app->enterScene("Test.Scene");  // the new scene has no listener of its own here
     director().step();

@@ -12,6 +12,28 @@ using mvc::Resource;
 
 namespace {
 
+// Events of these tests: one with a number, one with nothing.
+constexpr engine::EventId<int> kCount{"count"};
+
+// Event methods of every accepted form, and of a wrong payload.
+struct Forms : mvc::ViewBase {
+    void number(int) {}
+    void numberRef(const int&) {}
+    void full(engine::EventCustom&, const int&) {}
+    void bare() {}
+    void withEvent(engine::EventCustom&) {}
+    void text(const std::string&) {}
+};
+template <class P, class M>
+concept Hears = requires(Forms& view, M method) {
+    view.addEvent(engine::EventId<P>{"x"}, method);
+};
+static_assert(Hears<int, decltype(&Forms::number)> && Hears<int, decltype(&Forms::numberRef)> &&
+              Hears<int, decltype(&Forms::full)>);
+static_assert(Hears<void, decltype(&Forms::bare)> && Hears<void, decltype(&Forms::withEvent)>);
+static_assert(!Hears<int, decltype(&Forms::text)> && !Hears<std::string, decltype(&Forms::number)> &&
+              !Hears<void, decltype(&Forms::number)> && !Hears<int, decltype(&Forms::bare)>);
+
 class AnimatedView : public mvc::ViewBase {
 public:
     static constexpr Resource<AnimatedView> RESOURCE_FILENAME{"Views.ShowLoop"};
@@ -21,13 +43,12 @@ public:
 class FlyingView : public mvc::ViewBase {
 public:
     static constexpr Resource<FlyingView> RESOURCE_FILENAME{"Views.Frames"};
-    static void describe(mvc::Methods<FlyingView> m) {
-        m.add(WH_FRAME(onFly), WH_FRAME(onEnd), WH_EVENT(onItemChange));
-    }
+    static void describe(mvc::Methods<FlyingView> m) { m.add(WH_FRAME(onFly), WH_FRAME(onEnd)); }
     std::vector<std::pair<std::string, int>> frames;
     engine::Node* flyNode = nullptr;
     std::vector<int> payloads;
     int enters = 0, exits = 0;
+    void listenToCounts() { addEvent(kCount, &FlyingView::onCount); }
 
 protected:
     void onEnterView() override { ++enters; }
@@ -39,8 +60,8 @@ private:
         frames.emplace_back("onFly", frame);
     }
     void onEnd(engine::Node*, int frame) { frames.emplace_back("onEnd", frame); }
-    void onItemChange(engine::EventCustom& event, const std::any& payload) {
-        payloads.push_back(std::any_cast<int>(payload));
+    void onCount(engine::EventCustom& event, const int& count) {
+        payloads.push_back(count);
         event.stopPropagation();
     }
 };
@@ -160,28 +181,23 @@ TEST_F(AnimationTest, APendingCloseEndsWithItsView) {
 
 TEST_F(AnimationTest, EventsReachTheViewOnlyWhileItIsOnStage) {
     auto view = app->createViewAs<FlyingView>("Test.Flying");
-    view->addEvent("onItemChange");
-    director().events().dispatch("onItemChange", 1);
+    view->listenToCounts();
+    director().events().dispatch(kCount.name, 1);
     scene->addChild(view);
-    director().events().dispatch("onItemChange", 2);
+    director().events().dispatch(kCount.name, 2);
     EXPECT_EQ(view->payloads, std::vector<int>{2});
     EXPECT_EQ(view->enters, 1);
     view->node().removeFromParent(false);
-    director().events().dispatch("onItemChange", 3);
+    director().events().dispatch(kCount.name, 3);
     EXPECT_EQ(view->exits, 1);
     scene->addChild(view);
-    director().events().dispatch("onItemChange", 4);
+    director().events().dispatch(kCount.name, 4);
     EXPECT_EQ(view->payloads, (std::vector<int>{2, 4}));
     std::weak_ptr<FlyingView> weak = view;
     view->close();
     view.reset();
     EXPECT_TRUE(weak.expired());
-    EXPECT_EQ(director().events().listenerCount("onItemChange"), 0u);
-}
-
-TEST_F(AnimationTest, ListeningWithoutAMethodIsRefused) {
-    auto view = app->createView("Test.Flying");
-    EXPECT_THROW(view->addEvent("onMissing"), mvc::ViewError);
+    EXPECT_EQ(director().events().listenerCount(kCount.name), 0u);
 }
 
 }  // namespace

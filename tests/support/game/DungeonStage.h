@@ -16,6 +16,7 @@
 #include "app/controllers/fight/FightApi.h"
 #include "app/controllers/player/Views.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "support/game/EventRecorder.h"
 #include "support/game/FakeFightApi.h"
@@ -136,7 +137,8 @@ public:
     game_support::GameDriver game;
     std::shared_ptr<game_support::FakeFightApi> fight = std::make_shared<game_support::FakeFightApi>();
     std::shared_ptr<ctr::dungeon::DungeonController> dungeon = ctr::dungeon::DungeonController::create();
-    game_support::EventRecorder events{{"onDungeonItem", "onDungeonData", "onItemChange", "onPlayerData"}};
+    game_support::EventRecorder events{{::event::onDungeonItem.name, ::event::onDungeonData.name,
+                                        ::event::onItemChange.name, ::event::onPlayerData.name}};
 
 private:
     std::shared_ptr<const staticData::Registry> original_;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.h"
+
 namespace game_support {
 
 EventRecorder::EventRecorder(const std::vector<std::string>& names) {
     for (const auto& name : names) {
-        listeners_.push_back(event::addEvent(
+        // By name, whatever the payload: the recorder keeps it as it came.
+        listeners_.push_back(engine::director().events().addFixedListener(
             name,
             [this, name](engine::EventCustom& e) {
                 entries_.push_back({name, e.userData});

@@ -17,7 +17,7 @@ public:
         std::any payload;
     };
 
-    // Starts listening to the events of these names.
+    // Starts listening to the events of these names (the ids' `name`).
     explicit EventRecorder(const std::vector<std::string>& names);
     ~EventRecorder();
     EventRecorder(const EventRecorder&) = delete;

@@ -2,6 +2,7 @@
 
 #include "app/controllers/fight/Fight.h"
 #include "app/controllers/player/Start.h"
+#include "app/util/EventIds.h"
 
 namespace game_support {
 
@@ -21,17 +22,13 @@ ctr::screens::FightScreen& FakeFightScreen::setFight(int64_t id) {
 
 void FakeFightScreen::onCreate() {
     listeners_.push_back(event::addNodeEvent(
-        "onFightProcess",
-        [this](engine::EventCustom& e) {
-            if (auto* flag = std::any_cast<bool>(&e.userData)) turnPlaying = *flag;
-        },
-        this));
+        event::onFightProcess, [this](engine::EventCustom&, const bool& flag) { turnPlaying = flag; }, this));
     listeners_.push_back(event::addNodeEvent(
-        "onFightMessage",
-        [this](engine::EventCustom& e) {
-            if (auto* line = std::any_cast<std::string>(&e.userData)) {
-                lines.push_back(*line);
-                ctr::player::print(*line);
+        event::onFightMessage,
+        [this](engine::EventCustom&, const event::Line& line) {
+            if (const auto* text = std::get_if<std::string>(&line)) {
+                lines.push_back(*text);
+                ctr::player::print(*text);
             }
         },
         this));

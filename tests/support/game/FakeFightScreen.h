@@ -4,7 +4,6 @@
 // passes the fight's lines to the message log and calls the controller's exit
 // with its own fight when it leaves.
 
-#include <any>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,8 +32,8 @@ public:
     bool pressNext();
 
     int64_t fightId = 0;             // the fight given by the controller
-    bool turnPlaying = false;        // between "onFightProcess" true and false
-    std::vector<std::string> lines;  // every "onFightMessage" line, in order
+    bool turnPlaying = false;        // between `onFightProcess` true and false
+    std::vector<std::string> lines;  // every `onFightMessage` line, in order
 
 protected:
     // Listens to the turns and the fight's lines, as the real screen does.

@@ -1,9 +1,8 @@
 #include "support/game/FakeScene.h"
 
-#include <any>
-
 #include "app/controllers/player/Start.h"
 #include "app/controllers/player/Views.h"
+#include "app/util/EventIds.h"
 #include "app/util/util.h"
 #include "packages/mvc/AppBase.h"
 
@@ -26,22 +25,16 @@ FakeScene::FakeScene() : dialogs_(closeLater) {}
 
 void FakeScene::onCreate() {
     listeners_.push_back(event::addNodeEvent(
-        "onEnterView",
-        [this](engine::EventCustom& e) {
-            if (auto* name = std::any_cast<std::string>(&e.userData)) views.push_back(*name);
+        event::onEnterView, [this](engine::EventCustom&, const std::string& name) { views.push_back(name); },
+        this));
+    listeners_.push_back(event::addNodeEvent(
+        event::onConsoleShow,
+        [this](engine::EventCustom&, const event::Line& line) {
+            if (const auto* text = std::get_if<std::string>(&line)) log.push_back(*text);
         },
         this));
     listeners_.push_back(event::addNodeEvent(
-        "onConsoleShow",
-        [this](engine::EventCustom& e) {
-            if (auto* line = std::any_cast<std::string>(&e.userData)) log.push_back(*line);
-        },
-        this));
-    listeners_.push_back(event::addNodeEvent(
-        "onEnableGoBack",
-        [this](engine::EventCustom& e) {
-            if (auto* flag = std::any_cast<bool>(&e.userData)) goBackEnabled = *flag;
-        },
+        event::onEnableGoBack, [this](engine::EventCustom&, const bool& flag) { goBackEnabled = flag; },
         this));
 }
 

@@ -36,9 +36,9 @@ public:
     std::vector<std::string> opened;
     // Lines sent to the message log.
     std::vector<std::string> log;
-    // The main views shown ("onEnterView"), in order.
+    // The main views shown (`onEnterView`), in order.
     std::vector<std::string> views;
-    // The last state of the Return button ("onEnableGoBack"); nothing before any.
+    // The last state of the Return button (`onEnableGoBack`); nothing before any.
     std::optional<bool> goBackEnabled;
     // Whether the bag panel was last shown without its mask.
     std::optional<bool> bagNoMask;

@@ -1,6 +1,5 @@
 #include "support/game/GuideFakes.h"
 
-#include <any>
 #include <exception>
 
 #include "app/controllers/guide/Guide.h"
@@ -41,10 +40,7 @@ void GuideMainScene::onCreate() {
     FakeScene::onCreate();
     addNamed(*this, "Bottom");
     event::addNodeEvent(
-        "onEnterView",
-        [this](engine::EventCustom& e) {
-            if (auto* name = std::any_cast<std::string>(&e.userData)) enterMainView(*name);
-        },
+        event::onEnterView, [this](engine::EventCustom&, const std::string& name) { enterMainView(name); },
         this);
 }
 

@@ -239,9 +239,10 @@ protected:
         util::setApp(app.get());
         app->enterScene("TestScene");
 
-        for (const char* name : {"onGoto", "onPlayerData", "onItemChange", "onEnterView"}) {
-            listeners_.push_back(
-                ::event::addEvent(name, [this, name](engine::EventCustom&) { events.push_back(name); }));
+        for (const char* name : {::event::onGoto.name, ::event::onPlayerData.name, ::event::onItemChange.name,
+                                 ::event::onEnterView.name}) {
+            listeners_.push_back(engine::director().events().addFixedListener(
+                name, [this, name](engine::EventCustom&) { events.push_back(name); }));
         }
         ctr::init::installFiles(staticData::folderFiles(WH_RESOURCE_ROOT "/res"));
         ASSERT_TRUE(ctr::init::newGame());

@@ -24,6 +24,7 @@
 #include "app/models/tempData/TempData.h"
 #include "app/util/event.h"
 #include "engine/base/Random.h"
+#include "engine/core/Director.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace rules_test {
@@ -47,9 +48,10 @@ protected:
         mdt::install(nullptr);
         ctr::notice::reset();
         engine::random().seed(7);
-        for (const char* name : {"onItemChange", "onBuildData", "onPlayerData"}) {
-            listeners_.push_back(
-                ::event::addEvent(name, [this, name](engine::EventCustom&) { ++events[name]; }));
+        for (const char* name :
+             {::event::onItemChange.name, ::event::onBuildData.name, ::event::onPlayerData.name}) {
+            listeners_.push_back(engine::director().events().addFixedListener(
+                name, [this, name](engine::EventCustom&) { ++events[name]; }));
         }
         useRegistry(std::make_shared<staticData::Registry>(*shippedData().registry));
     }

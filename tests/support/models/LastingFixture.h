@@ -24,6 +24,7 @@
 #include "app/util/event.h"
 #include "app/util/lang.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/StageFixture.h"
@@ -136,8 +137,10 @@ protected:
         achievement::bindToast([this](const std::string& line) { toasts.push_back(line); });
         mdl::install(nullptr);
         audio::enable(true);
-        for (const char* name : {"onLanguage", "onSound", "onRemindChange", "onPlayerData"}) {
-            event::addEvent(name, [this, name](engine::EventCustom&) { events.emplace_back(name); });
+        for (const char* name : {::event::onLanguage.name, ::event::onSound.name,
+                                 ::event::onRemindChange.name, ::event::onPlayerData.name}) {
+            engine::director().events().addFixedListener(
+                name, [this, name](engine::EventCustom&) { events.emplace_back(name); });
         }
         engine::log::setSink([this](engine::log::Level level, std::string_view line) {
             if (level >= engine::log::Level::Warn) console.emplace_back(line);

@@ -23,6 +23,7 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/models/romData/SettingsSave.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/audio.h"
 #include "app/views/Dialog/FightDialog.h"
 #include "app/views/Home/UiText.h"
@@ -80,7 +81,7 @@ protected:
     scenes::MainScene& start(main_scene_test::Confirm confirm = main_scene_test::Confirm::StandIn) {
         enter(confirm);
         mdr::data().settings.lang = "en";
-        event::dispatch("onLanguage");
+        event::dispatch(event::onLanguage);
         advance(0.5);
         return *main;
     }
@@ -122,7 +123,7 @@ protected:
     // Puts a stack into a box of the save and tells the screens.
     static void give(const std::string& box, const std::string& key, double amount = 1) {
         mdl::addItem(save(), box, key, amount);
-        event::dispatch("onItemChange");
+        event::dispatch(event::onItemChange);
     }
     static std::vector<std::string> keys(const std::string& box) {
         std::vector<std::string> out;

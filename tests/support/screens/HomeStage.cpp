@@ -8,6 +8,7 @@
 #include "app/init/Screens.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Boxes.h"
+#include "app/util/EventIds.h"
 #include "app/views/Common/Remind.h"
 #include "app/views/Common/WidgetSeams.h"
 #include "app/views/Home/HomeItem.h"
@@ -42,9 +43,8 @@ void HomeStage::SetUp() {
     customNodes::registerAll(game->app->customKinds());
     // As at start-up: achievement announcements go through the toast queue.
     ctr::notice::setup();
-    mainViews_ = event::addEvent("onEnterView", [this](engine::EventCustom& e) {
-        if (auto* name = std::any_cast<std::string>(&e.userData)) placeMainView(*name);
-    });
+    mainViews_ = event::addEvent(
+        event::onEnterView, [this](engine::EventCustom&, const std::string& name) { placeMainView(name); });
 }
 
 void HomeStage::TearDown() {
@@ -120,7 +120,7 @@ void HomeStage::tap(const engine::Node& node) {
 
 void HomeStage::give(const std::string& box, const std::string& key, double amount) {
     mdl::addItem(game->save(), box, key, amount);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
 }
 
 const std::vector<std::string>& HomeStage::toasts() {

@@ -2,7 +2,7 @@
 // A stage for the home screen and its dialogs: the game driver (real models and
 // rules, fake dialogs and services) with the real home, tile, advert, footprint,
 // confirmation and build-list screens, the layouts of res/, and a main area in
-// the test scene where the main view named by "onEnterView" is placed as the
+// the test scene where the main view named by `onEnterView` is placed as the
 // main scene places it. Building screens are stand-ins that record their opening.
 
 #include <gtest/gtest.h>

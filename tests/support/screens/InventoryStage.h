@@ -103,7 +103,7 @@ protected:
         layers_[0]->setContentSize({1080, 1300});
         layers_[0]->setPosition(0, 436);
         hide_ = event::addNodeEvent(
-            "onBagHide", [this](engine::EventCustom&) { onBagHide(); }, this);
+            event::onBagHide, [this](engine::EventCustom&) { onBagHide(); }, this);
     }
 
 private:

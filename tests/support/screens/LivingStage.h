@@ -11,6 +11,7 @@
 
 #include "app/models/gameData/Boxes.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/audio.h"
 #include "app/views/Dialog/WaitDialog.h"
 #include "support/game/ToastStage.h"
@@ -81,8 +82,8 @@ protected:
     // Puts items of a key into a box of the save and tells the screens.
     static void give(const std::string& box, const std::string& key, double amount) {
         mdl::addItem(mdl::current(), box, key, amount);
-        event::dispatch("onItemChange");
-        event::dispatch("onBuildData");
+        event::dispatch(event::onItemChange);
+        event::dispatch(event::onBuildData);
     }
 
     // How much of a key a box of the save holds, over all its stacks.

@@ -23,7 +23,7 @@ std::optional<std::string> chooseEnemy(int floor);
 mdl::KeySet drawPrefixes(int floor);
 
 // Starts a fight on the current floor through the fight controller. After a win the floor's
-// exploration rises by 1 ("onDungeonData"); then beating the final boss of an unfinished game runs
+// exploration rises by 1 (`onDungeonData`); then beating the final boss of an unfinished game runs
 // the ending, any other win opens the loot dialog with no title. A flight or a death does nothing.
 void getDungeonBattle();
 

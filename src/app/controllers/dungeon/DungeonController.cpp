@@ -45,9 +45,9 @@ void DungeonController::doChoice(const std::string& choice) {
         auto self = weak.lock();
         // A hero who died on the way uncovers nothing.
         if (self && !mdl::current().isDead) self->getNewRoom();
-        ::event::dispatch("onItemChange");
-        ::event::dispatch(screens::kOnDungeonData);
-        ::event::dispatch("onPlayerData");
+        ::event::dispatch(::event::onItemChange);
+        ::event::dispatch(::event::onDungeonData);
+        ::event::dispatch(::event::onPlayerData);
     });
 }
 
@@ -66,16 +66,16 @@ void DungeonController::useItemStair(int floor) {
     // Only floors below this one reached before, whatever the chooser sent.
     const int target = std::clamp(floor, kFirstJumpFloor, save.dungeon.deepest);
     mdl::useItem(save, "bag", kRope, 1);
-    ::event::dispatch("onItemChange");
+    ::event::dispatch(::event::onItemChange);
     save.dungeon.stairCount = target;
     save.dungeon.roomCount = 0;
     // The rooms of the first floor stay behind: stairs found there must not lead on from the new one.
     for (int slot = 1; slot <= kSlotCount; ++slot)
         if (slots_[slot - 1]) leave(slot);
     // The new floor is shown first: a battle met on arrival opens over it, not over the old one.
-    ::event::dispatch(screens::kOnDungeonData);
+    ::event::dispatch(::event::onDungeonData);
     getNewRoom();
-    ::event::dispatch(screens::kOnDungeonData);
+    ::event::dispatch(::event::onDungeonData);
 }
 
 void DungeonController::getNewRoom() {
@@ -87,7 +87,7 @@ void DungeonController::getNewRoom() {
     if (slot < 1) return;
     room.idx = slot;
     if (room.room != kEmpty) slots_[slot - 1] = room;
-    ::event::dispatch(screens::kOnDungeonItem, room);
+    ::event::dispatch(::event::onDungeonItem, room);
     if (room.room != kBattle || engine::random().real() >= kBattleNowChance) return;
 
     const staticData::DungeonRoomText* texts = staticData::get().value.dungeonRoom.find(kBattle);
@@ -102,14 +102,14 @@ void DungeonController::getNewStair() {
     dungeon.roomCount = 0;
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         slots_[slot - 1].reset();
-        ::event::dispatch(screens::kOnDungeonItem, freedSlot(slot));
+        ::event::dispatch(::event::onDungeonItem, freedSlot(slot));
     }
-    ::event::dispatch(screens::kOnDungeonData);
+    ::event::dispatch(::event::onDungeonData);
 }
 
 void DungeonController::leave(int slot) {
     slots_[slot - 1].reset();
-    ::event::dispatch(screens::kOnDungeonItem, freedSlot(slot));
+    ::event::dispatch(::event::onDungeonItem, freedSlot(slot));
 }
 
 bool DungeonController::holds(int slot, std::string_view kind) const {

@@ -33,7 +33,7 @@ public:
     // (one more real), printing its `desc2` line.
     void getNewRoom();
     // One floor down: floor + 1, deepest floor kept up, room count 0, every slot freed (one
-    // "onDungeonItem" per slot) and "onDungeonData". No room is drawn and no time passes.
+    // `onDungeonItem` per slot) and `onDungeonData`. No room is drawn and no time passes.
     void getNewStair();
 
 private:

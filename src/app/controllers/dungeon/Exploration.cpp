@@ -39,7 +39,7 @@ double explorationOf(const mdl::GameSave& save, int floor) {
 
 void discoverInc(mdl::GameSave& save, double amount) {
     save.dungeon.stairData[save.dungeon.stairCount] += amount;
-    ::event::dispatch(screens::kOnDungeonData);
+    ::event::dispatch(::event::onDungeonData);
 }
 
 double getBattleChance(const mdl::GameSave& save) {

@@ -21,7 +21,7 @@ inline constexpr int kBossFloor = 100;
 
 // The exploration degree of a floor (0 when never explored).
 double explorationOf(const mdl::GameSave& save, int floor);
-// Adds to the current floor's exploration degree and dispatches "onDungeonData".
+// Adds to the current floor's exploration degree and dispatches `onDungeonData`.
 void discoverInc(mdl::GameSave& save, double amount);
 
 // The chance that a search on the current floor meets a battle:

@@ -57,7 +57,7 @@ void giveLoot(mdl::GameSave& save, const mdl::RequireList& loot, const std::opti
     player::clearRegister();
     mdl::addItemGet(save, "register", loot);
     openLootDialog(title);
-    ::event::dispatch("onItemChange");
+    ::event::dispatch(::event::onItemChange);
 }
 
 void openLootDialog(const std::optional<lang::LangText>& title) {

@@ -1,6 +1,6 @@
 #pragma once
 // One uncovered dungeon room and the six slots rooms wait in until the player
-// taps them. The dungeon screen gets each room with "onDungeonItem" and keeps
+// taps them. The dungeon screen gets each room with `onDungeonItem` and keeps
 // the slot numbers the controller gives.
 
 #include <array>

@@ -11,10 +11,10 @@
 #include "app/controllers/player/Start.h"
 #include "app/controllers/player/Time.h"
 #include "app/controllers/player/Views.h"
+#include "app/controllers/screens/BarterScreen.h"
 #include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/controllers/screens/DungeonScreen.h"
-#include "app/controllers/screens/BarterScreen.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Draws.h"
 #include "app/models/gameData/Requirements.h"
@@ -90,8 +90,8 @@ void DungeonController::openSeller(int slot) {
     }
     std::optional<std::string> trader = mdl::getRandom(traders);
     screens::DialogHost* host = screens::host();
-    auto* trade =
-        host && trader ? screens::screenAs<screens::BarterScreen>(host->showDialog(screens::kTrade)) : nullptr;
+    auto* trade = host && trader ? screens::screenAs<screens::BarterScreen>(host->showDialog(screens::kTrade))
+                                 : nullptr;
     if (!trade) {
         engine::log::error("dungeon: no trader to show");
         return;
@@ -158,7 +158,7 @@ void DungeonController::springTrap(int slot) {
         player::checkDeath();
         if (save.isDead) {
             // The room stays and grants nothing; only the states changed.
-            ::event::dispatch("onPlayerData");
+            ::event::dispatch(::event::onPlayerData);
             return;
         }
     }
@@ -167,9 +167,9 @@ void DungeonController::springTrap(int slot) {
         giveLoot(save, {{*room.item, amount}}, room.action);
     }
     leave(slot);
-    ::event::dispatch(screens::kOnDungeonData);
-    ::event::dispatch("onItemChange");
-    ::event::dispatch("onPlayerData");
+    ::event::dispatch(::event::onDungeonData);
+    ::event::dispatch(::event::onItemChange);
+    ::event::dispatch(::event::onPlayerData);
 }
 
 }  // namespace ctr::dungeon

@@ -5,6 +5,7 @@
 #include "app/controllers/effect/MoveQueue.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/tempData/TempData.h"
+#include "app/util/EventIds.h"
 #include "app/util/util.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -15,7 +16,7 @@ namespace ctr::effect {
 ::event::Listener setup() {
     // Fixed-priority listeners run after every cell's node-bound one, so this round's cells
     // have taken their records first.
-    return ::event::addEvent("onItemChange",
+    return ::event::addEvent(::event::onItemChange,
                              [](engine::EventCustom&) { pruneQueue(mdt::data().move, mdl::current()); });
 }
 

@@ -5,7 +5,7 @@
 //
 // What a cell must do: a cell that shows a box other than the bag (the loot
 // register, the storage bin, a farm or brewing slot) calls moveItem on every
-// "onItemChange", before it refreshes, with its key, its stack's sequence
+// `onItemChange`, before it refreshes, with its key, its stack's sequence
 // number, itself and a way to make a display-only copy of itself.
 
 #include <cstdint>
@@ -30,7 +30,7 @@ struct FlyCell {
     std::function<engine::Node::Ptr()> clone;  // a display-only copy that never refreshes
 };
 
-// Start-up: after every "onItemChange" has reached the cells, drops the queued records no cell can
+// Start-up: after every `onItemChange` has reached the cells, drops the queued records no cell can
 // take any more (see pruneQueue). The handle stays registered for the run; tests remove it.
 ::event::Listener setup();
 

@@ -34,7 +34,7 @@ bool upgradeSkill(const std::string& skill) {
     if (mdl::checkRequireAll(save, cost) < 1) return false;
     mdl::useRequireAll(save, cost);
     save.skill[skill] = level + 1;
-    ::event::dispatch("onItemChange");
+    ::event::dispatch(::event::onItemChange);
     memory::record(save, "upgradeSkill", {row->name.value_or(lang::LangText{skill, skill, skill})});
     return true;
 }

@@ -90,7 +90,7 @@ void FightController::tofight(std::optional<std::string> monster, std::optional<
     }
     if (!onWin) {
         player::addTime(staticData::get().value.fightTimeNeed.value_or(0));
-        ::event::dispatch("onPlayerData");
+        ::event::dispatch(::event::onPlayerData);
         // The hours may have killed him: the death screen is up, no fight opens behind it.
         if (mdl::current().isDead) return;
     }
@@ -186,7 +186,7 @@ double FightController::getRunChance() const {
 
 void FightController::step(int by) {
     getCurWeapon();
-    if (weapons_.step(mdl::current(), by)) ::event::dispatch("onPlayerData");
+    if (weapons_.step(mdl::current(), by)) ::event::dispatch(::event::onPlayerData);
 }
 
 void FightController::prevWeapon() {
@@ -252,7 +252,7 @@ void FightController::runAway() {
         async::create(
             [self = weak_from_this(), fight = fight_, damage] { return fleeTurn(self, fight, damage); });
     }
-    ::event::dispatch("onPlayerData");
+    ::event::dispatch(::event::onPlayerData);
 }
 
 void FightController::exit(int64_t fightId) {
@@ -306,7 +306,7 @@ staticData::RequireList FightController::handleReward(const FightEnemy& enemy) {
     bless(save, enemy, "absorb", "san");
     staticData::RequireList loot = lootList(enemy, engine::random());
     mdl::addItemGet(save, "register", loot);
-    ::event::dispatch("onItemChange");
+    ::event::dispatch(::event::onItemChange);
     return loot;
 }
 

@@ -58,7 +58,7 @@ public:
     RangeChance getChance() const;
     double getRunChance() const;
 
-    // Choose the neighbouring weapon of the cycle (nothing at the ends); "onPlayerData".
+    // Choose the neighbouring weapon of the cycle (nothing at the ends); `onPlayerData`.
     void prevWeapon();
     void nextWeapon();
     // Plays one attack turn. Refused while no fight runs or a turn plays, and when the attack

@@ -22,7 +22,7 @@ std::string fightLine(std::string_view key, const std::vector<std::string>& args
 }
 
 void pushMsg(const std::string& text) {
-    ::event::dispatch("onFightMessage", text);
+    ::event::dispatch(::event::onFightMessage, text);
 }
 
 }  // namespace ctr::fight

@@ -11,7 +11,7 @@ namespace ctr::fight {
 // The FIGHT text of a key with %s1, %s2 ... filled by the arguments (made safe for rich text);
 // the key itself, with a console line, when the data has no such text.
 std::string fightLine(std::string_view key, const std::vector<std::string>& args = {});
-// Sends a line to the fight screen ("onFightMessage"), which writes it to the message log.
+// Sends a line to the fight screen (`onFightMessage`), which writes it to the message log.
 void pushMsg(const std::string& text);
 
 }  // namespace ctr::fight

@@ -39,11 +39,11 @@ private:
 };
 
 void heroAction(const char* action) {
-    ::event::dispatch("onHeroAction", std::string(action));
+    ::event::dispatch(::event::onHeroAction, std::string(action));
 }
 
 void mstAction(const char* action) {
-    ::event::dispatch("onMstAction", std::string(action));
+    ::event::dispatch(::event::onMstAction, std::string(action));
 }
 
 std::string number(double value) {
@@ -82,7 +82,7 @@ async::Flow FightController::attackTurn(std::weak_ptr<FightController> self, std
     const std::optional<std::string> weaponType = weapon ? weapon->weaponType : std::nullopt;
     const TurnRolls& rolls = plan.rolls;
 
-    ::event::dispatch("onFightProcess", true);
+    ::event::dispatch(::event::onFightProcess, true);
     mdl::playerStateUse(mdl::current(), plan.cost);
     heroAction(weaponType == "melee" ? "attack" : weaponType == "magic" ? "magic" : "shoot");
     co_await async::delay(kBeat);
@@ -99,7 +99,7 @@ async::Flow FightController::attackTurn(std::weak_ptr<FightController> self, std
         mstAction("flash");
         pushMsg(fightLine("you_miss"));
     }
-    ::event::dispatch("onPlayerData");
+    ::event::dispatch(::event::onPlayerData);
     co_await async::delay(kBeat);
     if (!alive(self, fight)) co_return;
 
@@ -120,7 +120,7 @@ async::Flow FightController::attackTurn(std::weak_ptr<FightController> self, std
         }
         recoverLines(plan.drain);
         if (rolls.enemyHits) mdl::playerStateChange(mdl::current(), {{"hp", plan.enemyDamage}}, 1, true);
-        ::event::dispatch("onPlayerData");
+        ::event::dispatch(::event::onPlayerData);
         co_await async::delay(kBeat);
         std::shared_ptr<FightController> controller = alive(self, fight);
         if (!controller) co_return;
@@ -137,23 +137,23 @@ async::Flow FightController::attackTurn(std::weak_ptr<FightController> self, std
         if (std::shared_ptr<FightController> controller = self.lock())
             controller->weapons_.rebuild(save, staticData::get());
     }
-    ::event::dispatch("onPlayerData");
-    ::event::dispatch("onItemChange");
-    ::event::dispatch("onFightProcess", false);
+    ::event::dispatch(::event::onPlayerData);
+    ::event::dispatch(::event::onItemChange);
+    ::event::dispatch(::event::onFightProcess, false);
 }
 
 async::Flow FightController::fleeTurn(std::weak_ptr<FightController> self, std::shared_ptr<Fight> fight,
                                       double enemyDamage) {
     const TurnGuard<Fight> guard(fight);
-    ::event::dispatch("onFightProcess", true);
+    ::event::dispatch(::event::onFightProcess, true);
     mstAction("attack");
     co_await async::delay(kBeat);
     if (!alive(self, fight)) co_return;
     heroAction("beating");
     mdl::playerStateChange(mdl::current(), {{"hp", enemyDamage}}, 1, true);
-    ::event::dispatch("onPlayerData");
+    ::event::dispatch(::event::onPlayerData);
     pushMsg(fightLine("run_miss", {number(enemyDamage)}));
-    ::event::dispatch("onFightProcess", false);
+    ::event::dispatch(::event::onFightProcess, false);
     if (std::shared_ptr<FightController> controller = alive(self, fight)) controller->checkDeath();
 }
 

@@ -168,10 +168,9 @@ void bindRefresh(mvc::View& view) {
     if (std::any_of(bound.begin(), bound.end(), [&](const auto& weak) { return weak.lock().get() == node; }))
         return;
     bound.push_back(view.nodePtr());
-    for (const char* name : {"onBuildData", "onItemChange"}) {
+    for (const event::Id<>& id : {event::onBuildData, event::onItemChange})
         event::addNodeEvent(
-            name, [](engine::EventCustom&) { refreshGuideView(); }, node);
-    }
+            id, [](engine::EventCustom&) { refreshGuideView(); }, node);
 }
 
 }  // namespace

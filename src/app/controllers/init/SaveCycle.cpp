@@ -123,7 +123,7 @@ bool isSaveFailing() {
 
 bool retryStore() {
     const bool opened = mdl::reopenStore();
-    event::dispatch("onStoreChange");
+    event::dispatch(event::onStoreChange);
     return opened;
 }
 

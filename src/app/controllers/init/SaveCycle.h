@@ -27,7 +27,7 @@ bool loadGame();
 void saveGame();
 // Whether the last save failed.
 bool isSaveFailing();
-// Opens the store again (the cover's Retry) and dispatches "onStoreChange"; whether it opened.
+// Opens the store again (the cover's Retry) and dispatches `onStoreChange`; whether it opened.
 bool retryStore();
 // The UI key of the quit question: "exit_desc" while nothing would be lost, "exit_away_desc" away
 // from home (the last save was made at home), "exit_nosave_desc" while saves fail.

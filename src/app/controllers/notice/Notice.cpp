@@ -107,12 +107,12 @@ async::Flow poll() {
         }
         const std::vector<std::string> texts = noticeTexts(reply);
         // The marquee shows each text as a plain label, exactly as the board sent it.
-        for (const std::string& text : texts) event::dispatch("onPushMessage", text);
+        for (const std::string& text : texts) event::dispatch(event::onPushMessage, text);
         if (texts.empty()) {
             co_await detail::processDelay(kEmptyPollWait);
         } else {
             // A marquee that is not on screen never reports its end: the poll goes on regardless.
-            co_await detail::eventOrTimeout("onPushMessageOver", kMarqueePerText * double(texts.size()));
+            co_await detail::eventOrTimeout(event::onPushMessageOver, kMarqueePerText * double(texts.size()));
         }
     }
 }

@@ -28,7 +28,7 @@ void pushMessageKey(const std::string& messageKey);
 ToastText toolText(const std::string& itemKey);
 
 // Starts the notice-board poll: each notice text goes to the marquee as the std::string
-// payload of "onPushMessage" (made safe for rich text). While one poll runs (it outlives games and scenes),
+// payload of `onPushMessage` (made safe for rich text). While one poll runs (it outlives games and scenes),
 // a further call does nothing.
 void start();
 // Posts a milestone (a key of the NOTICE group) with its arguments, one frame later.

@@ -45,8 +45,7 @@ void ProcessWait::await_suspend(async::detail::FlowHandle self) {
     const uint64_t key = g_nextKey++;
     Waiter& waiter = waiters()[key];
     waiter.timer = engine::director().scheduler().scheduleOnce(nullptr, seconds_, [key] { wake(key); });
-    if (!event_.empty())
-        waiter.listener = event::addEvent(event_, [key](engine::EventCustom&) { wake(key); });
+    if (event_) waiter.listener = event::addEvent(*event_, [key](engine::EventCustom&) { wake(key); });
     waiter.flow = async::detail::Suspended(self);
 }
 

@@ -3,16 +3,17 @@
 // toast queue and the notice-board poll must keep running from one scene into
 // the next, so they wait on process-wide timers instead of the scene's delays.
 
-#include <string>
+#include <optional>
 
+#include "app/util/EventIds.h"
 #include "app/util/async.h"
 
 namespace ctr::notice::detail {
 
-// Waits on a process-wide timer, or additionally for the first event of a name.
+// Waits on a process-wide timer, or additionally for the first event of an id.
 class [[nodiscard]] ProcessWait {
 public:
-    ProcessWait(double seconds, std::string eventName) : seconds_(seconds), event_(std::move(eventName)) {}
+    ProcessWait(double seconds, std::optional<event::Id<>> id) : seconds_(seconds), event_(id) {}
     // The awaiter protocol: always suspends; parked until the timer or the event wakes it.
     bool await_ready() const noexcept { return false; }
     void await_suspend(async::detail::FlowHandle self);
@@ -20,16 +21,16 @@ public:
 
 private:
     double seconds_;
-    std::string event_;  // empty: the timer alone
+    std::optional<event::Id<>> event_;  // none: the timer alone
 };
 
 // Inside a flow: resumes it after the seconds (0: the next frame), whatever scene runs.
 inline ProcessWait processDelay(double seconds) {
-    return ProcessWait(seconds, {});
+    return ProcessWait(seconds, std::nullopt);
 }
-// Inside a flow: resumes it at the first event of the name, or after the seconds at the latest.
-inline ProcessWait eventOrTimeout(const std::string& eventName, double seconds) {
-    return ProcessWait(seconds, eventName);
+// Inside a flow: resumes it at the first event of the id, or after the seconds at the latest.
+inline ProcessWait eventOrTimeout(const event::Id<>& id, double seconds) {
+    return ProcessWait(seconds, id);
 }
 
 // Destroys every flow waiting here, with its timer and listener.

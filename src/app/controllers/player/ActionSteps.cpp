@@ -8,9 +8,9 @@
 namespace ctr::player {
 
 void dispatchChanges() {
-    ::event::dispatch("onItemChange");
-    ::event::dispatch("onBuildData");
-    ::event::dispatch("onPlayerData");
+    ::event::dispatch(::event::onItemChange);
+    ::event::dispatch(::event::onBuildData);
+    ::event::dispatch(::event::onPlayerData);
 }
 
 mdl::MemoryArg itemNameArg(std::string_view key) {

@@ -8,7 +8,7 @@
 
 namespace ctr::player {
 
-// Dispatches "onItemChange", "onBuildData" and "onPlayerData": boxes, buildings and
+// Dispatches `onItemChange`, `onBuildData` and `onPlayerData`: boxes, buildings and
 // states may all have changed, and every open screen redraws from them.
 void dispatchChanges();
 

@@ -120,8 +120,8 @@ Deal barter(const std::string& tradeKey, double stock) {
         deal.stock = stock - units;
     }
     if (row->type == "dungeon") achievement::updateProgress(save, "trade");
-    if (deal.stock < 1 - kEpsilon) event::dispatch("onBuildData");
-    event::dispatch("onItemChange");
+    if (deal.stock < 1 - kEpsilon) event::dispatch(event::onBuildData);
+    event::dispatch(event::onItemChange);
     return deal;
 }
 
@@ -129,7 +129,7 @@ bool collectRewardBoxes() {
     mdl::GameSave& save = mdl::current();
     const bool fitted = collect(save, "rewardBox_buy") && collect(save, "rewardBox_send");
     if (!fitted) notice::pushMessageKey("bagfull");
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     init::autoSave();
     return fitted;
 }

@@ -28,11 +28,11 @@ struct Deal {
 // the register box is worth, as far as the bag takes it with its change: pays from the register
 // box, adds the good to the bag, lowers the day's offer and counts a dungeon deal. Toasts
 // `tradenotenough` or `bagfull` and changes nothing when no unit can be bought; dispatches
-// "onItemChange" after a deal, and "onBuildData" when it leaves no whole unit.
+// `onItemChange` after a deal, and `onBuildData` when it leaves no whole unit.
 Deal barter(const std::string& tradeKey, double stock);
 
 // Moves the reward boxes' stacks into the bag, bought before sent, first to last, stopping at the
-// first that does not fit (toast `bagfull`); then "onItemChange" and a save request. False when
+// first that does not fit (toast `bagfull`); then `onItemChange` and a save request. False when
 // something stayed behind.
 bool collectRewardBoxes();
 

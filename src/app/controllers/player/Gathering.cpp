@@ -97,10 +97,10 @@ void finishCollect(const std::string& placeKey, const staticData::RequireList& f
         std::erase_if(*stock, [](const staticData::Amount& left) { return left.amount <= 0; });
     }
     bool dead = checkDeath().has_value();
-    ::event::dispatch("onBuildData");
+    ::event::dispatch(::event::onBuildData);
     if (!dead) ambush(hours);
-    ::event::dispatch("onItemChange");
-    ::event::dispatch("onPlayerData");
+    ::event::dispatch(::event::onItemChange);
+    ::event::dispatch(::event::onPlayerData);
     if (!anythingLeftToScavenge(save)) achievement::complete(save, "thingsall");
 }
 

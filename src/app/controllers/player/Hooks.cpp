@@ -71,7 +71,7 @@ void shareCheck() {
 }
 
 void shareSuccess() {
-    ::event::dispatch("onDeathShareSuccess");
+    ::event::dispatch(::event::onDeathShareSuccess);
 }
 
 bool claimShareRevival() {
@@ -99,7 +99,7 @@ void adsShow() {
 
 void adsSuccess() {
     mdl::addItem(mdl::current(), "rewardBox_send", kAdReward, 1);
-    ::event::dispatch("onItemChange");
+    ::event::dispatch(::event::onItemChange);
     init::autoSave();
     rewardRecord(kAdReward);
     if (const auto& text = staticData::get().value.shop.getReward) {

@@ -47,9 +47,9 @@ bool collectFrom(const char* boxKey) {
 }
 
 void equipChanged() {
-    event::dispatch("onEquipChange");
-    event::dispatch("onItemChange");
-    event::dispatch("Buildlist");
+    event::dispatch(event::onEquipChange);
+    event::dispatch(event::onItemChange);
+    event::dispatch(event::Buildlist);
 }
 
 // Puts a worn item back into the bag. Unchecked: a swap frees the slot of the item put on in its place.
@@ -85,20 +85,20 @@ bool moveItem(std::string_view from, std::string_view to, int pos, std::optional
     }
     mdl::useItemByPos(save, from, pos, amount);
     mdt::moveItem(to, stack);
-    if (!noEvent) event::dispatch("onItemChange");
+    if (!noEvent) event::dispatch(event::onItemChange);
     return true;
 }
 
 bool collectRegister() {
     const bool left = collectFrom("register");
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     return left;
 }
 
 bool DungeonRegister() {
     const bool left = collectFrom("dungeon_register");
-    event::dispatch("onItemChange");
-    event::dispatch("onBuildData");
+    event::dispatch(event::onItemChange);
+    event::dispatch(event::onBuildData);
     return left;
 }
 
@@ -140,7 +140,7 @@ bool takeDownEquipment(const std::string& key) {
 
 bool claimAchievement(const std::string& key) {
     if (!achievement::claim(mdl::current(), key)) return false;
-    event::dispatch("onRemindChange");
+    event::dispatch(event::onRemindChange);
     return true;
 }
 
@@ -152,14 +152,14 @@ bool dropBagStack(const std::string& key, int pos, std::optional<int64_t> seq) {
     if (shown && !seq && shown->stack->key != key) shown.reset();
     if (!bag || !shown) return false;
     bag->things.erase(bag->things.begin() + (shown->pos - 1));
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     return true;
 }
 
 bool takeAchievementGift(const std::string& giftRow) {
     switch (achievement::takeGift(mdl::current(), giftRow)) {
         case achievement::GiftResult::Taken:
-            event::dispatch("onItemChange");
+            event::dispatch(event::onItemChange);
             return true;
         case achievement::GiftResult::NotEnoughPoints:
             notice::pushMessageKey("achievementnotenough");
@@ -178,7 +178,7 @@ bool takeAchievementGift(const std::string& giftRow) {
 
 void addBagItem(const std::string& key, double amount) {
     mdl::addItem(mdl::current(), "bag", key, amount);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
 }
 
 void rewardRecord(const std::string& key, std::optional<double> time) {

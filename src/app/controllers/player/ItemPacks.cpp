@@ -24,7 +24,7 @@ using Entry = staticData::Amount;
 void give(mdl::GameSave& save, const Entry& entry) {
     mdl::addItemGet(save, "bag", {entry});
     notice::pushMessage(rewardLine(entry.key, entry.amount));
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
 }
 
 // The kinds after the first, each after a pause. Cut off with its scene, the items given

@@ -99,7 +99,7 @@ void repair(mdl::GameSave& save, int pos, const std::string& key, const std::str
                 if (row && stack.durable && repairs(kind, row->weaponType)) stack.durable = 0;
             }
         }
-        event::dispatch("onItemChange");
+        event::dispatch(event::onItemChange);
     });
 }
 
@@ -181,9 +181,9 @@ void useBagItem(int pos) {
     } else if (type == "shopscience") {
         openScienceGift(save, pos, contents);
     }
-    event::dispatch("onItemChange");
-    if (!ate) event::dispatch("onBuildData");
-    event::dispatch("onPlayerData");
+    event::dispatch(event::onItemChange);
+    if (!ate) event::dispatch(event::onBuildData);
+    event::dispatch(event::onPlayerData);
     if (!saveLater) init::checkSave();
 }
 

@@ -104,8 +104,8 @@ bool takeWellWater() {
     mdl::addItemGet(save, "bag", {{"water", water->amount}});
     water->amount = 0;
     memory::record(save, "wellGet");
-    event::dispatch("onItemChange");
-    event::dispatch("onRemindChange");
+    event::dispatch(event::onItemChange);
+    event::dispatch(event::onRemindChange);
     return true;
 }
 

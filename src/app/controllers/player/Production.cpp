@@ -222,7 +222,7 @@ void getProductItem(const std::string& building, int slot) {
     mdl::addItem(save, "bag", yield, ready->getValue.value_or(0));
     mdt::moveItem("bag", mdl::ItemStack{ready->key, 1, ready->seq, std::nullopt});
     mdl::clearProductItem(save, building, slot);
-    ::event::dispatch("onItemChange");
+    ::event::dispatch(::event::onItemChange);
     memory::record(save, diaryKey, {itemNameArg(yield)});
 }
 

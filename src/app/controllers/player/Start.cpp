@@ -265,8 +265,8 @@ void resurrect(bool isStanding, bool isFullStatus) {
     if (!isFullStatus) {
         if (auto* bag = mdl::findBox(save, "bag")) bag->things.clear();
     }
-    ::event::dispatch("onItemChange");
-    ::event::dispatch("onPlayerData");
+    ::event::dispatch(::event::onItemChange);
+    ::event::dispatch(::event::onPlayerData);
     memory::record("resurrect");
     closeAllDialog();
     init::autoSave();
@@ -277,7 +277,7 @@ void closeAllDialog() {
 }
 
 void print(const std::string& text) {
-    ::event::dispatch("onConsoleShow", text);
+    ::event::dispatch(::event::onConsoleShow, text);
 }
 
 }  // namespace ctr::player

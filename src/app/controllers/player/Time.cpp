@@ -8,6 +8,7 @@
 #include "app/controllers/init/SaveCycle.h"
 #include "app/controllers/memory/Memory.h"
 #include "app/controllers/notice/Notice.h"
+#include "app/controllers/player/GaugeWarnings.h"
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/controllers/screens/WaitScreen.h"
@@ -117,7 +118,9 @@ void addTime(double hours, std::optional<std::string> waitKey, std::function<voi
         hours = 0;
     }
     mdl::GameSave& save = mdl::current();
+    const GaugeReading gauges = readGauges(save);
     mdl::addTime(save, hours, byFire);
+    warnOfFalls(gauges, save);
     coolDown(save, "shit", hours);
     coolDown(save, "shower", hours);
     if (save.time.season != "winter") mdl::productCrop(save, hours);

@@ -16,7 +16,8 @@ double waitSeconds(double hours);
 
 // Passes the hours (0 or more; anything else is refused with a console line and counts as 0):
 // clock with its hourly and daily rules, toilet and shower cool-downs, crops (not in winter),
-// brews, the waiting thief, then with both a wait key and a completion the wait overlay,
+// brews, a warning for each gauge the hours took below a mark (GaugeWarnings.h), the waiting
+// thief, then with both a wait key and a completion the wait overlay,
 // after which the death check and the completion run (at once, with a console line, where no
 // overlay can show); otherwise the death check runs at once and a completion is not run.
 // Last the ambience follows. `byFire`: the hours are a sleep by the fire, warmed by it.

@@ -103,7 +103,7 @@ bool torchKeepsOff(double hours) {
     std::optional<std::string> torch = mdl::getOneTorch(save);
     if (!torch) return false;
     mdl::durableChange(save, {{*torch, hours}});
-    ::event::dispatch("onItemChange");
+    ::event::dispatch(::event::onItemChange);
     return true;
 }
 
@@ -178,13 +178,13 @@ async::Flow journey(std::string origin, std::string destination, std::optional<s
         const std::string& hop = places[left - 2];
         const double hours = linkHours(at, hop) * travelFactor();
 
-        ::event::dispatch("onGoto", hop);
+        ::event::dispatch(::event::onGoto, hop);
         co_await async::delay(0.5);
         if (!guard.current()) co_return;
         mdl::current().place.curCity = hop;
         at = hop;
         addTime(hours);
-        ::event::dispatch("onPlayerData");
+        ::event::dispatch(::event::onPlayerData);
 
         const double chance = ambushChance();
         bool ambush = engine::random().real() < chance;

@@ -63,7 +63,7 @@ void enterView(const std::string& viewName) {
     } else if (viewName == kDungeonView) {
         place.curPos = "dungeon";
     }
-    ::event::dispatch("onEnterView", viewName);
+    ::event::dispatch(::event::onEnterView, viewName);
     if (viewName == kHomeView) reportStolenGoods(mdl::current());
     checkPlaceSound();
 }
@@ -86,7 +86,7 @@ void goBack() {
 void goHome() {
     views().cur.reset();
     enterView(kHomeView);
-    ::event::dispatch("onPlayerData");
+    ::event::dispatch(::event::onPlayerData);
     init::checkSave();
     notice::pushMessageKey("save");
 }
@@ -101,7 +101,7 @@ void goToDunguen() {
 }
 
 void enableGoBack(bool flag) {
-    ::event::dispatch("onEnableGoBack", flag);
+    ::event::dispatch(::event::onEnableGoBack, flag);
 }
 
 void returnByScroll() {

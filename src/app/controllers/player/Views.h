@@ -16,7 +16,7 @@ inline constexpr const char* kDungeonView = "Place.Dungeon";
 // The place screen opened on arrival.
 inline constexpr const char* kCityView = "Place.CityView";
 
-// Shows a main view (dispatches "onEnterView" with its name as a std::string) and records the
+// Shows a main view (dispatches `onEnterView` with its name as a std::string) and records the
 // position it stands for; home also reports what thieves took while the player was away.
 void enterView(const std::string& viewName);
 // The Return button: not from the dungeon's entrance (a toast); back to the map from a place;
@@ -26,7 +26,7 @@ void goBack();
 void goHome();
 // Enters the dungeon at its first floor with no room open, and closes the place screen.
 void goToDunguen();
-// Enables or disables the Return button (dispatches "onEnableGoBack" with the flag as a bool).
+// Enables or disables the Return button (dispatches `onEnableGoBack` with the flag as a bool).
 void enableGoBack(bool flag);
 // The completion of the return scroll: the dungeon counters back to the first floor, every
 // dialog closed and home shown. A hero who died during the scroll's wait stays where he fell

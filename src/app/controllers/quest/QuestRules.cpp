@@ -34,9 +34,9 @@ mdl::MemoryArg nameArg(const staticData::EventRow& row, const std::string& key) 
 }
 
 void dispatchChanges() {
-    ::event::dispatch("onItemChange");
-    ::event::dispatch("onBuildData");
-    ::event::dispatch("onPlayerData");
+    ::event::dispatch(::event::onItemChange);
+    ::event::dispatch(::event::onBuildData);
+    ::event::dispatch(::event::onPlayerData);
 }
 
 // The camp is joined once the hours have passed.
@@ -58,7 +58,7 @@ void joinCamp(const std::string& key) {
         const staticData::AchievementRow* achRow = staticData::get().achievement.find(ach);
         if (achRow && achRow->event == key) achievement::complete(save, ach);
     }
-    ::event::dispatch("onQuestComplete");
+    ::event::dispatch(::event::onQuestComplete);
     dispatchChanges();
     const staticData::PlaceRow* placeRow = staticData::get().place.find(place);
     memory::record(save, "join",
@@ -72,8 +72,8 @@ void eventVisited(const std::string& key) {
     auto found = save.event.value.find(key);
     const bool first = found == save.event.value.end() || !found->second.visited;
     mdl::openEvent(save, key);
-    if (first) ::event::dispatch("onBuildData");
-    ::event::dispatch("onPlayerData");
+    if (first) ::event::dispatch(::event::onBuildData);
+    ::event::dispatch(::event::onPlayerData);
 }
 
 bool check(const std::string& key) {

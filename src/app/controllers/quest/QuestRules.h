@@ -8,7 +8,7 @@
 namespace ctr::quest {
 
 // The first visit of an event: its visit number (journal order) and the redraws of
-// the badges that follow; "onBuildData" on the first visit only, "onPlayerData" always.
+// the badges that follow; `onBuildData` on the first visit only, `onPlayerData` always.
 void eventVisited(const std::string& eventKey);
 // Whether the quest can be completed now: its want is in the bag (no message otherwise)
 // and the bag can take its reward (toast `bagfull` otherwise).

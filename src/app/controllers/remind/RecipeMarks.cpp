@@ -65,7 +65,7 @@ bool recipe(Kind kind, std::string_view key, Badge* badge) {
 }
 
 void recipeHide(Kind kind, std::string_view key) {
-    if (marksOf(mdl::current(), kind).emplace(key).second) ::event::dispatch("onRemindChange");
+    if (marksOf(mdl::current(), kind).emplace(key).second) ::event::dispatch(::event::onRemindChange);
 }
 
 int page(Kind kind, int tab, Badge* badge, bool clear) {
@@ -81,7 +81,7 @@ int page(Kind kind, int tab, Badge* badge, bool clear) {
         ++count;
         if (clear) marksOf(save, kind).insert(key);
     }
-    if (clear && count > 0) ::event::dispatch("onRemindChange");
+    if (clear && count > 0) ::event::dispatch(::event::onRemindChange);
     if (badge) badge->setCount(count);
     return count;
 }

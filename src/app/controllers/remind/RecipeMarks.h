@@ -16,11 +16,11 @@ enum class Kind { Make, Magic, Alchemy, Science };
 // Whether the recipe is still new (a science also only while neither hidden nor learned);
 // shows or hides the badge when one is given.
 bool recipe(Kind kind, std::string_view key, Badge* badge = nullptr);
-// Marks the recipe seen; "onRemindChange" when it was new to the marks.
+// Marks the recipe seen; `onRemindChange` when it was new to the marks.
 void recipeHide(Kind kind, std::string_view key);
 // How many offered rows of a tab (-1: every tab; the herbal rack ignores the tab) are still new;
 // sets the badge's count when one is given. With `clear` they become seen, with one
-// "onRemindChange" when any were counted.
+// `onRemindChange` when any were counted.
 int page(Kind kind, int tab, Badge* badge = nullptr, bool clear = false);
 
 }  // namespace ctr::remind

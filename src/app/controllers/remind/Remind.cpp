@@ -123,7 +123,7 @@ void hide(std::string_view key) {
     mdl::GameSave& save = mdl::current();
     if (save.remind.upgradePlace.value_or(false)) return;
     save.remind.upgradePlace = true;
-    ::event::dispatch("onPlayerData");
+    ::event::dispatch(::event::onPlayerData);
 }
 
 int successPage(int pageNumber, Badge* badge) {

@@ -27,7 +27,7 @@ bool event(std::string_view eventKey, Badge* badge = nullptr);
 // The status button's totem dot ("upgradePlace": its science learned and the skills page not seen
 // yet) or the journal button's count of open quests ("event"); any other key is only logged.
 void show(std::string_view key, Badge& badge);
-// Marks the skills page seen ("upgradePlace"), with "onPlayerData" the first time; any other key
+// Marks the skills page seen ("upgradePlace"), with `onPlayerData` the first time; any other key
 // is only logged.
 void hide(std::string_view key);
 

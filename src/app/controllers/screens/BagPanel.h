@@ -1,6 +1,6 @@
 #pragma once
 // The bag panel ("Bag.BagView", the scenes' bag layer) as the main scene drives
-// it: shown with or without its dimming mask; a tap on the mask sends "onBagHide"
+// it: shown with or without its dimming mask; a tap on the mask sends `onBagHide`
 // and the scene closes it.
 
 namespace ctr::screens {

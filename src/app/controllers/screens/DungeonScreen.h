@@ -4,17 +4,17 @@
 // these events, and the screen calls ctr::dungeon::controller().
 
 #include "app/controllers/dungeon/Room.h"
+#include "app/util/EventIds.h"
 
 namespace ctr::screens {
 
 // The rope dialog: a floor chooser from 1 to `deepest` whose OK calls useItemStair.
 inline constexpr const char* kJumpDungeonDialog = "Dialog.JumpDungeonDialog";
 
-// A room was uncovered or a slot became free. Payload: a ctr::dungeon::RoomData. With a `desc`
-// the screen shows the text and, unless the kind is `empty` (only a text, never in a slot), opens
-// slot `idx` with the icon of the kind; with `idx` alone it closes that slot and clears the text.
-inline constexpr const char* kOnDungeonItem = "onDungeonItem";
-// The floor, room count, deepest floor or exploration changed; no payload.
-inline constexpr const char* kOnDungeonData = "onDungeonData";
+// Its events are ::event::onDungeonItem and ::event::onDungeonData. A room was uncovered or a slot
+// became free (onDungeonItem): with a `desc` the screen shows the text and, unless the kind is
+// `empty` (only a text, never in a slot), opens slot `idx` with the icon of the kind; with `idx`
+// alone it closes that slot and clears the text. The floor, room count, deepest floor or
+// exploration changed (onDungeonData).
 
 }  // namespace ctr::screens

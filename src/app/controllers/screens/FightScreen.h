@@ -3,10 +3,10 @@
 // the fight controller. It reads the enemy, the weapon choice and the numbers
 // from the controller (ctr::fight::fights()), asks it to attack, flee and
 // switch weapons, and animates the turns from the broadcast events:
-//   "onFightProcess"  bool: a turn starts (true) or ends (false); buttons do nothing between
-//   "onHeroAction"    std::string: attack, magic, shoot, health, block, flash or beating
-//   "onMstAction"     std::string: magic, shoot, beating, flash, attack, feared or frozon
-//   "onFightMessage"  std::string: a line for the message log (ctr::player::print)
+//   `onFightProcess`  bool: a turn starts (true) or ends (false); buttons do nothing between
+//   `onHeroAction`    std::string: attack, magic, shoot, health, block, flash or beating
+//   `onMstAction`     std::string: magic, shoot, beating, flash, attack, feared or frozon
+//   `onFightMessage`  std::string: a line for the message log (ctr::player::print)
 // Its skeletons play at the controller's timeScale().
 
 #include <cstdint>

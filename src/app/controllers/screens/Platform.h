@@ -30,7 +30,7 @@ class AdsBridge : public sdkManager::Bridge {
 public:
     // Whether a fetched video is ready.
     virtual bool getAdsStatus() const = 0;
-    // Asks the native side to fetch a video ("onADReady" follows).
+    // Asks the native side to fetch a video (`onADReady` follows).
     virtual void checkAds() = 0;
     // Plays the ready video; a full view ends in ctr::player::adsSuccess.
     virtual void showAds() = 0;

@@ -34,7 +34,7 @@ void wipeSecret(std::string& secret);
 class PortalBridge : public sdkManager::Bridge {
 public:
     // Signs in with a checked e-mail and password: shows the busy overlay and sends
-    // the request; success ends in "onLoginSuccess", failure in a toast.
+    // the request; success ends in `onLoginSuccess`, failure in a toast.
     virtual void login(const std::string& email, std::string password) = 0;
     // Creates an account from checked fields, then signs in like login.
     virtual void registerAccount(const std::string& userName, const std::string& email,

@@ -111,7 +111,7 @@ void onUpdaterEvent(const engine::UpdateEvent& event) {
     State& s = state();
     if (event.kind == UpdateEventKind::Progress) s.percent = event.percent;
     s.code = event.kind;
-    ::event::dispatch("onUpdatorEvent");
+    ::event::dispatch(::event::onUpdatorEvent);
 }
 
 bool needUpdate() {
@@ -142,7 +142,7 @@ void check() {
 void doload() {
     if (!manifestLoaded()) {
         engine::log::info(kSkipped);
-        ::event::dispatch("onUpdatorInfo", std::string(kSkipped));
+        ::event::dispatch(::event::onUpdatorInfo, std::string(kSkipped));
         return;
     }
     state().updater->update();

@@ -14,7 +14,7 @@ namespace ctr::updator {
 
 // The local manifest, below the search roots (or where a finished update left it).
 inline constexpr const char* kManifest = "manifests/project.manifest";
-// Told to the console and, by doload, in "onUpdatorInfo" when there is no usable local manifest.
+// Told to the console and, by doload, in `onUpdatorInfo` when there is no usable local manifest.
 inline constexpr const char* kSkipped = "Fail to update assets, step skipped.";
 
 // Start-up, first among the game modules: creates the updater with the local manifest and the
@@ -27,7 +27,7 @@ void setup(std::string_view writablePath, engine::ResourceUpdater::Fetch fetch);
 void shutdown();
 
 // The updater's listener: writes the event to the console, keeps its kind (a progress also its
-// percentage) and dispatches "onUpdatorEvent" without payload.
+// percentage) and dispatches `onUpdatorEvent` without payload.
 void onUpdaterEvent(const engine::UpdateEvent& event);
 
 // Whether the last event found a newer version.
@@ -43,7 +43,7 @@ double percent();
 
 // The cover's check: logs kSkipped without a local manifest; starts nothing in any case.
 void check();
-// The loading scene's download: without a local manifest, "onUpdatorInfo" with kSkipped (and the
+// The loading scene's download: without a local manifest, `onUpdatorInfo` with kSkipped (and the
 // console line); else the updater fetches the remote manifest and the changed files.
 void doload();
 // Asked before a game enters the main scene: always true, an update never holds a game back.

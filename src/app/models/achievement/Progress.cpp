@@ -170,7 +170,7 @@ void checkComplete(mdl::GameSave& save) {
             test(row->mst, count > 0);
         }
     }
-    event::dispatch("onRemindChange");
+    event::dispatch(event::onRemindChange);
     mdr::save();
 }
 
@@ -192,7 +192,7 @@ void complete(mdl::GameSave& save, std::string_view key) {
     announce(save, *row);
     marks()[std::string(key)] = true;
     mdr::save();
-    event::dispatch("onRemindChange");
+    event::dispatch(event::onRemindChange);
 }
 
 std::optional<Desc> getDesc(std::string_view key) {

@@ -44,13 +44,13 @@ void updateFightProgress(mdl::GameSave& save, const std::optional<std::string>& 
 
 // Tests every listed, incomplete achievement against the counters that name it (its type and
 // weapon type: the counter reaches `num`; its monster: the counter is above 0), announcing each
-// one completed and the professions it unlocks; then dispatches "onRemindChange" and writes the
+// one completed and the professions it unlocks; then dispatches `onRemindChange` and writes the
 // settings, whether or not anything changed.
 void checkComplete(mdl::GameSave& save);
 // Toasts each profession that requires the achievement.
 void checkProfession(std::string_view key);
 // Completes one achievement directly, listed or not (gift rows never): toast, diary line, mark,
-// settings written, "onRemindChange". Nothing at all when it is complete already.
+// settings written, `onRemindChange`. Nothing at all when it is complete already.
 void complete(mdl::GameSave& save, std::string_view key);
 
 // What the achievement screen shows of a row.

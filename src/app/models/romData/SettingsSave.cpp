@@ -116,7 +116,7 @@ void setSound(bool enable) {
     data().settings.sound = enable;
     audio::enable(enable);
     save();
-    event::dispatch("onSound");
+    event::dispatch(event::onSound);
 }
 
 void setLanguage(const std::string& code) {
@@ -126,7 +126,7 @@ void setLanguage(const std::string& code) {
         return;
     }
     data().settings.lang = code;
-    event::dispatch("onLanguage");
+    event::dispatch(event::onLanguage);
     save();
 }
 

@@ -47,9 +47,9 @@ bool isHasSaveData();
 bool save();
 
 // The settings dialog's sound box: stores the switch, switches the audio, saves, then
-// dispatches "onSound" so screens restart or stop their music.
+// dispatches `onSound` so screens restart or stop their music.
 void setSound(bool enable);
-// Switches the interface language ("cn", "en" or "tn"): stores it, dispatches "onLanguage" so
+// Switches the interface language ("cn", "en" or "tn"): stores it, dispatches `onLanguage` so
 // every open screen sets its texts again, then saves. Any other code is refused with a console line.
 void setLanguage(const std::string& code);
 

@@ -409,6 +409,16 @@ constexpr std::array kMessages = {
     "shihuangnotenough"sv,
     "tradenotenough"sv,
     "trayempty"sv,
+    "low_hp"sv,
+    "verylow_hp"sv,
+    "low_full"sv,
+    "verylow_full"sv,
+    "low_moist"sv,
+    "verylow_moist"sv,
+    "low_ps"sv,
+    "verylow_ps"sv,
+    "low_san"sv,
+    "verylow_san"sv,
 };
 
 constexpr std::array kFightTexts = {"you_attack"sv, "you_miss"sv,   "you_attackby"sv, "mst_miss"sv,

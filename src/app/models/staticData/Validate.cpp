@@ -33,7 +33,7 @@ void reportCycles(Checker& check, std::string_view table, std::string_view field
     }
 }
 
-Findings validate(const Registry& data, const UiTable& ui) {
+Findings validate(const Registry& data, const UiTable& ui, bool loadedWhole) {
     Findings findings;
     Checker check(data, ui, findings);
     checkItems(check);
@@ -45,6 +45,9 @@ Findings validate(const Registry& data, const UiTable& ui) {
     checkFight(check);
     checkTexts(check);
     check.finish();
+    // Reach and use follow the whole game through every table: on data already at
+    // fault they would only repeat that fault over dozens of goods.
+    if (loadedWhole && findings.empty()) checkReach(check);
     return findings;
 }
 
@@ -55,7 +58,7 @@ Findings checkAll(const LoadResult& loaded) {
         if (finding.check == "kind")
             unreadable.insert(finding.file + "|" + finding.row + "|" + finding.field);
     }
-    for (Finding& finding : validate(*loaded.registry, *loaded.ui)) {
+    for (Finding& finding : validate(*loaded.registry, *loaded.ui, loaded.findings.empty())) {
         bool repeat = finding.check == "missing" &&
                       unreadable.count(finding.file + "|" + finding.row + "|" + finding.field);
         if (!repeat) all.push_back(std::move(finding));

@@ -11,7 +11,9 @@
 namespace staticData {
 
 // Every fault of the loaded data, in a fixed order; empty when the data is sound.
-Findings validate(const Registry& data, const UiTable& ui);
+// Whether every good can be had and is of use is checked last, and only when
+// nothing else is at fault and the files were read without a fault (`loadedWhole`).
+Findings validate(const Registry& data, const UiTable& ui, bool loadedWhole = true);
 
 // What loading found, then what validation finds, without reporting a field twice:
 // a field that could not be read is not reported again as missing.

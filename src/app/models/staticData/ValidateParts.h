@@ -20,6 +20,7 @@ void checkWorld(Checker& check);      // PLACE, its links, TRADE
 void checkStory(Checker& check);      // EVENT, MEMORY, GUIDE, ACHIEVEMENT
 void checkFight(Checker& check);      // DUNGEON, MST, PREFIX, SKILL
 void checkTexts(Checker& check);      // UI, VALUE, TIPS, STATE, TEMP, PROFESSION
+void checkReach(Checker& check);      // every good reachable in a game and of some use
 
 // The keys of a table in file order.
 template <class Row>

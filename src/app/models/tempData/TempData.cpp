@@ -65,7 +65,7 @@ void init(mdl::GameSave& save) {
     }
     raiseOnce(save, "hp", d.professionEffect.hp);
     raiseOnce(save, "ps", d.professionEffect.ps);
-    event::dispatch("onPlayerData");
+    event::dispatch(event::onPlayerData);
 }
 
 void init() {

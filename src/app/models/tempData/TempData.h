@@ -57,7 +57,7 @@ void install(std::shared_ptr<TempData> replacement);
 // Rebuilds the state from a game save: empties the fly-to-bag queue; once the design tables are
 // loaded, takes the factors of the save's profession and, the first time only (while the state
 // has no maximum yet), raises the health and stamina maxima and amounts by the `hp` and `ps`
-// factors; then dispatches "onPlayerData". The journey mark is left alone.
+// factors; then dispatches `onPlayerData`. The journey mark is left alone.
 void init(mdl::GameSave& save);
 // init() over the running game's save.
 void init();

@@ -187,7 +187,7 @@ void SDKPelmora::gameStarted() {
     saved.userId = user;
     saved.loginType = loginType_;
     mdr::save();
-    ::event::dispatch("onLoginSuccess");
+    ::event::dispatch(::event::onLoginSuccess);
 }
 
 void SDKPelmora::fail(const std::string& toast) {

@@ -1,7 +1,7 @@
 #pragma once
 // The account portal client ("pelmora"): signs the player in over HTTPS GET
 // (register, e-mail or social login), then opens a portal session, reports the
-// installation once and starts the game there, ending in "onLoginSuccess".
+// installation once and starts the game there, ending in `onLoginSuccess`.
 // Every request waits behind the busy overlay; only the newest request's reply
 // counts, and only while the overlay still waits. Nothing of a request or a
 // reply is logged, no password is kept, and the certificate checks stay on.

@@ -20,7 +20,7 @@ void SDKUnityAds::showAds() {
 
 void SDKUnityAds::setAdsStatus(bool ready) {
     isFetchedCompleted_ = ready;
-    event::dispatch("onADReady");
+    event::dispatch(event::onADReady);
 }
 
 void SDKUnityAds::processCompleted(const engine::json::Json& param) {

@@ -24,7 +24,7 @@ public:
     void showAds() override;
     void callBack(const engine::json::Json& record) override { route(record); }
 
-    // Sets the ready flag and dispatches "onADReady", on every call.
+    // Sets the ready flag and dispatches `onADReady`, on every call.
     void setAdsStatus(bool ready);
     // The reward, when the closed video was watched to its end (param is the text "yes").
     void processCompleted(const engine::json::Json& param);

@@ -49,15 +49,15 @@ bool askGive(const std::string& itemKey) {
     const staticData::ItemRow* row = staticData::get().item.find(itemKey);
     if (!row) return false;
     bool allowed = false;
-    event::dispatch("onCheckGive", GiveAnswer([&](bool canGive, std::optional<std::string> toBox) {
+    event::dispatch(event::onCheckGive, GiveAnswer([&](bool canGive, std::optional<std::string> toBox) {
                         allowed = toBox == std::optional<std::string>("bigBox") || (canGive && !row->keep);
                     }));
     return allowed;
 }
 
 void BagItem::onCreate() {
-    addEvent("onItemChange");
-    addEvent("onLanguage");
+    addEvent(event::onItemChange, &BagItem::onItemChange);
+    addEvent(event::onLanguage, &BagItem::onLanguage);
     if (auto* bar = ui("LayProgress")) bar->setVisible(false);
 }
 
@@ -238,10 +238,10 @@ void BagItem::onClick() {
         const std::string key = found->stack->key;
         if (box_ == "bag") {
             if (askGive(key)) {
-                event::dispatch("onGiveItem", pos_);
+                event::dispatch(event::onGiveItem, pos_);
             } else {
                 const auto record = ItemDetailRecord::at(box_, key, pos_, found->stack->seq);
-                event::dispatch("onItemSelect", record);
+                event::dispatch(event::onItemSelect, record);
             }
             return;
         }
@@ -262,7 +262,7 @@ void BagItem::onClick() {
     if (key_) {
         key_.reset();
         refresh();
-        event::dispatch("onItemChange");
+        event::dispatch(event::onItemChange);
     }
 }
 

@@ -2,16 +2,15 @@
 // The item cell: one slot of an item box (the bag, the storage bin, a strip's
 // box), one stack shown by key, a display-only item, or a milestone gift.
 // A tap on a bag cell gives the stack to the screen in front that takes items
-// or selects it ("onItemSelect"); a tap on another box's cell takes the stack
+// or selects it (`onItemSelect`); a tap on another box's cell takes the stack
 // into the bag. Cells are pooled: every setter binds the cell afresh, so
 // nothing of an earlier user shows.
 //
 // Layout nodes (Bag.BagItem, and Bag.SuccessItem for gifts): `Panel_1` (tap,
 // callback "onClick"), `Image_4` (empty slot), `Image_6` (filled slot), `Name`,
 // `LayProgress` with `pbDurable` (wear bar), `Num`, `ItemIcon` (the item's picture); gifts add `complete_1`
-// and the ranges "idle", "flash", "complete". Events: "onItemChange", "onLanguage".
+// and the ranges "idle", "flash", "complete". Events: `onItemChange`, `onLanguage`.
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,9 +32,7 @@ public:
     // The screen name, and the layout of milestone gifts.
     static constexpr const char* kScreen = "Bag.BagItem";
     static constexpr const char* kSuccessLayout = "Bag.SuccessItem";
-    static void describe(mvc::Methods<BagItem> m) {
-        m.add(WH_CALLBACK(onClick), WH_EVENT(onItemChange), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<BagItem> m) { m.add(WH_CALLBACK(onClick)); }
 
     // A display-only item: its key and amount, and the pseudo box it stands for.
     struct ShowInfo {
@@ -82,8 +79,8 @@ protected:
 
 private:
     void onClick();
-    void onItemChange(engine::EventCustom&, const std::any&) { refresh(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { refresh(); }
+    void onItemChange() { refresh(); }
+    void onLanguage() { refresh(); }
     // Rereads the slot and draws it.
     void refresh();
     // Draws the stack (or nothing) in the slot's look.

@@ -13,8 +13,8 @@
 namespace views {
 
 void BagView::onCreate() {
-    addEvent("onBuildData");
-    addEvent("onItemSelect");
+    addEvent(event::onBuildData, &BagView::onBuildData);
+    addEvent(event::onItemSelect, &BagView::onItemSelect);
 }
 
 void BagView::onEnterView() {
@@ -43,16 +43,15 @@ void BagView::addCells() {
     if (auto* list = ui<engine::ui::ListView>("lvBox")) list->relayout();
 }
 
-void BagView::onItemSelect(engine::EventCustom&, const std::any& payload) {
-    const auto* record = std::any_cast<ItemDetailRecord>(&payload);
+void BagView::onItemSelect(const ItemDetailRecord& record) {
     auto* host = ctr::screens::host();
-    if (!record || !host) return;
+    if (!host) return;
     if (auto* popup = ctr::screens::screenAs<ItemInformation>(host->showTopDialog(ItemInformation::kScreen)))
-        popup->setKey(*record);
+        popup->setKey(record);
 }
 
 void BagView::onBagHide() {
-    event::dispatch("onBagHide");
+    event::dispatch(event::onBagHide);
 }
 
 }  // namespace views

@@ -4,13 +4,12 @@
 // its mask (a tap outside closes it), or beside a screen that takes items
 // without it. Selecting a cell opens the item details popup above it.
 //
-// Layout nodes: `lyMask` (callback "onBagHide"), `Panel`, `BG`, `Panel_1`,
+// Layout nodes: `lyMask` (callback `onBagHide`), `Panel`, `BG`, `Panel_1`,
 // `Image_2`, `lvBox` (list view) holding `Box` (grid). Ranges "show", "close".
-// Events: "onBuildData" (cells of new slots), "onItemSelect" (opens the details).
-
-#include <any>
+// Events: `onBuildData` (cells of new slots), `onItemSelect` (opens the details).
 
 #include "app/controllers/screens/BagPanel.h"
+#include "app/views/Dialog/ItemDetailRecord.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace views {
@@ -20,9 +19,7 @@ public:
     static constexpr mvc::Resource<BagView> RESOURCE_FILENAME{"Bag.BagView"};
     // The screen name it opens under (bag panel layer).
     static constexpr const char* kScreen = ctr::screens::kBagView;
-    static void describe(mvc::Methods<BagView> m) {
-        m.add(WH_CALLBACK(onBagHide), WH_EVENT(onBuildData), WH_EVENT(onItemSelect));
-    }
+    static void describe(mvc::Methods<BagView> m) { m.add(WH_CALLBACK(onBagHide)); }
 
     // Shows or hides the mask that closes the panel on a tap outside it.
     void showMask(bool shown) override;
@@ -35,8 +32,8 @@ protected:
 
 private:
     void onBagHide();
-    void onBuildData(engine::EventCustom&, const std::any&) { addCells(); }
-    void onItemSelect(engine::EventCustom&, const std::any& payload);
+    void onBuildData() { addCells(); }
+    void onItemSelect(const ItemDetailRecord& record);
     // Appends a pooled cell for every slot the grid lacks.
     void addCells();
 

@@ -11,6 +11,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/util/smart.h"
 #include "app/views/Bag/BagItem.h"
@@ -36,7 +37,10 @@ int binSize() {
 }  // namespace
 
 void BigBoxView::onCreate() {
-    for (const char* name : {"onBuildData", "onGiveItem", "onCheckGive", "onLanguage"}) addEvent(name);
+    addEvent(event::onBuildData, &BigBoxView::onBuildData);
+    addEvent(event::onGiveItem, &BigBoxView::onGiveItem);
+    addEvent(event::onCheckGive, &BigBoxView::onCheckGive);
+    addEvent(event::onLanguage, &BigBoxView::onLanguage);
 }
 
 void BigBoxView::onEnterView() {
@@ -47,13 +51,13 @@ void BigBoxView::onEnterView() {
     if (auto* host = ctr::screens::host()) host->onBagShowNow(true);
 }
 
-void BigBoxView::onLanguage(engine::EventCustom&, const std::any&) {
+void BigBoxView::onLanguage() {
     const staticData::BuildingRow* row = staticData::get().building.find(kBin);
     lang::setText(ui("Text_13"), row && row->name ? lang::get(*row->name) : std::string(kBin));
     queueButtons();
 }
 
-void BigBoxView::onBuildData(engine::EventCustom&, const std::any&) {
+void BigBoxView::onBuildData() {
     addCells();
     queueButtons();
 }
@@ -94,14 +98,13 @@ void BigBoxView::addCells() {
     }
 }
 
-void BigBoxView::onCheckGive(engine::EventCustom& event, const std::any& payload) {
+void BigBoxView::onCheckGive(engine::EventCustom& event, const GiveAnswer& answer) {
     event.stopPropagation();
-    if (const auto* answer = std::any_cast<GiveAnswer>(&payload); answer && *answer)
-        (*answer)(true, std::string(kBin));
+    if (answer) answer(true, std::string(kBin));
 }
 
-void BigBoxView::onGiveItem(engine::EventCustom&, const std::any& payload) {
-    if (const auto* pos = std::any_cast<int>(&payload)) ctr::player::moveItem("bag", kBin, *pos);
+void BigBoxView::onGiveItem(int pos) {
+    ctr::player::moveItem("bag", kBin, pos);
 }
 
 void BigBoxView::onDown() {

@@ -6,10 +6,9 @@
 //
 // Layout nodes: `BG`, `full`, plate `FileNode_2` (`Text_13`, `btnClose` ->
 // "onClose"), `ListView_1` holding `Box` (grid), `btnList` (Common.ListButton).
-// Events: "onBuildData", "onGiveItem", "onCheckGive", "onLanguage".
+// Events: `onBuildData`, `onGiveItem`, `onCheckGive`, `onLanguage`.
 
-#include <any>
-
+#include "app/util/EventIds.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace views {
@@ -21,10 +20,7 @@ public:
     static constexpr const char* kScreen = "Bag.BigBoxView";
     // Cells added per frame while the grid fills.
     static constexpr int kCellsPerFrame = 4;
-    static void describe(mvc::Methods<BigBoxView> m) {
-        m.add(WH_CALLBACK(onClose), WH_EVENT(onBuildData), WH_EVENT(onGiveItem), WH_EVENT(onCheckGive),
-              WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<BigBoxView> m) { m.add(WH_CALLBACK(onClose)); }
 
     // Moves every bag stack into the bin, last first; one `bagfull` toast when some stay.
     void onDown();
@@ -42,10 +38,10 @@ protected:
 
 private:
     void onClose();
-    void onBuildData(engine::EventCustom&, const std::any&);
-    void onGiveItem(engine::EventCustom&, const std::any& payload);
-    void onCheckGive(engine::EventCustom& event, const std::any& payload);
-    void onLanguage(engine::EventCustom&, const std::any&);
+    void onBuildData();
+    void onGiveItem(int pos);
+    void onCheckGive(engine::EventCustom& event, const event::GiveAnswer& answer);
+    void onLanguage();
     // Adds up to kCellsPerFrame cells, then goes on next frame until every slot has one.
     void addCells();
     void queueButtons();

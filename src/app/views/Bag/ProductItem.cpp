@@ -7,6 +7,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Production.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Bag/CellLook.h"
@@ -17,8 +18,8 @@
 namespace views {
 
 void ProductItem::onCreate() {
-    addEvent("onItemChange");
-    addEvent("onLanguage");
+    addEvent(event::onItemChange, &ProductItem::onItemChange);
+    addEvent(event::onLanguage, &ProductItem::onLanguage);
 }
 
 void ProductItem::setPos(const std::string& building, int pos) {

@@ -5,9 +5,8 @@
 // not fit). The cell only reads its slot.
 //
 // Layout nodes: `Panel_1` ("onClick"), `Image_4`, `Image_6`, `Name`,
-// `LayProgress` with `pbDurable` (progress), `Num`. Events: "onItemChange", "onLanguage".
+// `LayProgress` with `pbDurable` (progress), `Num`. Events: `onItemChange`, `onLanguage`.
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,9 +21,7 @@ public:
     static constexpr mvc::Resource<ProductItem> RESOURCE_FILENAME{"Bag.ProductItem"};
     // The screen name it is created under.
     static constexpr const char* kScreen = "Bag.ProductItem";
-    static void describe(mvc::Methods<ProductItem> m) {
-        m.add(WH_CALLBACK(onClick), WH_EVENT(onItemChange), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<ProductItem> m) { m.add(WH_CALLBACK(onClick)); }
 
     // Binds the cell to slot `pos` (from 1) of the building's list and draws it.
     void setPos(const std::string& building, int pos);
@@ -39,8 +36,8 @@ protected:
 
 private:
     void onClick();
-    void onItemChange(engine::EventCustom&, const std::any&) { showSlot(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { showSlot(); }
+    void onItemChange() { showSlot(); }
+    void onLanguage() { showSlot(); }
     void showSlot();
     void showBar(std::optional<double> percent);
 

@@ -19,8 +19,8 @@ std::optional<std::string> wornIn(const std::string& slot) {
 }
 
 void WornItem::onCreate() {
-    addEvent("onEquipChange");
-    addEvent("onLanguage");
+    addEvent(event::onEquipChange, &WornItem::onEquipChange);
+    addEvent(event::onLanguage, &WornItem::onLanguage);
 }
 
 void WornItem::onEnterView() {

@@ -5,9 +5,8 @@
 // the take-off button.
 //
 // Layout nodes (Bag.BagItem): `Panel_1` ("onClick"), `Image_6`, `Name`, `Num`,
-// `LayProgress` (never shown). Events: "onEquipChange", "onLanguage".
+// `LayProgress` (never shown). Events: `onEquipChange`, `onLanguage`.
 
-#include <any>
 #include <optional>
 #include <string>
 
@@ -20,9 +19,7 @@ public:
     static constexpr mvc::Resource<WornItem> RESOURCE_FILENAME{"Bag.BagItem"};
     // The screen name it is created under.
     static constexpr const char* kScreen = "Bag.EquipItem";
-    static void describe(mvc::Methods<WornItem> m) {
-        m.add(WH_CALLBACK(onClick), WH_EVENT(onEquipChange), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<WornItem> m) { m.add(WH_CALLBACK(onClick)); }
 
     // The slot shown ("head" ... "foot"); draws it at once.
     void setEquipType(const std::string& slot);
@@ -35,8 +32,8 @@ protected:
 
 private:
     void onClick();
-    void onEquipChange(engine::EventCustom&, const std::any&) { showSlot(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { showSlot(); }
+    void onEquipChange() { showSlot(); }
+    void onLanguage() { showSlot(); }
     void showSlot();
 
     std::string slot_;

@@ -6,6 +6,7 @@
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Common/KeyIcon.h"
 #include "app/views/Home/UiText.h"
@@ -14,7 +15,7 @@
 namespace views {
 
 void BuildItem::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &BuildItem::onLanguage);
 }
 
 void BuildItem::onEnterView() {

@@ -2,6 +2,7 @@
 
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/views/Build/BuildItem.h"
 #include "app/views/Home/BuildingStatus.h"
 #include "engine/ui/ListView.h"
@@ -10,7 +11,7 @@
 namespace views {
 
 void BuildView::onCreate() {
-    addEvent("onBuildData");
+    addEvent(event::onBuildData, &BuildView::onBuildData);
 }
 
 void BuildView::refresh() {

@@ -3,9 +3,7 @@
 // order, rebuilt whenever the buildings change. No screen opens it yet; it is
 // the list form of the build confirmation.
 //
-// Layout nodes: `List` (vertical list of `Build.BuildItem` rows). Events: "onBuildData".
-
-#include <any>
+// Layout nodes: `List` (vertical list of `Build.BuildItem` rows). Events: `onBuildData`.
 
 #include "packages/mvc/ViewBase.h"
 
@@ -14,7 +12,6 @@ namespace views {
 class BuildView : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<BuildView> RESOURCE_FILENAME{"Build.BuildView"};
-    static void describe(mvc::Methods<BuildView> m) { m.add(WH_EVENT(onBuildData)); }
 
 protected:
     void onCreate() override;
@@ -22,7 +19,7 @@ protected:
 
 private:
     // A building was built: the rows again.
-    void onBuildData(engine::EventCustom&, const std::any&) { refresh(); }
+    void onBuildData() { refresh(); }
     // Empties the list and adds a row per buildable building.
     void refresh();
 };

@@ -1,19 +1,18 @@
 #pragma once
 // The give-item handshake between a tapped bag cell and the screen in front
 // that takes goods from the bag, and the item cell the box strips fill
-// themselves with. The bag cell dispatches "onCheckGive" with a GiveAnswer; the
+// themselves with. The bag cell dispatches `onCheckGive` with a GiveAnswer; the
 // front-most taker answers and stops the event; an allowed give then
-// dispatches "onGiveItem" with the bag position (an int, from 1).
+// dispatches `onGiveItem` with the bag position (an int, from 1).
 
-#include <functional>
-#include <optional>
 #include <string>
+
+#include "app/util/EventIds.h"
 
 namespace views {
 
-// The taker's answer: whether it takes the item, and optionally the box it goes to
-// ("bigBox" takes every item, also those marked keep).
-using GiveAnswer = std::function<void(bool canGive, std::optional<std::string> targetBox)>;
+// The taker's answer, named with the handshake's events.
+using GiveAnswer = event::GiveAnswer;
 
 // What a box strip asks of its item cells (the screen "Bag.BagItem" implements it).
 class BoxCell {

@@ -4,6 +4,7 @@
 #include "app/controllers/player/Items.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
+#include "app/util/EventIds.h"
 #include "app/views/Common/GiveHandshake.h"
 #include "packages/mvc/AppBase.h"
 
@@ -16,9 +17,9 @@ constexpr const char* kRegister = "register";
 }  // namespace
 
 void ItemGetList::onCreate() {
-    addEvent("onGiveItem");
-    addEvent("onItemChange");
-    addEvent("onCheckGive");
+    addEvent(event::onGiveItem, &ItemGetList::onGiveItem);
+    addEvent(event::onItemChange, &ItemGetList::onItemChange);
+    addEvent(event::onCheckGive, &ItemGetList::onCheckGive);
     pages_ = dynamic_cast<customNodes::TablePages*>(ui("box"));
     if (pages_) pages_->addEventListener([this](engine::ui::PageView*) { updateArrows(); });
 }
@@ -88,20 +89,18 @@ bool ItemGetList::takesGoods() const {
     return giveEnable_ && isVisible();
 }
 
-void ItemGetList::onCheckGive(engine::EventCustom& event, const std::any& payload) {
-    const auto* answer = std::any_cast<GiveAnswer>(&payload);
+void ItemGetList::onCheckGive(engine::EventCustom& event, const event::GiveAnswer& answer) {
     // Stopped either way: the strip in front is the one taker asked.
     event.stopPropagation();
-    if (answer && *answer) (*answer)(takesGoods(), std::nullopt);
+    if (answer) answer(takesGoods(), std::nullopt);
 }
 
-void ItemGetList::onGiveItem(engine::EventCustom& event, const std::any& payload) {
-    const auto* pos = std::any_cast<int>(&payload);
+void ItemGetList::onGiveItem(engine::EventCustom& event, int pos) {
     // Only the taker that said yes takes, and only once: a hidden strip behind it (the dungeon's
     // one-room loot strip) would otherwise swallow the rest of the stack.
-    if (!takesGoods() || !pos) return;
+    if (!takesGoods()) return;
     event.stopPropagation();
-    ctr::player::moveItem("bag", box_, *pos, giveNum_);
+    ctr::player::moveItem("bag", box_, pos, giveNum_);
 }
 
 }  // namespace views

@@ -5,12 +5,12 @@
 // strip that shows the register leaves the screen, goods left there are dropped.
 //
 // Layout nodes: `box` (pages of cells), `btnL`, `btnR` (arrows, callbacks
-// "onPrev" and "onNext"). Events: "onGiveItem", "onItemChange", "onCheckGive".
+// "onPrev" and "onNext"). Events: `onGiveItem`, `onItemChange`, `onCheckGive`.
 
-#include <any>
 #include <optional>
 #include <string>
 
+#include "app/util/EventIds.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace customNodes {
@@ -26,10 +26,7 @@ public:
     static constexpr const char* kCellScreen = "Bag.BagItem";
     // Cells per page.
     static constexpr int kPerPage = 3;
-    static void describe(mvc::Methods<ItemGetList> m) {
-        m.add(WH_CALLBACK(onPrev), WH_CALLBACK(onNext), WH_EVENT(onGiveItem), WH_EVENT(onItemChange),
-              WH_EVENT(onCheckGive));
-    }
+    static void describe(mvc::Methods<ItemGetList> m) { m.add(WH_CALLBACK(onPrev), WH_CALLBACK(onNext)); }
 
     // Shows another box from now on and rebuilds at once.
     void setBox(const std::string& box);
@@ -50,11 +47,11 @@ protected:
 private:
     void onPrev();
     void onNext();
-    void onGiveItem(engine::EventCustom& event, const std::any& payload);
+    void onGiveItem(engine::EventCustom& event, int pos);
     // Whether the strip answers yes to a give: enabled and shown.
     bool takesGoods() const;
-    void onItemChange(engine::EventCustom&, const std::any&) { rebuild(); }
-    void onCheckGive(engine::EventCustom& event, const std::any& payload);
+    void onItemChange() { rebuild(); }
+    void onCheckGive(engine::EventCustom& event, const event::GiveAnswer& answer);
     // Recreates every cell from the save, keeping the page shown.
     void rebuild();
     // Shows each arrow only where there is a page to turn to.

@@ -7,6 +7,7 @@
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Common/Degrees.h"
 #include "app/views/Common/KeyIcon.h"
@@ -43,8 +44,8 @@ std::string uiText(const std::string& key) {
 }  // namespace
 
 void PlayerState::onCreate() {
-    addEvent("onPlayerData");
-    addEvent("onLanguage");
+    addEvent(event::onPlayerData, &PlayerState::onPlayerData);
+    addEvent(event::onLanguage, &PlayerState::onLanguage);
 }
 
 void PlayerState::onEnterView() {
@@ -65,7 +66,7 @@ double PlayerState::amount() const {
     return it == states.end() ? 0 : it->second.amount;
 }
 
-void PlayerState::onLanguage(engine::EventCustom&, const std::any&) {
+void PlayerState::onLanguage() {
     showLanguage();
 }
 
@@ -75,7 +76,7 @@ void PlayerState::showLanguage() {
     redraw();
 }
 
-void PlayerState::onPlayerData(engine::EventCustom&, const std::any&) {
+void PlayerState::onPlayerData() {
     if (key_.empty()) return;
     const double now = amount();
     if (now == lastValue_) return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <string>
 
 #include "engine/events/EventDispatcher.h"
@@ -18,9 +17,7 @@ namespace views {
 class PlayerState : public mvc::LayoutBase {
 public:
     static constexpr mvc::Resource<PlayerState> RESOURCE_FILENAME{"Common.PlayerState"};
-    static void describe(mvc::Methods<PlayerState> m) {
-        m.add(WH_CALLBACK(onClick), WH_EVENT(onPlayerData), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<PlayerState> m) { m.add(WH_CALLBACK(onClick)); }
 
     // Below this amount a state (not the temperature) warns.
     static constexpr double kLowAmount = 30;
@@ -29,16 +26,16 @@ public:
     const std::string& key() const { return key_; }
 
 private:
-    // Listens to "onPlayerData" and "onLanguage" for the gauge's life.
+    // Listens to `onPlayerData` and `onLanguage` for the gauge's life.
     void onCreate() override;
     // Takes the state key from the user data on the first entry, then captions and redraws.
     void onEnterView() override;
     // Opens the temperature band list, or the state dialog set to the key.
     void onClick();
     // Redraws when the state's amount changed, pulsing "up" or "down" unless it is low.
-    void onPlayerData(engine::EventCustom&, const std::any&);
+    void onPlayerData();
     // Captions and redraws in the new language.
-    void onLanguage(engine::EventCustom&, const std::any&);
+    void onLanguage();
 
     // Captions the state in the current language and redraws.
     void showLanguage();

@@ -4,6 +4,7 @@
 
 #include "app/models/romData/SettingsSave.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Common/KeyIcon.h"
 #include "engine/ui/Image.h"
@@ -23,7 +24,7 @@ bool ProfessionItem::isLocked(const std::string& key) {
 }
 
 void ProfessionItem::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &ProfessionItem::onLanguage);
 }
 
 void ProfessionItem::setKey(const std::string& key) {

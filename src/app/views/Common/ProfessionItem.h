@@ -3,9 +3,8 @@
 // profession's achievement is not complete in the lasting marks of the settings save.
 //
 // Layout nodes: `frame_1` (frame), `img` (portrait), `Name` (the profession's name),
-// `islock` (lock). No callbacks; the name follows "onLanguage".
+// `islock` (lock). No callbacks; the name follows `onLanguage`.
 
-#include <any>
 #include <optional>
 #include <string>
 
@@ -17,7 +16,6 @@ namespace views {
 class ProfessionItem : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<ProfessionItem> RESOURCE_FILENAME{"Common.ProfessionItem"};
-    static void describe(mvc::Methods<ProfessionItem> m) { m.add(WH_EVENT(onLanguage)); }
 
     // Shows the profession's picture and its lock; the key names a PROFESSION row.
     void setKey(const std::string& key);
@@ -33,7 +31,7 @@ protected:
 private:
     // Writes the shown profession's name in the current language.
     void showName();
-    void onLanguage(engine::EventCustom&, const std::any&) { showName(); }
+    void onLanguage() { showName(); }
 
     std::optional<std::string> key_;
 };

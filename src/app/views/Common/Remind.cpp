@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "app/util/EventIds.h"
 #include "engine/ui/Label.h"
 
 namespace views {
 
 void Remind::onCreate() {
-    addEvent("onRemindChange");
-    addEvent("onBuildData");
+    addEvent(event::onRemindChange, &Remind::onRemindChange);
+    addEvent(event::onBuildData, &Remind::onBuildData);
 }
 
 void Remind::bind(std::string method, RemindKey key) {

@@ -6,9 +6,8 @@
 //
 // Layout nodes: plain and flash looks `Sprite_1`, `Sprite_1_0`, `Text_1` (the count);
 // new look `Image_1`. Each look has a "loop" range. No callbacks.
-// Events: "onRemindChange", "onBuildData" (both re-evaluate the bound rule).
+// Events: `onRemindChange`, `onBuildData` (both re-evaluate the bound rule).
 
-#include <any>
 #include <optional>
 #include <string>
 
@@ -23,7 +22,6 @@ public:
     // The layouts of the other two looks, passed as createView's second argument.
     static constexpr const char* kFlashLayout = "Common.RemindFlash";
     static constexpr const char* kNewLayout = "Common.RemindNew";
-    static void describe(mvc::Methods<Remind> m) { m.add(WH_EVENT(onRemindChange), WH_EVENT(onBuildData)); }
 
     // Follows the named rule with its key from now on, evaluating it at once; replaces an earlier binding.
     void bind(std::string method, RemindKey key = {});
@@ -40,8 +38,8 @@ protected:
     void onCreate() override;
 
 private:
-    void onRemindChange(engine::EventCustom&, const std::any&) { evaluate(); }
-    void onBuildData(engine::EventCustom&, const std::any&) { evaluate(); }
+    void onRemindChange() { evaluate(); }
+    void onBuildData() { evaluate(); }
     // Calls the bound rule on this badge; an unbound badge or a missing rule changes nothing.
     void evaluate();
     // Calls the named rule with the bound key, when it is installed.

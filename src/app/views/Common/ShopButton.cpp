@@ -3,6 +3,7 @@
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
+#include "app/util/EventIds.h"
 
 namespace views {
 
@@ -16,7 +17,7 @@ bool holdsStacks(const char* box) {
 }  // namespace
 
 void ShopButton::onCreate() {
-    addEvent("onItemChange");
+    addEvent(event::onItemChange, &ShopButton::onItemChange);
 }
 
 void ShopButton::onEnterView() {

@@ -9,19 +9,11 @@
 namespace views {
 
 void ZouMaDeng::onCreate() {
-    addEvent("onPushMessage");
+    addEvent(event::onPushMessage, &ZouMaDeng::onPushMessage);
 }
 
 void ZouMaDeng::onEnterView() {
     if (auto* tmpl = ui<engine::ui::Label>("Txt")) tmpl->setString("");
-}
-
-void ZouMaDeng::onPushMessage(engine::EventCustom&, const std::any& payload) {
-    if (const auto* text = std::any_cast<std::string>(&payload)) {
-        push(*text);
-    } else {
-        engine::log::warn("ZouMaDeng: onPushMessage without a text");
-    }
 }
 
 void ZouMaDeng::push(const std::string& text) {
@@ -55,7 +47,7 @@ void ZouMaDeng::push(const std::string& text) {
 void ZouMaDeng::finish(const engine::ui::Label* label) {
     if (lastTxt_.lock().get() != label) return;
     lastTxt_.reset();
-    event::dispatch("onPushMessageOver");
+    event::dispatch(event::onPushMessageOver);
 }
 
 }  // namespace views

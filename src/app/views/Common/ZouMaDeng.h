@@ -1,14 +1,13 @@
 #pragma once
 // The notice marquee: each notice text runs from right to left across the strip,
 // lined up 75 units behind the text before it, at 300 units per second. When the
-// text added last has left, it tells the notice poll with "onPushMessageOver".
+// text added last has left, it tells the notice poll with `onPushMessageOver`.
 // Texts are plain labels: markup in a notice is shown as written.
 //
 // Layout nodes: `Panel` (the strip; the running texts are its children),
 // `Txt` (the template label, emptied on entering the scene). No callbacks.
-// Events: "onPushMessage" (payload: the notice text, a std::string).
+// Events: `onPushMessage` (payload: the notice text, a std::string).
 
-#include <any>
 #include <memory>
 #include <string>
 
@@ -21,7 +20,6 @@ namespace views {
 class ZouMaDeng : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<ZouMaDeng> RESOURCE_FILENAME{"Common.ZouMaDeng"};
-    static void describe(mvc::Methods<ZouMaDeng> m) { m.add(WH_EVENT(onPushMessage)); }
 
     // Units per second every text moves at.
     static constexpr float kSpeed = 300;
@@ -37,7 +35,7 @@ protected:
     void onEnterView() override;
 
 private:
-    void onPushMessage(engine::EventCustom&, const std::any& payload);
+    void onPushMessage(const std::string& text) { push(text); }
     // Ends one text's run; the last one added reports the strip empty.
     void finish(const engine::ui::Label* label);
 

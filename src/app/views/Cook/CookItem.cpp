@@ -6,6 +6,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/ProductionLook.h"
@@ -26,8 +27,8 @@ staticData::RequireList oneServing(const std::vector<std::string>& require) {
 }  // namespace
 
 void CookItem::onCreate() {
-    addEvent("onItemChange");
-    addEvent("onLanguage");
+    addEvent(event::onItemChange, &CookItem::onItemChange);
+    addEvent(event::onLanguage, &CookItem::onLanguage);
 }
 
 void CookItem::refresh() {

@@ -5,9 +5,8 @@
 // dimmed or not, opens the servings dialog with the row's recipe.
 //
 // Layout nodes: `Btn` ("onClick"), `lyLeft` with `imgDone`, `lyRight` with `txtName`
-// and `rtxtRequire` (RichText). Events: "onItemChange", "onLanguage".
+// and `rtxtRequire` (RichText). Events: `onItemChange`, `onLanguage`.
 
-#include <any>
 #include <string>
 #include <vector>
 
@@ -26,9 +25,7 @@ class CookItem : public mvc::LayoutBase {
 public:
     static constexpr mvc::Resource<CookItem> RESOURCE_FILENAME{"Cook.CookItem"};
     static constexpr const char* kScreen = "Cook.CookItem";
-    static void describe(mvc::Methods<CookItem> m) {
-        m.add(WH_CALLBACK(onClick), WH_EVENT(onItemChange), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<CookItem> m) { m.add(WH_CALLBACK(onClick)); }
 
     // Keeps the recipe; the row draws itself when it enters the screen.
     void setKey(CookRecipe recipe) { recipe_ = std::move(recipe); }
@@ -40,8 +37,8 @@ protected:
     void onEnterView() override { refresh(); }
 
 private:
-    void onItemChange(engine::EventCustom&, const std::any&) { refresh(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { refresh(); }
+    void onItemChange() { refresh(); }
+    void onLanguage() { refresh(); }
     // Opens the servings dialog for this dish.
     void onClick();
     // Lists the dish in the cook record, then draws the mark, name, needs, servings and look.

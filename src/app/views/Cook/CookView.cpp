@@ -3,6 +3,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/GroupButton.h"
@@ -25,7 +26,7 @@ bool unlocked(const mdl::GameSave& save, const staticData::CookRow& row) {
 }  // namespace
 
 void CookView::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &CookView::onLanguage);
 }
 
 void CookView::onEnterView() {

@@ -6,9 +6,7 @@
 //
 // Layout nodes: `BG`, `Panel_5`, the plate `FileNode_2` with `Text_13` and `btnClose`
 // ("onClose"), `Panel_32`, `TabList` (Common.GroupButton), `Panel_1` with `Text_1` and
-// `Text_2`, `lvContent` (the rows), `Tips` (shown over an empty page). Events: "onLanguage".
-
-#include <any>
+// `Text_2`, `lvContent` (the rows), `Tips` (shown over an empty page). Events: `onLanguage`.
 
 #include "packages/mvc/ViewBase.h"
 
@@ -20,7 +18,7 @@ public:
     static constexpr const char* kScreen = "Cook.CookView";
     // The four pages.
     static constexpr int LV1 = 1, LV2 = 2, LV3 = 3, LV4 = 4;
-    static void describe(mvc::Methods<CookView> m) { m.add(WH_CALLBACK(onClose), WH_EVENT(onLanguage)); }
+    static void describe(mvc::Methods<CookView> m) { m.add(WH_CALLBACK(onClose)); }
 
     // The page shown.
     int page() const { return page_; }
@@ -34,7 +32,7 @@ protected:
 private:
     // The close button: nothing of its own, so the screen closes.
     void onClose() {}
-    void onLanguage(engine::EventCustom&, const std::any&) { setTexts(); }
+    void onLanguage() { setTexts(); }
     // Title, header and tab captions in the current language.
     void setTexts();
     // Lists the unlocked dishes of the current page, or the tip when there are none.

@@ -7,6 +7,7 @@
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/util/util.h"
 #include "app/views/Bag/BagTexts.h"
@@ -25,7 +26,7 @@ const staticData::ProduceRow* rowOf(SlotTable table, const std::string& key) {
 }  // namespace
 
 void SlotItem::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &SlotItem::onLanguage);
 }
 
 void SlotItem::onEnterView() {

@@ -6,9 +6,8 @@
 // or plants in the first free slot.
 //
 // Layout nodes: `Btn` ("onClick"), `ItemGet`, `TimeMax`, `tvRichText` (grid of chips) or
-// `Require` (RichText). Events: "onLanguage".
+// `Require` (RichText). Events: `onLanguage`.
 
-#include <any>
 #include <string>
 
 #include "app/views/Crop/SlotView.h"
@@ -18,7 +17,7 @@ namespace views {
 
 class SlotItem : public mvc::LayoutBase {
 public:
-    static void describe(mvc::Methods<SlotItem> m) { m.add(WH_CALLBACK(onClick), WH_EVENT(onLanguage)); }
+    static void describe(mvc::Methods<SlotItem> m) { m.add(WH_CALLBACK(onClick)); }
 
     // The CROP or ALCO key.
     void setKey(const std::string& key) { key_ = key; }
@@ -32,7 +31,7 @@ protected:
 private:
     // Short needs: the toast; else the planting or brewing.
     void onClick();
-    void onLanguage(engine::EventCustom&, const std::any&) { setTexts(); }
+    void onLanguage() { setTexts(); }
     // Yield, hours and needs in the current language.
     void setTexts();
 

@@ -3,6 +3,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/ValidLists.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/ProductionLook.h"
@@ -26,8 +27,8 @@ const SlotFamily& slotFamily(SlotTable table) {
 }
 
 void SlotView::onCreate() {
-    addEvent("onBuildData");
-    addEvent("onLanguage");
+    addEvent(event::onBuildData, &SlotView::onBuildData);
+    addEvent(event::onLanguage, &SlotView::onLanguage);
     strip_.bind(*this);
 }
 

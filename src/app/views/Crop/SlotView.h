@@ -3,14 +3,13 @@
 // paged strip of the building's slots (their cells take a ready yield into the
 // bag), beneath it one row per crop or brew. A row's tap plants or brews in
 // the first free slot through the player controller; the list is rebuilt on
-// "onBuildData", the cells redraw themselves.
+// `onBuildData`, the cells redraw themselves.
 //
 // Layout nodes: `BG`, `Panel_2`, the plate `FileNode_2` with `Text_13` and `btnClose`
 // ("onClose"), `top` with `Box` (paged TableView), `btnL` ("onPrev") and `btnR` ("onNext"),
 // `Panel_1` with the member's three header captions, `List` (the rows).
-// Events: "onBuildData", "onLanguage".
+// Events: `onBuildData`, `onLanguage`.
 
-#include <any>
 #include <string>
 
 #include "app/views/Common/SlotStrip.h"
@@ -37,8 +36,7 @@ const SlotFamily& slotFamily(SlotTable table);
 class SlotView : public mvc::ViewBase {
 public:
     static void describe(mvc::Methods<SlotView> m) {
-        m.add(WH_CALLBACK(onPrev), WH_CALLBACK(onNext), WH_CALLBACK(onClose), WH_EVENT(onBuildData),
-              WH_EVENT(onLanguage));
+        m.add(WH_CALLBACK(onPrev), WH_CALLBACK(onNext), WH_CALLBACK(onClose));
     }
 
     // The slot strip.
@@ -54,8 +52,8 @@ private:
     void onNext() { strip_.next(); }
     // The close button: nothing of its own, so the screen closes.
     void onClose() {}
-    void onBuildData(engine::EventCustom&, const std::any&) { rebuild(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { setTexts(); }
+    void onBuildData() { rebuild(); }
+    void onLanguage() { setTexts(); }
     // Title and header captions.
     void setTexts();
     // Empties the list and adds a row per crop or brew, in display order.

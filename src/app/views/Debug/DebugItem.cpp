@@ -11,7 +11,7 @@
 namespace views {
 
 void DebugItem::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &DebugItem::onLanguage);
 }
 
 void DebugItem::showTexts() {
@@ -39,7 +39,7 @@ void DebugItem::onClick() {
     const long amount = parseDebugAmount(numField ? numField->string() : std::string());
     if (amount == 0) return;
     ctr::player::addBagItem(key, static_cast<double>(amount));
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
 }
 
 }  // namespace views

@@ -3,9 +3,8 @@
 // another item), the amount to add and the add button.
 //
 // Layout nodes: `Layout` (root, 1060 x 200), `Name`, `Num` (text fields), `Btn` ("onClick").
-// Events: "onLanguage".
+// Events: `onLanguage`.
 
-#include <any>
 #include <string>
 
 #include "packages/mvc/Methods.h"
@@ -17,7 +16,7 @@ class DebugItem : public mvc::LayoutBase {
 public:
     static constexpr mvc::Resource<DebugItem> RESOURCE_FILENAME{"Debug.DebugItem"};
     static constexpr const char* kScreen = "Debug.DebugItem";
-    static void describe(mvc::Methods<DebugItem> m) { m.add(WH_CALLBACK(onClick), WH_EVENT(onLanguage)); }
+    static void describe(mvc::Methods<DebugItem> m) { m.add(WH_CALLBACK(onClick)); }
 
     // The row's item.
     void setKey(const std::string& key) { key_ = key; }
@@ -30,7 +29,7 @@ protected:
     void onEnterView() override { showTexts(); }
 
 private:
-    void onLanguage(engine::EventCustom&, const std::any&) { showTexts(); }
+    void onLanguage() { showTexts(); }
     void showTexts();
 
     std::string key_;

@@ -14,7 +14,7 @@
 namespace views {
 
 void DebugView::onCreate() {
-    addEvent("onBuildData");
+    addEvent(event::onBuildData, &DebugView::onBuildData);
 }
 
 void DebugView::onEnterView() {
@@ -45,8 +45,8 @@ void DebugView::save(int slot) {
 void DebugView::load(int slot) {
     if (!mdl::isHasSaveData(slot) || !mdl::load(mdl::current(), slot)) return;
     mdl::initupdate(mdl::current());
-    event::dispatch("onPlayerData");
-    event::dispatch("onItemChange");
+    event::dispatch(event::onPlayerData);
+    event::dispatch(event::onItemChange);
 }
 
 void DebugView::onLoad(engine::Node*, std::optional<int>, const std::string* slot) {

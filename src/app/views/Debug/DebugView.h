@@ -5,9 +5,8 @@
 //
 // Layout nodes: `BG`, `Panel_2` with the slot buttons (`Button_3`.. "onLoad",
 // `Button_3_0`.. "onSave", user data "1" to "4") and `btnClose` ("onClose");
-// `Panel_2_0` with `Text_13`; `List`. Events: "onBuildData".
+// `Panel_2_0` with `Text_13`; `List`. Events: `onBuildData`.
 
-#include <any>
 #include <optional>
 #include <string>
 
@@ -20,7 +19,7 @@ class DebugView : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<DebugView> RESOURCE_FILENAME{"Debug.DebugView"};
     static void describe(mvc::Methods<DebugView> m) {
-        m.add(WH_CALLBACK(onLoad), WH_CALLBACK(onSave), WH_CALLBACK(onClose), WH_EVENT(onBuildData));
+        m.add(WH_CALLBACK(onLoad), WH_CALLBACK(onSave), WH_CALLBACK(onClose));
     }
 
     // Loads the slot into the running game; an empty slot changes nothing.
@@ -37,7 +36,7 @@ private:
     void onLoad(engine::Node*, std::optional<int>, const std::string* slot);
     void onSave(engine::Node*, std::optional<int>, const std::string* slot);
     void onClose() {}
-    void onBuildData(engine::EventCustom&, const std::any&) { rebuild(); }
+    void onBuildData() { rebuild(); }
     // One row per recorded item key that is not a state.
     void rebuild();
 };

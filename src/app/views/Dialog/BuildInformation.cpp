@@ -7,6 +7,7 @@
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/util/util.h"
 #include "app/views/Home/UiText.h"
@@ -29,7 +30,7 @@ void setOptional(engine::Node* node, const std::optional<lang::LangText>& text) 
 }  // namespace
 
 void BuildInformation::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &BuildInformation::onLanguage);
 }
 
 void BuildInformation::onEnterView() {

@@ -6,9 +6,8 @@
 // Layout nodes: `ly`, `BG` (touch-taking backdrops), `Panel_5` (body), the plate
 // `FileNode_1` with `Text_13` and `btnClose` ("onClose"), `BuildDesc`, `xiaohao`,
 // `BuildNeed` (RichText), `Time`, `BuildTime` (RichText), `btnBuild` ("onBuild").
-// Ranges 'show' and 'close'. Events: "onLanguage".
+// Ranges 'show' and 'close'. Events: `onLanguage`.
 
-#include <any>
 #include <string>
 
 #include "packages/mvc/ViewBase.h"
@@ -21,7 +20,7 @@ public:
     // The screen name openers pass to showTopDialog.
     static constexpr const char* kScreen = "Dialog.BuildInformation";
     static void describe(mvc::Methods<BuildInformation> m) {
-        m.add(WH_CALLBACK(onBuild), WH_CALLBACK(onClose), WH_EVENT(onLanguage));
+        m.add(WH_CALLBACK(onBuild), WH_CALLBACK(onClose));
     }
 
     // Shows the building of that BUILDING key; called once, right after opening.
@@ -39,7 +38,7 @@ private:
     // The close button: nothing of its own; the view base then fades the dialog out.
     void onClose() {}
     // The language changed: the building's texts again.
-    void onLanguage(engine::EventCustom&, const std::any&) { fillTexts(); }
+    void onLanguage() { fillTexts(); }
     // The name, cost lines, hours, description and cost header in the current language.
     void fillTexts();
 

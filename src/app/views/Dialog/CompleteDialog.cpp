@@ -9,6 +9,7 @@
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/NumUpDown.h"
@@ -47,9 +48,9 @@ int clampToInt(int64_t n) {
 }  // namespace
 
 void CompleteDialog::onCreate() {
-    addEvent("onBuildData");
-    addEvent("onItemChange");
-    addEvent("onLanguage");
+    addEvent(event::onBuildData, &CompleteDialog::onBuildData);
+    addEvent(event::onItemChange, &CompleteDialog::onItemChange);
+    addEvent(event::onLanguage, &CompleteDialog::onLanguage);
 }
 
 void CompleteDialog::onEnterView() {

@@ -4,17 +4,16 @@
 // quantity picker, what that quantity needs against the bag and the storage
 // bin, and the hours the workshop charges for it. Produce tests the bag's room
 // and the needs, then hands the quantity to the opener; the dialog stays open
-// through any number of orders and follows the boxes on "onBuildData" and
-// "onItemChange" (the bottom bar still reaches the equipment screen, whose
+// through any number of orders and follows the boxes on `onBuildData` and
+// `onItemChange` (the bottom bar still reaches the equipment screen, whose
 // changes would otherwise leave a stale maximum behind).
 //
 // Layout nodes: `ly`, `BG` (touch-taking backdrops), `Panel_5`, the plate `FileNode_1` with
 // `Text_13` and `btnClose` ("onClose"), `Desc`, `Num` (Common.NumUpDown), `btnOK` ("onOK"),
 // `Numtxt` (hidden), `Text_2_0`, `Require` (RichText), `Text_3`, `Time`, `TypeDesc`, `Type`,
 // `effect`, `TableView` (grid of property chips). Ranges "show", "close".
-// Events: "onBuildData", "onItemChange", "onLanguage".
+// Events: `onBuildData`, `onItemChange`, `onLanguage`.
 
-#include <any>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,10 +27,7 @@ class CompleteDialog : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<CompleteDialog> RESOURCE_FILENAME{"Dialog.CompleteDialog"};
     static constexpr const char* kScreen = "Dialog.CompleteDialog";
-    static void describe(mvc::Methods<CompleteDialog> m) {
-        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onBuildData), WH_EVENT(onItemChange),
-              WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<CompleteDialog> m) { m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose)); }
 
     // The product (a recipe key of the workshop's table); draws for quantity 1.
     CompleteDialog& setKey(const std::string& key, ctr::player::Workshop workshop);
@@ -51,9 +47,9 @@ private:
     void onOK();
     // The close button: nothing of its own; the view base fades the dialog out.
     void onClose() {}
-    void onBuildData(engine::EventCustom&, const std::any&) { buildData(); }
-    void onItemChange(engine::EventCustom&, const std::any&) { buildData(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { languagePass(); }
+    void onBuildData() { buildData(); }
+    void onItemChange() { buildData(); }
+    void onLanguage() { languagePass(); }
     // Headings, and with a key its title, description and everything buildData draws.
     void languagePass();
     // The maximum (what can be paid for a stacking product, the free bag slots for another),

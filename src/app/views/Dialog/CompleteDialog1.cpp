@@ -6,6 +6,7 @@
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/ProductionLook.h"
@@ -28,7 +29,7 @@ const staticData::RequireList& needsOf(const std::string& key) {
 }  // namespace
 
 void CompleteDialog1::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &CompleteDialog1::onLanguage);
 }
 
 void CompleteDialog1::onEnterView() {

@@ -8,9 +8,8 @@
 // Layout nodes: `ly`, `BG` (touch-taking backdrops), `Panel_5`, the plate `FileNode_1` with
 // `Text_13` and `btnClose` ("onClose"), `Desc`, `btnOK` ("onOK"), `Numtxt` (hidden),
 // `Text_2_0`, `Require` (RichText), `Text_3`, `Time`. Ranges "show", "close".
-// Events: "onLanguage".
+// Events: `onLanguage`.
 
-#include <any>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,9 +22,7 @@ class CompleteDialog1 : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<CompleteDialog1> RESOURCE_FILENAME{"Dialog.CompleteDialog1"};
     static constexpr const char* kScreen = "Dialog.CompleteDialog1";
-    static void describe(mvc::Methods<CompleteDialog1> m) {
-        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<CompleteDialog1> m) { m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose)); }
 
     // The research entry (a SCIENCE key); draws its needs, hours and button.
     CompleteDialog1& setKey(const std::string& key);
@@ -42,7 +39,7 @@ private:
     // The close button: nothing of its own; the view base fades the dialog out.
     void onClose() {}
     // Every text again in the new language; the hours and the button's look stay as drawn.
-    void onLanguage(engine::EventCustom&, const std::any&) { setTexts(); }
+    void onLanguage() { setTexts(); }
     // Headings, and with a key its title, description, needs and button title.
     void setTexts();
 

@@ -1,6 +1,7 @@
 #include "app/views/Dialog/ContinueDialog.h"
 
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Dialog/CloseThroughScene.h"
 
@@ -27,7 +28,7 @@ lang::Text uiText(const std::string& key) {
 }  // namespace
 
 void ContinueDialog::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &ContinueDialog::onLanguage);
 }
 
 ContinueDialog& ContinueDialog::setKey(const std::string& uiKey) {
@@ -61,7 +62,7 @@ void ContinueDialog::fillTexts() {
     lang::setText(ui("btnCancel"), uiText(cancel));
 }
 
-void ContinueDialog::onLanguage(engine::EventCustom&, const std::any&) {
+void ContinueDialog::onLanguage() {
     fillTexts();
 }
 

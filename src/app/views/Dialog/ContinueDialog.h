@@ -21,9 +21,7 @@ namespace views {
 class ContinueDialog : public mvc::ViewBase, public ctr::screens::ConfirmScreen {
 public:
     static constexpr mvc::Resource<ContinueDialog> RESOURCE_FILENAME{"Dialog.ContinueDialog"};
-    static void describe(mvc::Methods<ContinueDialog> m) {
-        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<ContinueDialog> m) { m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose)); }
 
     // Stores the key and sets the close button, the backdrop and the texts it chooses.
     ContinueDialog& setKey(const std::string& uiKey) override;
@@ -33,7 +31,7 @@ public:
     const std::optional<std::string>& key() const { return key_; }
 
 protected:
-    // Listens to "onLanguage" for its life.
+    // Listens to `onLanguage` for its life.
     void onCreate() override;
 
 private:
@@ -42,7 +40,7 @@ private:
     // Cancel and the close button: answer 0. Always true: the dialog closes itself through its scene.
     bool onClose();
     // Shows the question and captions again in the new language.
-    void onLanguage(engine::EventCustom&, const std::any&);
+    void onLanguage();
 
     // Answers once; a dialog already answered or fading out ignores the tap.
     void answer(int value);

@@ -1,14 +1,14 @@
 #include "app/views/Dialog/CookDialog.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdio>
 
 #include "app/controllers/notice/Notice.h"
 #include "app/controllers/player/Production.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
-#include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagTexts.h"
@@ -26,17 +26,19 @@ constexpr const char* kCells[] = {"ndItem1", "ndItem2", "ndItemGet"};
 constexpr engine::Color3B kHeldCount{51, 255, 10};
 constexpr engine::Color3B kShortCount{255, 2, 2};
 
-// The hours as charged, to the thousandth (a serving's share of the base hours has three
-// decimals): rounded to tenths, three servings read as more than three times one.
-std::string chargedText(double hours) {
-    return mdl::numberText(std::round(hours * 1000) / 1000);
+// Hours with exactly one decimal: n servings' hours are rounded once, after multiplying, so
+// three servings may read other than three times one.
+std::string oneDecimal(double hours) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", hours);
+    return text;
 }
 
 }  // namespace
 
 void CookDialog::onCreate() {
-    addEvent("onLanguage");
-    addEvent("onItemChange");
+    addEvent(event::onLanguage, &CookDialog::onLanguage);
+    addEvent(event::onItemChange, &CookDialog::onItemChange);
 }
 
 void CookDialog::onEnterView() {
@@ -75,7 +77,7 @@ void CookDialog::refresh(int n) {
     showTitle(*this, itemName(recipe_->name));
     const std::optional<double> hours =
         ctr::player::chargedHours(mdl::current(), ctr::player::Workshop::Cook, recipe_->name, n);
-    lang::setText(ui("txtTime"), chargedText(hours.value_or(0)) + " " + uiText("hourDesc"));
+    lang::setText(ui("txtTime"), oneDecimal(hours.value_or(0)) + " " + uiText("hourDesc"));
     const std::string keys[] = {recipe_->require[0], recipe_->require[1], recipe_->name};
     const mdl::GameSave& save = mdl::current();
     for (int i = 0; i < 3; ++i) {

@@ -4,15 +4,14 @@
 // the cooking action charges them. OK tests the bag's room for the dish, then
 // the ingredients, and cooks; the dialog then closes, the fire pit stays. An
 // ingredient short for the servings shows its count red and Produce dimmed (a tap
-// still says why); both follow "onItemChange".
+// still says why); both follow `onItemChange`.
 //
 // Layout nodes: `ly`, `BG` (touch-taking backdrops), `Panel_5`, the plate `FileNode_1`
 // with `Text_13` and `btnClose` ("onClose"), `ndItem1`, `ndItem2`, `ndItemGet`
 // (Bag.BagItem cells), `Text_8_0` ("+"), `Text_8` ("=>"), `Panel_6` with `time` and
 // `txtTime`, `ndNumAddDec` (Common.NumUpDown), `btnOK` ("onOK"). Ranges "show", "close".
-// Events: "onLanguage", "onItemChange".
+// Events: `onLanguage`, `onItemChange`.
 
-#include <any>
 #include <optional>
 
 #include "app/views/Cook/CookItem.h"
@@ -24,9 +23,7 @@ class CookDialog : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<CookDialog> RESOURCE_FILENAME{"Dialog.CookDialog"};
     static constexpr const char* kScreen = "Dialog.CookDialog";
-    static void describe(mvc::Methods<CookDialog> m) {
-        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onLanguage), WH_EVENT(onItemChange));
-    }
+    static void describe(mvc::Methods<CookDialog> m) { m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose)); }
 
     // The row's recipe; its servings become the picker's maximum (at least 1).
     void setKey(const CookRecipe& recipe);
@@ -40,8 +37,8 @@ private:
     void onOK();
     // The close button: nothing of its own; the view base fades the dialog out.
     void onClose() {}
-    void onLanguage(engine::EventCustom&, const std::any&) { languagePass(); }
-    void onItemChange(engine::EventCustom&, const std::any&) { refresh(servings()); }
+    void onLanguage() { languagePass(); }
+    void onItemChange() { refresh(servings()); }
     // Captions, the picker's listener, and a redraw for the picker's value.
     void languagePass();
     // Draws the dialog for n servings; nothing before setKey.

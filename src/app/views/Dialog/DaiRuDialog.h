@@ -7,10 +7,9 @@
 // Layout nodes: `BG` (the page, faded by "close") holding `story1` .. `story8`
 // (RichText), `continueAnimation` and the curtain `Panel_11`; `lyMask1` ("onEnd",
 // while uncovering) and `lyMask` ("onClose", once uncovered). Ranges "show"
-// (frames 0-900), "close" (900-960). Events: "onLanguage".
+// (frames 0-900), "close" (900-960). Events: `onLanguage`.
 
-#include <any>
-
+#include "app/util/EventIds.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace views {
@@ -18,14 +17,12 @@ namespace views {
 class DaiRuDialog : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<DaiRuDialog> RESOURCE_FILENAME{"Dialog.DaiRuDialog"};
-    static void describe(mvc::Methods<DaiRuDialog> m) {
-        m.add(WH_CALLBACK(onEnd), WH_CALLBACK(onClose), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<DaiRuDialog> m) { m.add(WH_CALLBACK(onEnd), WH_CALLBACK(onClose)); }
     // The story lines.
     static constexpr int kLines = 8;
 
 protected:
-    void onCreate() override { addEvent("onLanguage"); }
+    void onCreate() override { addEvent(event::onLanguage, &DaiRuDialog::onLanguage); }
     void onEnterView() override;
 
 private:
@@ -33,7 +30,7 @@ private:
     void onEnd();
     // Tells the analytics the story was read; the page then fades out.
     void onClose();
-    void onLanguage(engine::EventCustom&, const std::any&) { writeTexts(); }
+    void onLanguage() { writeTexts(); }
     void writeTexts();
 };
 

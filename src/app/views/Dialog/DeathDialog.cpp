@@ -6,6 +6,7 @@
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/util/util.h"
 #include "app/views/Dialog/DialogSteps.h"
@@ -31,8 +32,8 @@ void placeAt(engine::Node* node, float xPercent) {
 }  // namespace
 
 void DeathDialog::onCreate() {
-    addEvent("onLanguage");
-    addEvent("onDeathShareSuccess");
+    addEvent(event::onLanguage, &DeathDialog::onLanguage);
+    addEvent(event::onDeathShareSuccess, &DeathDialog::onDeathShareSuccess);
 }
 
 void DeathDialog::onEnterView() {
@@ -142,7 +143,7 @@ void DeathDialog::onDeathShare() {
     ctr::player::share();
 }
 
-void DeathDialog::onDeathShareSuccess(engine::EventCustom&, const std::any&) {
+void DeathDialog::onDeathShareSuccess() {
     if (!ctr::player::claimShareRevival()) return;
     disableFenxiang();
     doResurrect();

@@ -12,9 +12,8 @@
 // `Text_1_0` and `Reason`, `btnLoad` ("onLoad"), `btnNewGame` ("onNewGame"),
 // `btnResurrect` ("onResurrect") with `Text_2`, `resurrecttext`, `Fenxiang` (hidden) with `Share`
 // ("onDeathShare") and `Sharetext`, `DialogTop`. Ranges "show" and "close".
-// Events: "onLanguage", "onDeathShareSuccess".
+// Events: `onLanguage`, `onDeathShareSuccess`.
 
-#include <any>
 #include <memory>
 #include <string>
 
@@ -29,7 +28,7 @@ public:
     static constexpr mvc::Resource<DeathDialog> RESOURCE_FILENAME{"Dialog.DeathDialog"};
     static void describe(mvc::Methods<DeathDialog> m) {
         m.add(WH_CALLBACK(onLoad), WH_CALLBACK(onNewGame), WH_CALLBACK(onResurrect),
-              WH_CALLBACK(onDeathShare), WH_EVENT(onLanguage), WH_EVENT(onDeathShareSuccess));
+              WH_CALLBACK(onDeathShare));
     }
 
     ctr::screens::DeathScreen& setReason(const std::string& reason) override;
@@ -54,8 +53,8 @@ protected:
 
 private:
     void onDeathShare();
-    void onLanguage(engine::EventCustom&, const std::any&) { texts(); }
-    void onDeathShareSuccess(engine::EventCustom&, const std::any&);
+    void onLanguage() { texts(); }
+    void onDeathShareSuccess();
     void texts();
     // Asks the key in DialogTop; `yes` and `no` run on the answer while the screen is not leaving.
     void ask(const std::string& key, std::function<void()> yes, std::function<void()> no);

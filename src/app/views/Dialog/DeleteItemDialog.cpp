@@ -9,7 +9,7 @@
 namespace views {
 
 void DeleteItemDialog::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &DeleteItemDialog::onLanguage);
 }
 
 void DeleteItemDialog::onEnterView() {
@@ -18,7 +18,7 @@ void DeleteItemDialog::onEnterView() {
     lang::setText(ui("btnCancel"), uiText("cancel"));
 }
 
-void DeleteItemDialog::onLanguage(engine::EventCustom&, const std::any&) {
+void DeleteItemDialog::onLanguage() {
     lang::setText(ui("Desc"), uiText("deleteitem_desc"));
     lang::setText(ui("btnCancel"), uiText("cancel"));
 }
@@ -28,7 +28,7 @@ void DeleteItemDialog::onOK() {
     closing_ = true;
     ctr::player::dropBagStack(record_.key, record_.pos, record_.seq);
     util::playClose(*this);
-    event::dispatch("onItemDelete");
+    event::dispatch(event::onItemDelete);
 }
 
 bool DeleteItemDialog::onClose() {

@@ -2,12 +2,10 @@
 // The discard confirmation: asks before a whole bag stack is thrown away and,
 // on OK, removes it from the bag itself (one of the few screens that write the
 // save). OK acts once, and only on the stack the details popup showed (found
-// by its sequence number); then the popup is told to close ("onItemDelete").
+// by its sequence number); then the popup is told to close (`onItemDelete`).
 //
 // Layout nodes: `Panel_1` (body), plate `FileNode_1` (`btnClose` -> "onClose"),
-// `Desc`, `btnOK` ("onOK"), `btnCancel` ("onClose"). Events: "onLanguage".
-
-#include <any>
+// `Desc`, `btnOK` ("onOK"), `btnCancel` ("onClose"). Events: `onLanguage`.
 
 #include "app/views/Dialog/ItemDetailRecord.h"
 #include "packages/mvc/ViewBase.h"
@@ -19,9 +17,7 @@ public:
     static constexpr mvc::Resource<DeleteItemDialog> RESOURCE_FILENAME{"Dialog.DeleteItemDialog"};
     // The screen name it opens under (top dialog layer).
     static constexpr const char* kScreen = "Dialog.DeleteItemDialog";
-    static void describe(mvc::Methods<DeleteItemDialog> m) {
-        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<DeleteItemDialog> m) { m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose)); }
 
     // The stack to discard, as the details popup showed it.
     void setKey(const ItemDetailRecord& record) { record_ = record; }
@@ -33,7 +29,7 @@ protected:
 private:
     void onOK();
     bool onClose();
-    void onLanguage(engine::EventCustom&, const std::any&);
+    void onLanguage();
 
     ItemDetailRecord record_;
     bool closing_ = false;

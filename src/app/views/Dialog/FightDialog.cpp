@@ -62,9 +62,14 @@ std::string FightDialog::skinFor(const std::optional<std::string>& weaponType) {
 }
 
 void FightDialog::onCreate() {
-    for (const char* name : {"onFightMessage", "onPlayerData", "onCheckGive", "onHeroAction", "onMstAction",
-                             "onFightProcess", "onLanguage", "onSound"})
-        addEvent(name);
+    addEvent(event::onFightMessage, &FightDialog::onFightMessage);
+    addEvent(event::onPlayerData, &FightDialog::onPlayerData);
+    addEvent(event::onCheckGive, &FightDialog::onCheckGive);
+    addEvent(event::onHeroAction, &FightDialog::onHeroAction);
+    addEvent(event::onMstAction, &FightDialog::onMstAction);
+    addEvent(event::onFightProcess, &FightDialog::onFightProcess);
+    addEvent(event::onLanguage, &FightDialog::onLanguage);
+    addEvent(event::onSound, &FightDialog::onSound);
 }
 
 ctr::screens::FightScreen& FightDialog::setFight(int64_t fightId) {
@@ -83,7 +88,7 @@ engine::skeleton::SkeletonNode* FightDialog::mst() const {
 void FightDialog::onEnterView() {
     // Opened before setFight: the fight that runs now is this dialog's.
     if (fightId_ == 0 && rules()) fightId_ = rules()->fightId();
-    event::dispatch("onFullDialog", true);
+    event::dispatch(event::onFullDialog, true);
     if (auto* scene = ctr::screens::host()) scene->onBagHide();
     ctr::player::enableGoBack(false);
     const float scale =
@@ -102,9 +107,9 @@ void FightDialog::onEnterView() {
 
 void FightDialog::onExitView() {
     stopFightMusic();
-    event::dispatch("onFullDialog", false);
+    event::dispatch(event::onFullDialog, false);
     ctr::player::enableGoBack(true);
-    event::dispatch("onBagStatusChange", std::string());
+    event::dispatch(event::onBagStatusChange, std::string());
     if (rules()) rules()->exit(fightId_);
 }
 
@@ -135,7 +140,7 @@ void FightDialog::texts() {
     show(ui("Text_26"), uiText("success"));
     show(ui("btnClose"), uiText("run"));
     show(ui("btnAttack"), uiText("attack"));
-    event::dispatch("onBagStatusChange", std::string("statusFight"));
+    event::dispatch(event::onBagStatusChange, std::string("statusFight"));
     refresh();
 }
 
@@ -213,14 +218,12 @@ void FightDialog::dieIfSpent(engine::skeleton::SkeletonNode* figure, double heal
     figure->setAnimation(kBodyTrack, kDie, false);
 }
 
-void FightDialog::onHeroAction(engine::EventCustom&, const std::any& name) {
-    const auto* animation = std::any_cast<std::string>(&name);
-    if (!animation) return;
-    playOnce(hero(), *animation == "health" ? kHealthTrack : kBodyTrack, *animation);
+void FightDialog::onHeroAction(const std::string& animation) {
+    playOnce(hero(), animation == "health" ? kHealthTrack : kBodyTrack, animation);
 }
 
-void FightDialog::onMstAction(engine::EventCustom&, const std::any& name) {
-    if (const auto* animation = std::any_cast<std::string>(&name)) playOnce(mst(), kBodyTrack, *animation);
+void FightDialog::onMstAction(const std::string& animation) {
+    playOnce(mst(), kBodyTrack, animation);
 }
 
 void FightDialog::onHeroAcitonOver(engine::Node* sender, std::optional<int>, const std::string*) {
@@ -237,24 +240,24 @@ void FightDialog::onMstAcitonOver(engine::Node* sender, std::optional<int>, cons
     if (done != "idle" && done != kDie) figure->setAnimation(kBodyTrack, "idle", true);
 }
 
-void FightDialog::onFightMessage(engine::EventCustom&, const std::any& line) {
-    if (const auto* text = std::any_cast<std::string>(&line)) {
+void FightDialog::onFightMessage(const event::Line& line) {
+    if (const auto* text = std::get_if<std::string>(&line)) {
         ctr::player::print(*text);
-    } else if (const auto* record = std::any_cast<lang::LangText>(&line)) {
-        ctr::player::print(lang::get(*record));
+    } else {
+        ctr::player::print(lang::get(std::get<lang::LangText>(line)));
     }
 }
 
-void FightDialog::onCheckGive(engine::EventCustom& event, const std::any& answer) {
+void FightDialog::onCheckGive(engine::EventCustom& event, const GiveAnswer& answer) {
     event.stopPropagation();
-    if (const auto* fn = std::any_cast<GiveAnswer>(&answer); fn && *fn) (*fn)(false, std::nullopt);
+    if (answer) answer(false, std::nullopt);
 }
 
-void FightDialog::onFightProcess(engine::EventCustom&, const std::any& flag) {
-    if (const auto* busy = std::any_cast<bool>(&flag)) isFightProcess_ = *busy;
+void FightDialog::onFightProcess(bool busy) {
+    isFightProcess_ = busy;
 }
 
-void FightDialog::onSound(engine::EventCustom&, const std::any&) {
+void FightDialog::onSound() {
     playLooped("fight");
 }
 

@@ -16,12 +16,12 @@
 // (RichText), `Text_26`, `RunChance`, `btnClose` ("onRunAway"), `btnAttack`
 // ("onAttack"). Ranges "show" and "close".
 
-#include <any>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "app/controllers/screens/FightScreen.h"
+#include "app/util/EventIds.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace ctr::fight {
@@ -39,9 +39,7 @@ public:
     static constexpr mvc::Resource<FightDialog> RESOURCE_FILENAME{"Dialog.FightDialog"};
     static void describe(mvc::Methods<FightDialog> m) {
         m.add(WH_CALLBACK(onAttack), WH_CALLBACK(onRunAway), WH_CALLBACK(onPrevWeapon),
-              WH_CALLBACK(onNextWeapon), WH_CALLBACK(onHeroAcitonOver), WH_CALLBACK(onMstAcitonOver),
-              WH_EVENT(onFightMessage), WH_EVENT(onPlayerData), WH_EVENT(onCheckGive), WH_EVENT(onHeroAction),
-              WH_EVENT(onMstAction), WH_EVENT(onFightProcess), WH_EVENT(onLanguage), WH_EVENT(onSound));
+              WH_CALLBACK(onNextWeapon), WH_CALLBACK(onHeroAcitonOver), WH_CALLBACK(onMstAcitonOver));
     }
 
     ctr::screens::FightScreen& setFight(int64_t fightId) override;
@@ -65,14 +63,14 @@ protected:
 private:
     void onHeroAcitonOver(engine::Node* sender, std::optional<int> track, const std::string*);
     void onMstAcitonOver(engine::Node* sender, std::optional<int> track, const std::string*);
-    void onFightMessage(engine::EventCustom&, const std::any& line);
-    void onPlayerData(engine::EventCustom&, const std::any&) { refresh(); }
-    void onCheckGive(engine::EventCustom& event, const std::any& answer);
-    void onHeroAction(engine::EventCustom&, const std::any& name);
-    void onMstAction(engine::EventCustom&, const std::any& name);
-    void onFightProcess(engine::EventCustom&, const std::any& flag);
-    void onLanguage(engine::EventCustom&, const std::any&) { texts(); }
-    void onSound(engine::EventCustom&, const std::any&);
+    void onFightMessage(const event::Line& line);
+    void onPlayerData() { refresh(); }
+    void onCheckGive(engine::EventCustom& event, const event::GiveAnswer& answer);
+    void onHeroAction(const std::string& animation);
+    void onMstAction(const std::string& animation);
+    void onFightProcess(bool busy);
+    void onLanguage() { texts(); }
+    void onSound();
 
     // Captions, titles and the enemy's names in the current language, then refresh.
     void texts();

@@ -5,20 +5,18 @@
 // `trade_desc`, `Dialog.DropItemDialog` `dropitem_desc`.
 //
 // Layout nodes: `BG`, `Panel_1`, `Image_1`, `Desc`, `btnClose` and `btnCancel`
-// ("onClose"), `btnOK` ("onOK"). Ranges "show", "close". Events: "onLanguage".
+// ("onClose"), `btnOK` ("onOK"). Ranges "show", "close". Events: `onLanguage`.
 
-#include <any>
 #include <functional>
 
+#include "app/util/EventIds.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace views {
 
 class FixedConfirm : public mvc::ViewBase {
 public:
-    static void describe(mvc::Methods<FixedConfirm> m) {
-        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<FixedConfirm> m) { m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose)); }
 
     // What OK calls, once.
     FixedConfirm& setListener(std::function<void()> listener);
@@ -26,14 +24,14 @@ public:
 protected:
     // The UI key of the question.
     virtual const char* question() const = 0;
-    void onCreate() override { addEvent("onLanguage"); }
+    void onCreate() override { addEvent(event::onLanguage, &FixedConfirm::onLanguage); }
     void onEnterView() override { setTexts(); }
 
 private:
     void onOK();
     // Cancel and the close button: nothing to answer; the view base closes the dialog.
     void onClose() {}
-    void onLanguage(engine::EventCustom&, const std::any&) { setTexts(); }
+    void onLanguage() { setTexts(); }
     void setTexts();
 
     std::function<void()> listener_;

@@ -4,6 +4,7 @@
 #include "app/controllers/notice/Notice.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Requirements.h"
+#include "app/util/EventIds.h"
 #include "app/views/Home/UiText.h"
 #include "engine/ui/Button.h"
 
@@ -18,7 +19,7 @@ constexpr engine::Color3B kGray{119, 119, 119};
 
 void HandOverPage::onCreate() {
     QuestPageView::onCreate();
-    addEvent("onItemChange");
+    addEvent(event::onItemChange, &HandOverPage::onItemChange);
 }
 
 void HandOverPage::setCaptions() {

@@ -8,7 +8,7 @@
 //
 // Layout nodes: those of every quest page (see QuestPageView), `Desc` a
 // rich-text label, `Panel_6` with `Image_67`, `Text_2` (the want's heading),
-// `Require` (rich text), `btnGive` ("onOK"). Events: "onItemChange", "onLanguage".
+// `Require` (rich text), `btnGive` ("onOK"). Events: `onItemChange`, `onLanguage`.
 
 #include "app/views/Dialog/QuestPageView.h"
 
@@ -19,7 +19,7 @@ protected:
     // The analytics reports of the page.
     using QuestPageView::QuestPageView;
 
-    // Listens to "onItemChange" too.
+    // Listens to `onItemChange` too.
     void onCreate() override;
     // The want's heading and the give caption.
     void setCaptions() override;
@@ -35,7 +35,7 @@ protected:
     // The give button.
     void onOK() { answerOk(); }
     // Boxes changed (the bag panel stays usable above the page).
-    void onItemChange(engine::EventCustom&, const std::any&) { refreshPage(); }
+    void onItemChange() { refreshPage(); }
 
 private:
     // Whether the bag holds the want once.

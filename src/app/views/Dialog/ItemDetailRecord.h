@@ -1,7 +1,7 @@
 #pragma once
 // What opens the item details popup: where the item lies and, for a milestone
 // gift, what claiming it grants. The bag cell sends it as the payload of
-// "onItemSelect"; the discard confirmation reads it back.
+// `onItemSelect`; the discard confirmation reads it back.
 
 #include <cstdint>
 #include <optional>

@@ -36,7 +36,7 @@ bool fighting() {
 }  // namespace
 
 void ItemInformation::onCreate() {
-    addEvent("onItemDelete");
+    addEvent(event::onItemDelete, &ItemInformation::onItemDelete);
 }
 
 void ItemInformation::onEnterView() {
@@ -169,7 +169,7 @@ void ItemInformation::onEquipRemove() {
 
 void ItemInformation::onGive() {
     if (closing_ || !filled_) return;
-    if (findShownStack()) event::dispatch("onGiveItem", record_.pos);
+    if (findShownStack()) event::dispatch(event::onGiveItem, record_.pos);
     closeOnce();
 }
 

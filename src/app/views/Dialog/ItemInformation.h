@@ -8,9 +8,8 @@
 //
 // Layout nodes: `Panel_5` (body), plate `FileNode_1` (`Text_13`, `btnClose` ->
 // "onClose"), `ItemIcon` (the item's picture, hidden without one), `Desc`, `TypeDesc`, `Type`, `effect`,
-// `TableView` (chips), `btnList` (Common.ListButton). Events: "onItemDelete" (closes).
+// `TableView` (chips), `btnList` (Common.ListButton). Events: `onItemDelete` (closes).
 
-#include <any>
 #include <optional>
 #include <string>
 
@@ -24,9 +23,7 @@ public:
     static constexpr mvc::Resource<ItemInformation> RESOURCE_FILENAME{"Dialog.ItemInformation"};
     // The screen name it opens under (top dialog layer).
     static constexpr const char* kScreen = "Dialog.ItemInformation";
-    static void describe(mvc::Methods<ItemInformation> m) {
-        m.add(WH_CALLBACK(onClose), WH_EVENT(onItemDelete));
-    }
+    static void describe(mvc::Methods<ItemInformation> m) { m.add(WH_CALLBACK(onClose)); }
 
     // Shows the item and queues the buttons of its place; an item without a row shows nothing.
     void setKey(const ItemDetailRecord& record);
@@ -52,7 +49,7 @@ protected:
 
 private:
     bool onClose();
-    void onItemDelete(engine::EventCustom&, const std::any&) { closeOnce(); }
+    void onItemDelete() { closeOnce(); }
     // Starts the fade-out once; later calls do nothing.
     void closeOnce();
     // The bag stack shown, found again by its sequence number; updates the record's position.

@@ -12,7 +12,7 @@
 namespace views {
 
 void LoginDialog::onCreate() {
-    addEvent("onLoginSuccess");
+    addEvent(event::onLoginSuccess, &LoginDialog::onLoginSuccess);
 }
 
 void LoginDialog::onEnterView() {
@@ -40,11 +40,11 @@ void LoginDialog::onLogin() {
 
 void LoginDialog::onRegister() {
     closeThroughScene(*this);
-    event::dispatch("onRegister");
+    event::dispatch(event::onRegister);
 }
 
 void LoginDialog::onClose() {
-    event::dispatch("onLogin");
+    event::dispatch(event::onLogin);
 }
 
 void LoginDialog::onInput(engine::Node*, std::optional<int> kind, const std::string*) {
@@ -52,7 +52,7 @@ void LoginDialog::onInput(engine::Node*, std::optional<int> kind, const std::str
     if (kind == 1) play("loseFocus");
 }
 
-void LoginDialog::onLoginSuccess(engine::EventCustom&, const std::any&) {
+void LoginDialog::onLoginSuccess() {
     closeThroughScene(*this);
 }
 

@@ -3,6 +3,7 @@
 #include "app/controllers/player/Start.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 
 namespace views {
@@ -16,7 +17,7 @@ void setUiText(engine::Node* node, const char* key) {
 }  // namespace
 
 void NewGameDialog::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &NewGameDialog::onLanguage);
 }
 
 void NewGameDialog::onEnterView() {
@@ -29,7 +30,7 @@ void NewGameDialog::setTexts() {
     setUiText(ui("btnCancel"), "cancel");
 }
 
-void NewGameDialog::onLanguage(engine::EventCustom&, const std::any&) {
+void NewGameDialog::onLanguage() {
     setTexts();
 }
 

@@ -15,12 +15,10 @@ namespace views {
 class NewGameDialog : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<NewGameDialog> RESOURCE_FILENAME{"Dialog.NewGameDialog"};
-    static void describe(mvc::Methods<NewGameDialog> m) {
-        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<NewGameDialog> m) { m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose)); }
 
 protected:
-    // Listens to "onLanguage" for its life.
+    // Listens to `onLanguage` for its life.
     void onCreate() override;
     // Sets the question and the captions.
     void onEnterView() override;
@@ -32,7 +30,7 @@ private:
     // once only, so a second tap during the fade-out does not replay it.
     bool onClose();
     // Sets the texts again in the new language.
-    void onLanguage(engine::EventCustom&, const std::any&);
+    void onLanguage();
     void setTexts();
 
     bool answered_ = false;  // OK or close was tapped

@@ -1,12 +1,13 @@
 #include "app/views/Dialog/ProfessionDialog.h"
 
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 
 namespace views {
 
 void ProfessionDialog::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &ProfessionDialog::onLanguage);
 }
 
 void ProfessionDialog::setKey(const std::string& key) {
@@ -16,7 +17,7 @@ void ProfessionDialog::setKey(const std::string& key) {
     lang::setText(ui("Desc"), row && row->desc ? lang::get(*row->desc) : std::string());
 }
 
-void ProfessionDialog::onLanguage(engine::EventCustom&, const std::any&) {
+void ProfessionDialog::onLanguage() {
     if (key_) setKey(*key_);
 }
 

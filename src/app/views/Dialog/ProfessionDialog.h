@@ -16,22 +16,20 @@ namespace views {
 class ProfessionDialog : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<ProfessionDialog> RESOURCE_FILENAME{"Dialog.ProfessionDialog"};
-    static void describe(mvc::Methods<ProfessionDialog> m) {
-        m.add(WH_CALLBACK(onClose), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<ProfessionDialog> m) { m.add(WH_CALLBACK(onClose)); }
 
     // Shows the name and description of the PROFESSION row of the key.
     void setKey(const std::string& key);
 
 protected:
-    // Listens to "onLanguage" for its life.
+    // Listens to `onLanguage` for its life.
     void onCreate() override;
 
 private:
     // The plate's close button: nothing to do before the view base closes the dialog.
     void onClose() {}
     // Shows the stored key again in the new language.
-    void onLanguage(engine::EventCustom&, const std::any&);
+    void onLanguage();
 
     std::optional<std::string> key_;
 };

@@ -5,7 +5,7 @@
 //
 // Layout nodes: those of every quest page (see QuestPageView), `Desc` a plain
 // label, `time`, `btnOK` ("onOK"), `btnLeave` ("onClose"). Callbacks: onOK,
-// onClose. Events: "onLanguage" (captions too).
+// onClose. Events: `onLanguage` (captions too).
 
 #include "app/views/Dialog/QuestPageView.h"
 
@@ -14,9 +14,7 @@ namespace views {
 class QuestCampDialog : public QuestPageView {
 public:
     static constexpr mvc::Resource<QuestCampDialog> RESOURCE_FILENAME{"Dialog.QuestCampDialog"};
-    static void describe(mvc::Methods<QuestCampDialog> m) {
-        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<QuestCampDialog> m) { m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose)); }
 
     // The hours that joining a camp costs.
     static constexpr int kJoinHours = 4;

@@ -2,6 +2,7 @@
 
 #include "CustomNodes/RichText.h"
 #include "app/models/gameData/RequireTexts.h"
+#include "app/util/EventIds.h"
 #include "app/views/Common/ProductionLook.h"
 #include "app/views/Home/UiText.h"
 #include "engine/ui/Button.h"
@@ -10,7 +11,7 @@ namespace views {
 
 void QuestGiveDialog::onCreate() {
     QuestPageView::onCreate();
-    addEvent("onItemChange");
+    addEvent(event::onItemChange, &QuestGiveDialog::onItemChange);
 }
 
 void QuestGiveDialog::setCaptions() {

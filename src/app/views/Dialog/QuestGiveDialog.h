@@ -7,7 +7,7 @@
 // Layout nodes: those of every quest page (see QuestPageView), `Desc` a
 // rich-text label, `Panel_6` (reward box) with `Image_67`, `Text_2` (heading)
 // and `ItemGet` (rich text), and `btnGet` ("onOK"). Callbacks: onOK, onClose.
-// Events: "onItemChange", "onLanguage".
+// Events: `onItemChange`, `onLanguage`.
 
 #include "app/views/Dialog/QuestPageView.h"
 
@@ -16,22 +16,20 @@ namespace views {
 class QuestGiveDialog : public QuestPageView {
 public:
     static constexpr mvc::Resource<QuestGiveDialog> RESOURCE_FILENAME{"Dialog.QuestGiveDialog"};
-    static void describe(mvc::Methods<QuestGiveDialog> m) {
-        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onLanguage), WH_EVENT(onItemChange));
-    }
+    static void describe(mvc::Methods<QuestGiveDialog> m) { m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose)); }
 
     // Reports its take button only.
     QuestGiveDialog() : QuestPageView({"QuestGiveDialog", true, false}) {}
 
 protected:
-    // Listens to "onItemChange" too.
+    // Listens to `onItemChange` too.
     void onCreate() override;
 
 private:
     // The take button: answers "ok".
     void onOK() { answerOk(); }
     // Boxes changed: the reward lines again.
-    void onItemChange(engine::EventCustom&, const std::any&) { refreshPage(); }
+    void onItemChange() { refreshPage(); }
     // The heading of the reward box and the take caption.
     void setCaptions() override;
     // The reward lines.

@@ -5,7 +5,7 @@
 //
 // Layout nodes: those of HandOverPage, plus `Image_57` (the column divider),
 // `Text_3` (the reward's heading) and `ItemGet` (rich text). Callbacks: onOK,
-// onClose. Events: "onItemChange", "onLanguage".
+// onClose. Events: `onItemChange`, `onLanguage`.
 
 #include "app/views/Dialog/HandOverPage.h"
 
@@ -15,7 +15,7 @@ class QuestNeedGiveDialog : public HandOverPage {
 public:
     static constexpr mvc::Resource<QuestNeedGiveDialog> RESOURCE_FILENAME{"Dialog.QuestNeedGiveDialog"};
     static void describe(mvc::Methods<QuestNeedGiveDialog> m) {
-        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onLanguage), WH_EVENT(onItemChange));
+        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose));
     }
 
 private:

@@ -3,20 +3,21 @@
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/RequireTexts.h"
+#include "app/util/EventIds.h"
 #include "app/views/Dialog/QuestNormalDialog.h"
 
 namespace views {
 
 void QuestNeedItemDialog::onCreate() {
     HandOverPage::onCreate();
-    addEvent("onQuestComplete");
+    addEvent(event::onQuestComplete, &QuestNeedItemDialog::onQuestComplete);
 }
 
 std::string QuestNeedItemDialog::wantLine(const staticData::EventRow& event) const {
     return mdl::getRequireStr(mdl::current(), event.want);
 }
 
-void QuestNeedItemDialog::onQuestComplete(engine::EventCustom&, const std::any&) {
+void QuestNeedItemDialog::onQuestComplete() {
     ctr::screens::DialogHost* host = ctr::screens::host();
     if (!host || !key()) return;
     if (auto* done = ctr::screens::screenAs<QuestNormalDialog>(host->showDialog(QuestNormalDialog::kScreen)))

@@ -3,7 +3,7 @@
 // the amounts asked, red where the bag is short, and the give button.
 //
 // Layout nodes: those of HandOverPage. Callbacks: onOK, onClose. Events:
-// "onItemChange", "onLanguage", "onQuestComplete" (the completion page takes over).
+// `onItemChange`, `onLanguage`, `onQuestComplete` (the completion page takes over).
 
 #include "app/views/Dialog/HandOverPage.h"
 
@@ -13,22 +13,21 @@ class QuestNeedItemDialog : public HandOverPage {
 public:
     static constexpr mvc::Resource<QuestNeedItemDialog> RESOURCE_FILENAME{"Dialog.QuestNeedItemDialog"};
     static void describe(mvc::Methods<QuestNeedItemDialog> m) {
-        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onLanguage), WH_EVENT(onItemChange),
-              WH_EVENT(onQuestComplete));
+        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose));
     }
 
     // Reports its give and close buttons.
     QuestNeedItemDialog() : HandOverPage({"QuestNeedItemDialog", true, true}) {}
 
 protected:
-    // Listens to "onQuestComplete" too.
+    // Listens to `onQuestComplete` too.
     void onCreate() override;
 
 private:
     // The amounts asked, per wanted entry.
     std::string wantLine(const staticData::EventRow& event) const override;
     // Opens the completion page for this quest and leaves at once, without answering.
-    void onQuestComplete(engine::EventCustom&, const std::any&);
+    void onQuestComplete();
 };
 
 }  // namespace views

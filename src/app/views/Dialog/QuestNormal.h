@@ -13,9 +13,7 @@ namespace views {
 class QuestNormal : public QuestPageView {
 public:
     static constexpr mvc::Resource<QuestNormal> RESOURCE_FILENAME{"Dialog.QuestNormal"};
-    static void describe(mvc::Methods<QuestNormal> m) {
-        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<QuestNormal> m) { m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose)); }
 
     // Reports its answer and close buttons.
     QuestNormal() : QuestPageView({"QuestNormal", true, true}) {}

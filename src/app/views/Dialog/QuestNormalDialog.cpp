@@ -8,6 +8,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/GameSave.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Home/UiText.h"
 
@@ -39,7 +40,7 @@ bool registerHoldsGoods() {
 }  // namespace
 
 void QuestNormalDialog::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &QuestNormalDialog::onLanguage);
 }
 
 void QuestNormalDialog::onEnterView() {

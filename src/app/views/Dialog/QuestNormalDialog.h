@@ -8,9 +8,8 @@
 //
 // Layout nodes: `BG`, `Panel_1` (sliding body) with `Image_1`, `Name`, `Desc`
 // (plain label), `ItemGet` (Common.ItemGetList), `btnOK` ("onOK"), `btnClose`
-// ("onClose"). Ranges "show" and "close". Events: "onLanguage".
+// ("onClose"). Ranges "show" and "close". Events: `onLanguage`.
 
-#include <any>
 #include <optional>
 #include <string>
 
@@ -24,7 +23,7 @@ public:
     // The screen name its opener passes to showDialog.
     static constexpr const char* kScreen = "Dialog.QuestNormalDialog";
     static void describe(mvc::Methods<QuestNormalDialog> m) {
-        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onLanguage));
+        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose));
     }
 
     // Shows the quest's closing text and whether it gives goods.
@@ -33,7 +32,7 @@ public:
     bool fightStarted() const { return fightStarted_; }
 
 protected:
-    // Listens to "onLanguage" for its life.
+    // Listens to `onLanguage` for its life.
     void onCreate() override;
     // The OK caption.
     void onEnterView() override;
@@ -43,7 +42,7 @@ private:
     void onOK();
     // Closes; with goods left, only once the player confirms giving them up.
     bool onClose();
-    void onLanguage(engine::EventCustom&, const std::any&) { refresh(); }
+    void onLanguage() { refresh(); }
     // Title, caption and closing text in the current language.
     void refresh();
     // The quest's fight, at most once per page.

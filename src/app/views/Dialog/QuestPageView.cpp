@@ -5,11 +5,12 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 
 namespace views {
 
 void QuestPageView::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &QuestPageView::onLanguage);
 }
 
 void QuestPageView::onEnterView() {
@@ -60,7 +61,7 @@ void QuestPageView::refreshDesc() {
     }
 }
 
-void QuestPageView::onLanguage(engine::EventCustom&, const std::any&) {
+void QuestPageView::onLanguage() {
     setCaptions();
     if (!key_) return;
     showTitle();

@@ -9,7 +9,6 @@
 // (the faded body), the plate `FileNode_1` with `Text_13` and `btnClose`
 // ("onClose"), and `Desc`. Ranges "show" and "close".
 
-#include <any>
 #include <optional>
 #include <string>
 
@@ -37,7 +36,7 @@ protected:
     QuestPageView() = default;
     explicit QuestPageView(Reports reports) : reports_(reports) {}
 
-    // Listens to "onLanguage" for the page's life (pages add their own events).
+    // Listens to `onLanguage` for the page's life (pages add their own events).
     void onCreate() override;
     // Sets the page's fixed captions (it may be entered before it is keyed).
     void onEnterView() override;
@@ -58,7 +57,7 @@ protected:
     // the page open (true) for the flow to close.
     bool onClose();
     // Re-sets every text in the new language; the listener and the page stay.
-    void onLanguage(engine::EventCustom&, const std::any&);
+    void onLanguage();
 
     // Gives the answer to a copy of the listener: the listener may key the page again, with a
     // new listener, during its own call.

@@ -7,7 +7,7 @@
 // Layout nodes: those of every quest page (see QuestPageView), `Desc` a plain
 // label, `layFight` with `btnFight` ("onFight"), `layGive` with `btnGive`
 // ("onGive") and `btnKill` ("onKill"). Callbacks: onFight, onGive, onKill,
-// onClose. Events: "onLanguage".
+// onClose. Events: `onLanguage`.
 
 #include "app/views/Dialog/QuestPageView.h"
 
@@ -17,8 +17,7 @@ class QuestThiefDialog : public QuestPageView {
 public:
     static constexpr mvc::Resource<QuestThiefDialog> RESOURCE_FILENAME{"Dialog.QuestThiefDialog"};
     static void describe(mvc::Methods<QuestThiefDialog> m) {
-        m.add(WH_CALLBACK(onFight), WH_CALLBACK(onGive), WH_CALLBACK(onKill), WH_CALLBACK(onClose),
-              WH_EVENT(onLanguage));
+        m.add(WH_CALLBACK(onFight), WH_CALLBACK(onGive), WH_CALLBACK(onKill), WH_CALLBACK(onClose));
     }
 
 private:

@@ -10,14 +10,14 @@
 namespace views {
 
 void RegisterDialog::onCreate() {
-    addEvent("onLoginSuccess");
+    addEvent(event::onLoginSuccess, &RegisterDialog::onLoginSuccess);
 }
 
 void RegisterDialog::onExitView() {
     // Once, also when the dialog leaves together with its scene.
     if (isRegisterSuccess_ || told_) return;
     told_ = true;
-    event::dispatch("onEmail");
+    event::dispatch(event::onEmail);
 }
 
 void RegisterDialog::onOK() {
@@ -42,7 +42,7 @@ void RegisterDialog::onOK() {
     portal::send(userName, email, password);
 }
 
-void RegisterDialog::onLoginSuccess(engine::EventCustom&, const std::any&) {
+void RegisterDialog::onLoginSuccess() {
     isRegisterSuccess_ = true;
     closeThroughScene(*this);
 }

@@ -10,11 +10,10 @@
 // Layout nodes: `ly`, `BG`, `Panel_1` (body), plate `FileNode_1` (`Text_13`,
 // `btnClose`, hidden), `layFight` with `Desc1` and `btnFight` ("onFight"),
 // `layRobber` with `Desc2`, `ItemList` (Common.ItemGetList) and `btnOK` ("onOK").
-// Ranges "show" and "close". Events: "onLanguage".
-
-#include <any>
+// Ranges "show" and "close". Events: `onLanguage`.
 
 #include "app/controllers/screens/DeathScreens.h"
+#include "app/util/EventIds.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace views {
@@ -22,9 +21,7 @@ namespace views {
 class RobberDialog : public mvc::ViewBase, public ctr::screens::RobberScreen {
 public:
     static constexpr mvc::Resource<RobberDialog> RESOURCE_FILENAME{"Dialog.RobberDialog"};
-    static void describe(mvc::Methods<RobberDialog> m) {
-        m.add(WH_CALLBACK(onFight), WH_CALLBACK(onOK), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<RobberDialog> m) { m.add(WH_CALLBACK(onFight), WH_CALLBACK(onOK)); }
 
     ctr::screens::RobberScreen& setFight(bool fight) override;
     // Fight: the thief goes, the dialog closes and the fight against him starts.
@@ -34,10 +31,10 @@ public:
 
 protected:
     void onEnterView() override;
-    void onCreate() override { addEvent("onLanguage"); }
+    void onCreate() override { addEvent(event::onLanguage, &RobberDialog::onLanguage); }
 
 private:
-    void onLanguage(engine::EventCustom&, const std::any&) { texts(); }
+    void onLanguage() { texts(); }
     void texts();
     // Starts the close fade, once; false when already leaving.
     bool leave();

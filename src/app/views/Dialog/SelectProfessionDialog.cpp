@@ -3,6 +3,7 @@
 #include "app/controllers/player/Start.h"
 #include "app/controllers/statistics/Funnel.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/util/sdkManager.h"
 #include "app/views/Common/ProfessionItem.h"
@@ -54,7 +55,7 @@ std::string SelectProfessionDialog::frontKey() const {
 }
 
 void SelectProfessionDialog::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &SelectProfessionDialog::onLanguage);
 }
 
 void SelectProfessionDialog::onEnterView() {
@@ -114,7 +115,7 @@ void SelectProfessionDialog::onOK() {
     if (sdkManager::getBridge(kAttributionBridge)) ctr::statistics::onSpecialEvent(kSelectHeroEvent);
 }
 
-void SelectProfessionDialog::onLanguage(engine::EventCustom&, const std::any&) {
+void SelectProfessionDialog::onLanguage() {
     setProfession();
     setStaticTexts();
 }

@@ -19,7 +19,7 @@ class SelectProfessionDialog : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<SelectProfessionDialog> RESOURCE_FILENAME{"Dialog.SelectProfessionDialog"};
     static void describe(mvc::Methods<SelectProfessionDialog> m) {
-        m.add(WH_CALLBACK(onPrev), WH_CALLBACK(onNext), WH_CALLBACK(onOK), WH_EVENT(onLanguage));
+        m.add(WH_CALLBACK(onPrev), WH_CALLBACK(onNext), WH_CALLBACK(onOK));
     }
 
     // The sort position (1 to 7) of the profession in front.
@@ -31,7 +31,7 @@ public:
     static std::string lockText(const std::string& key);
 
 protected:
-    // Listens to "onLanguage" for its life.
+    // Listens to `onLanguage` for its life.
     void onCreate() override;
     // Starts on the first profession with the ring at rest.
     void onEnterView() override;
@@ -43,7 +43,7 @@ private:
     // Hands the front profession to the player controller when it is open.
     void onOK();
     // Fills every text again in the new language.
-    void onLanguage(engine::EventCustom&, const std::any&);
+    void onLanguage();
 
     // Fills the name, the description, the seven portraits and the lock for index and delta.
     void setProfession();

@@ -1,6 +1,7 @@
 #include "app/views/Dialog/ShopDialog.h"
 
 #include "app/controllers/player/Barter.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/ItemGetList.h"
@@ -8,7 +9,7 @@
 namespace views {
 
 void ShopDialog::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &ShopDialog::onLanguage);
 }
 
 void ShopDialog::onEnterView() {

@@ -5,9 +5,7 @@
 //
 // Layout nodes: `ly`, `BG`, `Panel_1`, plate `FileNode_1` (`btnClose` ->
 // "onClose"), `shop`, `ItemList_buy`, `send`, `ItemList_send`, `btnGet` ("onGet").
-// Events: "onLanguage".
-
-#include <any>
+// Events: `onLanguage`.
 
 #include "packages/mvc/ViewBase.h"
 
@@ -16,9 +14,7 @@ namespace views {
 class ShopDialog : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<ShopDialog> RESOURCE_FILENAME{"Dialog.ShopDialog"};
-    static void describe(mvc::Methods<ShopDialog> m) {
-        m.add(WH_CALLBACK(onGet), WH_CALLBACK(onClose), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<ShopDialog> m) { m.add(WH_CALLBACK(onGet), WH_CALLBACK(onClose)); }
 
     // Collect all: moves what fits, in order, stopping at the first misfit.
     void onGet();
@@ -29,7 +25,7 @@ protected:
 
 private:
     void onClose() {}
-    void onLanguage(engine::EventCustom&, const std::any&) { setTexts(); }
+    void onLanguage() { setTexts(); }
     void setTexts();
 };
 

@@ -24,7 +24,7 @@ void StatueDialog::onEnterView() {
     lang::setText(ui("hour"), uiText("hourDesc"));
 }
 
-void StatueDialog::onLanguage(engine::EventCustom&, const std::any&) {
+void StatueDialog::onLanguage() {
     lang::setText(ui("hour"), uiText("hourDesc"));
     setKey(key_);
 }

@@ -6,11 +6,11 @@
 //
 // Layout nodes: `ly`, `BG` (touch-taking veils), `Panel_1` (faded), the plate
 // `FileNode_1` (`Text_13`, `btnClose` -> "onClose"), `Desc`, `time` (hidden) with
-// `from`, `connect`, `to`, `hour`. Ranges "show", "close". Events: "onLanguage".
+// `from`, `connect`, `to`, `hour`. Ranges "show", "close". Events: `onLanguage`.
 
-#include <any>
 #include <string>
 
+#include "app/util/EventIds.h"
 #include "app/views/Common/StateKeyScreen.h"
 #include "packages/mvc/ViewBase.h"
 
@@ -19,17 +19,17 @@ namespace views {
 class StatueDialog : public mvc::ViewBase, public StateKeyScreen {
 public:
     static constexpr mvc::Resource<StatueDialog> RESOURCE_FILENAME{"Dialog.StatueDialog"};
-    static void describe(mvc::Methods<StatueDialog> m) { m.add(WH_CALLBACK(onClose), WH_EVENT(onLanguage)); }
+    static void describe(mvc::Methods<StatueDialog> m) { m.add(WH_CALLBACK(onClose)); }
 
     void setKey(const std::string& key) override;
 
 protected:
-    void onCreate() override { addEvent("onLanguage"); }
+    void onCreate() override { addEvent(event::onLanguage, &StatueDialog::onLanguage); }
     void onEnterView() override;
 
 private:
     void onClose() {}
-    void onLanguage(engine::EventCustom&, const std::any&);
+    void onLanguage();
 
     std::string key_;
 };

@@ -8,6 +8,7 @@
 #include "app/controllers/screens/GameFlowDialogs.h"
 #include "app/models/gameData/SaveStore.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Dialog/CloseThroughScene.h"
 #include "engine/core/Director.h"
@@ -51,7 +52,7 @@ void show(engine::Node* node, bool visible) {
 
 void StoreDialog::onCreate() {
     show(ui("btnClose"), false);
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &StoreDialog::onLanguage);
 }
 
 void StoreDialog::onEnterView() {

@@ -20,11 +20,11 @@ class StoreDialog : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<StoreDialog> RESOURCE_FILENAME{"Dialog.StoreDialog"};
     static void describe(mvc::Methods<StoreDialog> m) {
-        m.add(WH_CALLBACK(onRetry), WH_CALLBACK(onNewGame), WH_CALLBACK(onQuit), WH_EVENT(onLanguage));
+        m.add(WH_CALLBACK(onRetry), WH_CALLBACK(onNewGame), WH_CALLBACK(onQuit));
     }
 
 protected:
-    // Hides the plate's close button and listens to "onLanguage".
+    // Hides the plate's close button and listens to `onLanguage`.
     void onCreate() override;
     // Shows the case the models hold now.
     void onEnterView() override;
@@ -37,7 +37,7 @@ private:
     void onNewGame();
     // Ends the program; the store and the stored game stay as they are.
     void onQuit();
-    void onLanguage(engine::EventCustom&, const std::any&) { fillTexts(); }
+    void onLanguage() { fillTexts(); }
 
     // The title, message, detail and buttons of the case the models hold.
     void fillTexts();

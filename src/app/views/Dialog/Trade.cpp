@@ -54,14 +54,14 @@ void sendHome() {
     if (!offer->things.empty())
         engine::log::warn("trade: " + std::to_string(offer->things.size()) +
                           " offered stacks fit neither the bag nor the storage bin");
-    if (moved) event::dispatch("onItemChange");
+    if (moved) event::dispatch(event::onItemChange);
 }
 
 }  // namespace
 
 void Trade::onCreate() {
-    addEvent("onItemChange");
-    addEvent("onLanguage");
+    addEvent(event::onItemChange, &Trade::onItemChange);
+    addEvent(event::onLanguage, &Trade::onLanguage);
     ctr::player::clearRegister();
 }
 
@@ -83,7 +83,7 @@ void Trade::setTitles() {
     lang::setText(ui("btnGet"), uiText("get"));
 }
 
-void Trade::onLanguage(engine::EventCustom&, const std::any&) {
+void Trade::onLanguage() {
     setTitles();
     refresh();
 }

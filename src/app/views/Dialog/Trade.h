@@ -10,9 +10,8 @@
 // Layout nodes: `BG`, `Panel_1` (body), plate `FileNode_1` (`Text_13`,
 // `btnClose` -> "onClose"), `txtInfo` (rich text), `ItemGet` (Common.ItemGetList),
 // `Button_1` ("onTradeDone"), `btnGet` (hidden, "onTradeGetAll").
-// Events: "onItemChange", "onLanguage".
+// Events: `onItemChange`, `onLanguage`.
 
-#include <any>
 #include <functional>
 #include <string>
 
@@ -29,8 +28,7 @@ class Trade : public mvc::ViewBase, public ctr::screens::BarterScreen {
 public:
     static constexpr mvc::Resource<Trade> RESOURCE_FILENAME{"Dialog.Trade"};
     static void describe(mvc::Methods<Trade> m) {
-        m.add(WH_CALLBACK(onTradeDone), WH_CALLBACK(onClose), WH_CALLBACK(onTradeGetAll),
-              WH_EVENT(onItemChange), WH_EVENT(onLanguage));
+        m.add(WH_CALLBACK(onTradeDone), WH_CALLBACK(onClose), WH_CALLBACK(onTradeGetAll));
     }
 
     // Binds the dialog to a TRADE row and draws it; the stock is the day's offer, else the row's.
@@ -50,8 +48,8 @@ protected:
 private:
     bool onClose();
     void onTradeGetAll();
-    void onItemChange(engine::EventCustom&, const std::any&) { refresh(); }
-    void onLanguage(engine::EventCustom&, const std::any&);
+    void onItemChange() { refresh(); }
+    void onLanguage();
     void refresh();
     void setTitles();
     // Returns the offer to the bag and leaves; asks first when some of it does not fit.

@@ -3,6 +3,7 @@
 #include "app/controllers/player/Travel.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/util/util.h"
 #include "app/views/Home/UiText.h"
@@ -11,7 +12,7 @@
 namespace views {
 
 void TravelDialog::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &TravelDialog::onLanguage);
 }
 
 void TravelDialog::onEnterView() {

@@ -5,9 +5,8 @@
 //
 // Layout nodes: `BG` (touch-taking backdrop), `Panel_5` (body), the plate `FileNode_1` with
 // `Text_13` and `btnClose` ("onClose"), `Desc`, `time_0`, `btnOK` ("onOK").
-// Ranges 'show' and 'close'. Events: "onLanguage".
+// Ranges 'show' and 'close'. Events: `onLanguage`.
 
-#include <any>
 #include <optional>
 #include <string>
 
@@ -18,9 +17,7 @@ namespace views {
 
 class TravelDialog : public mvc::ViewBase, public ctr::guide::KeyedDialog {
 public:
-    static void describe(mvc::Methods<TravelDialog> m) {
-        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<TravelDialog> m) { m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose)); }
 
     // Offers the place and fills the dialog.
     void setKey(const std::string& key);
@@ -45,7 +42,7 @@ protected:
 private:
     virtual void onOK() = 0;
     void onClose() {}
-    void onLanguage(engine::EventCustom&, const std::any&) { fill(); }
+    void onLanguage() { fill(); }
     void fill();
 
     std::string key_;

@@ -6,6 +6,7 @@
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
+#include "app/util/EventIds.h"
 #include "app/util/util.h"
 #include "app/views/Common/ListButton.h"
 #include "app/views/Home/UiText.h"
@@ -18,9 +19,9 @@ bool trayHoldsGoods() {
 }
 
 void TrayDialog::onCreate() {
-    addEvent("onItemChange");
-    addEvent("onPlayerData");
-    addEvent("onLanguage");
+    addEvent(event::onItemChange, &TrayDialog::onItemChange);
+    addEvent(event::onPlayerData, &TrayDialog::onPlayerData);
+    addEvent(event::onLanguage, &TrayDialog::onLanguage);
     // A new tray: goods an earlier dialog left behind are gone.
     ctr::player::clearRegister();
 }

@@ -6,9 +6,8 @@
 //
 // Layout nodes: `ly`, `BG` (touch-taking backdrops), `Panel_1` (body), plate `FileNode_1`
 // (`Text_13`, `btnClose` -> "onClose"), `ItemList` (Common.ItemGetList), `btnList`
-// (Common.ListButton). Ranges 'show' and 'close'. Events: "onItemChange", "onPlayerData", "onLanguage".
+// (Common.ListButton). Ranges 'show' and 'close'. Events: `onItemChange`, `onPlayerData`, `onLanguage`.
 
-#include <any>
 #include <functional>
 #include <string>
 
@@ -20,8 +19,7 @@ namespace views {
 class TrayDialog : public mvc::ViewBase {
 public:
     static void describe(mvc::Methods<TrayDialog> m) {
-        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onGet), WH_CALLBACK(onClose), WH_EVENT(onItemChange),
-              WH_EVENT(onPlayerData), WH_EVENT(onLanguage));
+        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onGet), WH_CALLBACK(onClose));
     }
 
     // What an accepted action calls (it does the gathering or scavenging); returns the dialog.
@@ -48,9 +46,9 @@ protected:
 private:
     // Asks before goods left in the tray are lost; otherwise hides the bag panel and closes.
     bool onClose();
-    void onItemChange(engine::EventCustom&, const std::any&) { refreshParts(); }
-    void onPlayerData(engine::EventCustom&, const std::any&) { refreshParts(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { languagePass(); }
+    void onItemChange() { refreshParts(); }
+    void onPlayerData() { refreshParts(); }
+    void onLanguage() { languagePass(); }
 
     std::function<void()> okListener_;
 };

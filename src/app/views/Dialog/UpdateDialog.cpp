@@ -8,6 +8,7 @@
 #include "app/models/gameData/Requirements.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Home/UiText.h"
 #include "engine/ui/Button.h"
@@ -32,8 +33,8 @@ std::string levelDesc(const std::string& level) {
 }  // namespace
 
 void UpdateDialog::onCreate() {
-    addEvent("onBuildData");
-    addEvent("onLanguage");
+    addEvent(event::onBuildData, &UpdateDialog::onBuildData);
+    addEvent(event::onLanguage, &UpdateDialog::onLanguage);
 }
 
 void UpdateDialog::onEnterView() {

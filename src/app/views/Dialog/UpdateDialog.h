@@ -7,9 +7,8 @@
 // Layout nodes: `ly`, `BG` (touch-taking backdrops), `Panel_7` (body), the plate
 // `FileNode_1` with `Text_13` and `btnClose` ("onClose"), `Desc`, `Text_2_0`,
 // `Require` (RichText), `Text_2_0_0`, `Time`, `btnOK` ("onOK").
-// Ranges 'show' and 'close'. Events: "onBuildData", "onLanguage".
+// Ranges 'show' and 'close'. Events: `onBuildData`, `onLanguage`.
 
-#include <any>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,9 +22,7 @@ public:
     static constexpr mvc::Resource<UpdateDialog> RESOURCE_FILENAME{"Dialog.UpdateDialog"};
     // The screen name openers pass to showDialog.
     static constexpr const char* kScreen = "Dialog.UpdateDialog";
-    static void describe(mvc::Methods<UpdateDialog> m) {
-        m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose), WH_EVENT(onBuildData), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<UpdateDialog> m) { m.add(WH_CALLBACK(onOK), WH_CALLBACK(onClose)); }
 
     // Shows the next level of the upgrade chain (a BUILDING_UPDATE name).
     UpdateDialog& setKey(const std::string& chain);
@@ -42,9 +39,9 @@ private:
     // The close button: nothing of its own; the view base then fades the dialog out.
     void onClose() {}
     // Boxes or levels changed (the bag panel stays usable beside the dialog).
-    void onBuildData(engine::EventCustom&, const std::any&) { refresh(); }
+    void onBuildData() { refresh(); }
     // The language changed.
-    void onLanguage(engine::EventCustom&, const std::any&) { languagePass(); }
+    void onLanguage() { languagePass(); }
     // Headers and the button's title, then refresh.
     void languagePass();
     // Reads the chain's levels and the cost lines; nothing before setKey or for a name that is no chain.

@@ -6,6 +6,7 @@
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
+#include "app/util/EventIds.h"
 #include "app/util/util.h"
 #include "app/views/Common/GiveHandshake.h"
 #include "app/views/Dialog/DialogSteps.h"
@@ -23,8 +24,8 @@ bool pileEmpty() {
 }  // namespace
 
 void VictoryDialog::onCreate() {
-    addEvent("onCheckGive");
-    addEvent("onLanguage");
+    addEvent(event::onCheckGive, &VictoryDialog::onCheckGive);
+    addEvent(event::onLanguage, &VictoryDialog::onLanguage);
 }
 
 void VictoryDialog::onEnterView() {
@@ -53,9 +54,9 @@ void VictoryDialog::texts() {
     lang::setText(ui("btnGet"), uiText("get"));
 }
 
-void VictoryDialog::onCheckGive(engine::EventCustom& event, const std::any& answer) {
+void VictoryDialog::onCheckGive(engine::EventCustom& event, const GiveAnswer& answer) {
     event.stopPropagation();
-    if (const auto* fn = std::any_cast<GiveAnswer>(&answer); fn && *fn) (*fn)(!leaving_, std::nullopt);
+    if (answer) answer(!leaving_, std::nullopt);
 }
 
 void VictoryDialog::onGet() {

@@ -9,13 +9,13 @@
 // Layout nodes: `ly`, `BG` (take touches), `Panel_1` (body), plate `FileNode_1`
 // (`Text_13`, `btnClose` -> "onClose"), `ItemList` (Common.ItemGetList),
 // `btnGet` ("onGet"), `Desc` (hidden). Ranges "show" and "close".
-// Events: "onCheckGive", "onLanguage".
+// Events: `onCheckGive`, `onLanguage`.
 
-#include <any>
 #include <functional>
 #include <optional>
 
 #include "app/controllers/screens/LootScreen.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "packages/mvc/ViewBase.h"
 
@@ -24,9 +24,7 @@ namespace views {
 class VictoryDialog : public mvc::ViewBase, public ctr::screens::LootScreen {
 public:
     static constexpr mvc::Resource<VictoryDialog> RESOURCE_FILENAME{"Dialog.VictoryDialog"};
-    static void describe(mvc::Methods<VictoryDialog> m) {
-        m.add(WH_CALLBACK(onGet), WH_CALLBACK(onClose), WH_EVENT(onCheckGive), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<VictoryDialog> m) { m.add(WH_CALLBACK(onGet), WH_CALLBACK(onClose)); }
 
     ctr::screens::LootScreen& setTitle(const lang::LangText& title) override;
     ctr::screens::LootScreen& setListener(std::function<void()> listener) override;
@@ -43,8 +41,8 @@ protected:
     void onExitView() override;
 
 private:
-    void onCheckGive(engine::EventCustom& event, const std::any& answer);
-    void onLanguage(engine::EventCustom&, const std::any&) { texts(); }
+    void onCheckGive(engine::EventCustom& event, const event::GiveAnswer& answer);
+    void onLanguage() { texts(); }
     void texts();
     // The leaving steps, once: bag panel closed, the opener told, the save at home.
     void leave();

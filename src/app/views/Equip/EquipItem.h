@@ -2,12 +2,12 @@
 // One slot row of the equipment screen: the slot's caption and the
 // description of the item worn there (or the "nothing worn" text).
 //
-// Layout nodes: `Image_6` (plate), `Name`, `Desc`. Events: "onLanguage".
+// Layout nodes: `Image_6` (plate), `Name`, `Desc`. Events: `onLanguage`.
 
-#include <any>
 #include <optional>
 #include <string>
 
+#include "app/util/EventIds.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace views {
@@ -15,17 +15,16 @@ namespace views {
 class EquipItem : public mvc::LayoutBase {
 public:
     static constexpr mvc::Resource<EquipItem> RESOURCE_FILENAME{"Equip.EquipItem"};
-    static void describe(mvc::Methods<EquipItem> m) { m.add(WH_EVENT(onLanguage)); }
 
     // The slot and the item worn in it (none: empty); the texts are set on entering.
     void setkey(const std::string& slot, std::optional<std::string> worn);
 
 protected:
-    void onCreate() override { addEvent("onLanguage"); }
+    void onCreate() override { addEvent(event::onLanguage, &EquipItem::onLanguage); }
     void onEnterView() override { setTexts(); }
 
 private:
-    void onLanguage(engine::EventCustom&, const std::any&) { setTexts(); }
+    void onLanguage() { setTexts(); }
     void setTexts();
 
     std::string slot_;

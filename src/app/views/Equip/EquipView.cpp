@@ -8,6 +8,7 @@
 #include "app/models/gameData/Science.h"
 #include "app/models/staticData/Constants.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Bag/WornItem.h"
@@ -34,8 +35,8 @@ std::vector<std::string> tabCaptions() {
 }  // namespace
 
 void EquipView::onCreate() {
-    addEvent("Buildlist");
-    addEvent("onLanguage");
+    addEvent(event::Buildlist, &EquipView::Buildlist);
+    addEvent(event::onLanguage, &EquipView::onLanguage);
 }
 
 bool EquipView::skillsOffered() const {

@@ -10,9 +10,7 @@
 // `player_name`, `layTabButton` with `TabList` (Common.GroupButton) and
 // `infoSkill` (Common.Remind, flash look), `equip` with the captions `head`
 // `neck` `body` `hand` `foot`, the anchors `equip1`..`equip5` and `List`, and
-// `skill`. Events: "Buildlist", "onLanguage".
-
-#include <any>
+// `skill`. Events: `Buildlist`, `onLanguage`.
 
 #include "packages/mvc/ViewBase.h"
 
@@ -24,9 +22,7 @@ public:
     // The tabs.
     static constexpr int TAB_STATUS_EQUIP = 1;
     static constexpr int TAB_STATUS_SKILL = 2;
-    static void describe(mvc::Methods<EquipView> m) {
-        m.add(WH_CALLBACK(onClick), WH_CALLBACK(onClose), WH_EVENT(Buildlist), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<EquipView> m) { m.add(WH_CALLBACK(onClick), WH_CALLBACK(onClose)); }
 
     // The tab strip's listener: 1 the equipment, 2 the skills (with the science only).
     void onTabListIndex(int index);
@@ -41,8 +37,8 @@ protected:
 private:
     void onClick();
     void onClose();
-    void Buildlist(engine::EventCustom&, const std::any&) { buildRows(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { setTexts(); }
+    void Buildlist() { buildRows(); }
+    void onLanguage() { setTexts(); }
     void onSwitchEquip();
     void onSwitchSkill();
     void refresh();

@@ -11,6 +11,7 @@
 #include "app/models/staticData/Describe.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/models/staticData/TextFormat.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "engine/ui/Button.h"
@@ -40,15 +41,15 @@ int skillEffect(const std::string& skill, int level) {
 }
 
 void SkillItem::onCreate() {
-    addEvent("onItemChange");
-    addEvent("onLanguage");
+    addEvent(event::onItemChange, &SkillItem::onItemChange);
+    addEvent(event::onLanguage, &SkillItem::onLanguage);
 }
 
 void SkillItem::onEnterView() {
     lang::setText(ui("Button_1"), uiText("lvup"));
 }
 
-void SkillItem::onLanguage(engine::EventCustom&, const std::any&) {
+void SkillItem::onLanguage() {
     lang::setText(ui("Button_1"), uiText("lvup"));
     showSlot();
 }

@@ -5,9 +5,8 @@
 // The two blessings show their name and description only.
 //
 // Layout nodes: `Image_1`, `Name`, `Upgrade` (rich text), `LevelDesc`, `Desc`,
-// `Button_1` ("onSkillUpgrade"). Events: "onItemChange", "onLanguage".
+// `Button_1` ("onSkillUpgrade"). Events: `onItemChange`, `onLanguage`.
 
-#include <any>
 #include <string>
 
 #include "packages/mvc/ViewBase.h"
@@ -20,9 +19,7 @@ int skillEffect(const std::string& skill, int level);
 class SkillItem : public mvc::LayoutBase {
 public:
     static constexpr mvc::Resource<SkillItem> RESOURCE_FILENAME{"Equip.SkillItem"};
-    static void describe(mvc::Methods<SkillItem> m) {
-        m.add(WH_CALLBACK(onSkillUpgrade), WH_EVENT(onItemChange), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<SkillItem> m) { m.add(WH_CALLBACK(onSkillUpgrade)); }
 
     // The skill shown; drawn at once.
     void setKey(const std::string& skill);
@@ -34,8 +31,8 @@ protected:
     void onEnterView() override;
 
 private:
-    void onItemChange(engine::EventCustom&, const std::any&) { showSlot(); }
-    void onLanguage(engine::EventCustom&, const std::any&);
+    void onItemChange() { showSlot(); }
+    void onLanguage();
     void showSlot();
     int level() const;
 

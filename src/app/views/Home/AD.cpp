@@ -4,12 +4,13 @@
 #include "app/controllers/player/Start.h"
 #include "app/controllers/screens/Platform.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/util.h"
 
 namespace views {
 
 void AD::onCreate() {
-    addEvent("onADReady");
+    addEvent(event::onADReady, &AD::onADReady);
     // Android hides it; so does every device without a rewarded-advert service (the desktop),
     // where a tap could never play a video.
     if (util::isAndroid() || !ctr::player::canShowAds()) {

@@ -6,9 +6,7 @@
 //
 // Layout nodes: `btnAD` (the button, "onClick"), `Sprite_1` (television),
 // `Sprite_2` (bubble). Ranges 'on' and 'off', both played looping.
-// Events: "onADReady".
-
-#include <any>
+// Events: `onADReady`.
 
 #include "packages/mvc/ViewBase.h"
 
@@ -17,7 +15,7 @@ namespace views {
 class AD : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<AD> RESOURCE_FILENAME{"Home.AD"};
-    static void describe(mvc::Methods<AD> m) { m.add(WH_CALLBACK(onClick), WH_EVENT(onADReady)); }
+    static void describe(mvc::Methods<AD> m) { m.add(WH_CALLBACK(onClick)); }
 
     // The ready state read at the last refresh.
     bool isOn() const { return isOn_; }
@@ -30,7 +28,7 @@ private:
     // A tap: plays the ready video, or toasts that none is ready; then refreshes.
     void onClick();
     // The bridge fetched a video or failed to.
-    void onADReady(engine::EventCustom&, const std::any&) { refresh(); }
+    void onADReady() { refresh(); }
     // Reads the bridge's ready state and restarts the matching range.
     void refresh();
 

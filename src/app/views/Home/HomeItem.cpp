@@ -5,6 +5,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Common/KeyIcon.h"
 #include "app/views/Common/Remind.h"
@@ -35,10 +36,10 @@ std::string ownScreen(const staticData::BuildingRow& row) {
 }  // namespace
 
 void HomeItem::onCreate() {
-    addEvent("onBuildData");
-    addEvent("onRemindChange");
-    addEvent("onItemChange");
-    addEvent("onLanguage");
+    addEvent(event::onBuildData, &HomeItem::onBuildData);
+    addEvent(event::onRemindChange, &HomeItem::onRemindChange);
+    addEvent(event::onItemChange, &HomeItem::onItemChange);
+    addEvent(event::onLanguage, &HomeItem::onLanguage);
 }
 
 void HomeItem::setBuildType(const std::string& key) {

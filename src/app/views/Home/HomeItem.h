@@ -8,10 +8,9 @@
 // "onClick"), `Icon` (an image for the building's icon, in the upper part), `Name` (the
 // building's name in a band below the icon), `Info` (an embedded
 // `Common.Remind` on `Common.RemindFlash`).
-// Events: "onBuildData", "onRemindChange" (full refresh), "onItemChange" (badge),
-// "onLanguage" (the name).
+// Events: `onBuildData`, `onRemindChange` (full refresh), `onItemChange` (badge),
+// `onLanguage` (the name).
 
-#include <any>
 #include <string>
 
 #include "app/views/Home/BuildingStatus.h"
@@ -24,10 +23,7 @@ public:
     static constexpr mvc::Resource<HomeItem> RESOURCE_FILENAME{"Home.HomeItem"};
     // The screen name every tile is created under.
     static constexpr const char* kScreen = "Home.HomeItem";
-    static void describe(mvc::Methods<HomeItem> m) {
-        m.add(WH_CALLBACK(onClick), WH_EVENT(onBuildData), WH_EVENT(onRemindChange), WH_EVENT(onItemChange),
-              WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<HomeItem> m) { m.add(WH_CALLBACK(onClick)); }
 
     // Binds the tile to a BUILDING key; called once, before the tile enters.
     void setBuildType(const std::string& key);
@@ -44,12 +40,12 @@ private:
     // A tap: the building's own screen when owned, the build confirmation while buildable.
     void onClick();
     // Buildings or reminders changed: the whole tile again.
-    void onBuildData(engine::EventCustom&, const std::any&) { refresh(); }
-    void onRemindChange(engine::EventCustom&, const std::any&) { refresh(); }
+    void onBuildData() { refresh(); }
+    void onRemindChange() { refresh(); }
     // Boxes changed: only the badge (a cost may have become payable).
-    void onItemChange(engine::EventCustom&, const std::any&) { refreshBadge(checkStatus()); }
+    void onItemChange() { refreshBadge(checkStatus()); }
     // The name follows the language.
-    void onLanguage(engine::EventCustom&, const std::any&) { showName(); }
+    void onLanguage() { showName(); }
     // Writes the BUILDING row's name on the tile.
     void showName();
     // Look, visibility and badge from the building's status.

@@ -9,6 +9,7 @@
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/audio.h"
 #include "app/util/lang.h"
 #include "app/views/Home/HomeItem.h"
@@ -40,7 +41,7 @@ std::string HomeView::tipLine(double draw) {
 }
 
 void HomeView::onCreate() {
-    addEvent("onSound");
+    addEvent(event::onSound, &HomeView::onSound);
 }
 
 void HomeView::onEnterView() {

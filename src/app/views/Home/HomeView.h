@@ -7,9 +7,8 @@
 //
 // Layout nodes: `View` (root, 1080 x 1300), `Build` (the building layer, anchored
 // at its bottom centre; the tiles join it), `homeback_1`, `FileNode_1` (embedded
-// `Home.foot`), `btnGo` ("onGo"), `btnAD` (embedded `Home.AD`). Events: "onSound".
+// `Home.foot`), `btnGo` ("onGo"), `btnAD` (embedded `Home.AD`). Events: `onSound`.
 
-#include <any>
 #include <string>
 
 #include "packages/mvc/ViewBase.h"
@@ -20,8 +19,7 @@ class HomeView : public mvc::LayoutBase {
 public:
     static constexpr mvc::Resource<HomeView> RESOURCE_FILENAME{"Home.HomeView"};
     static void describe(mvc::Methods<HomeView> m) {
-        m.add(WH_CALLBACK(onGo), WH_CALLBACK(onEquipShow), WH_CALLBACK(onMemory), WH_CALLBACK(onDebug),
-              WH_EVENT(onSound));
+        m.add(WH_CALLBACK(onGo), WH_CALLBACK(onEquipShow), WH_CALLBACK(onMemory), WH_CALLBACK(onDebug));
     }
 
     // The line printed on leaving home: the hint header followed at once by one of the hints
@@ -42,7 +40,7 @@ private:
     void onMemory();
     void onDebug();
     // Starts the home music again (the sound setting changed).
-    void onSound(engine::EventCustom&, const std::any&) { playMusic(); }
+    void onSound() { playMusic(); }
     // Plays 'main' looping without end (nothing is heard while sound is off).
     void playMusic();
     // Scales the building layer to the height of the main area, standing on its bottom edge.

@@ -28,7 +28,7 @@ struct RecipeFamily {
     const char* needCaption;
     bool perFrame;    // rows come one per frame
     bool chips;       // a row's needs are chips in `tvRichText` (else the rich text `Require`)
-    bool followsBag;  // rows redraw needs and look on "onItemChange"
+    bool followsBag;  // rows redraw needs and look on `onItemChange`
 };
 
 // The member of a table.

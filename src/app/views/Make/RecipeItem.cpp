@@ -8,6 +8,7 @@
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/util/util.h"
 #include "app/views/Bag/BagTexts.h"
@@ -50,8 +51,8 @@ void order(RecipeTable table, const std::string& key, int quantity) {
 }  // namespace
 
 void RecipeItem::onCreate() {
-    addEvent("onLanguage");
-    if (family_.followsBag) addEvent("onItemChange");
+    addEvent(event::onLanguage, &RecipeItem::onLanguage);
+    if (family_.followsBag) addEvent(event::onItemChange, &RecipeItem::onItemChange);
 }
 
 void RecipeItem::setKey(const std::string& key) {
@@ -64,7 +65,7 @@ void RecipeItem::onEnterView() {
     showNeeds(true);
 }
 
-void RecipeItem::onLanguage(engine::EventCustom&, const std::any&) {
+void RecipeItem::onLanguage() {
     setTexts();
     // Only the rows that follow the bag take a new look here; the others keep theirs until a rebuild.
     showNeeds(family_.followsBag);

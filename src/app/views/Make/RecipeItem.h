@@ -7,9 +7,8 @@
 //
 // Layout nodes: `Btn` ("onClick"), `Name`, `Time`, `tvRichText` (grid of chips) or `Require`
 // (RichText), `Desc` (hidden), `Info` (Common.Remind, new look).
-// Events: "onLanguage", and on the tool table "onItemChange".
+// Events: `onLanguage`, and on the tool table `onItemChange`.
 
-#include <any>
 #include <string>
 
 #include "app/views/Make/RecipeFamily.h"
@@ -19,9 +18,7 @@ namespace views {
 
 class RecipeItem : public mvc::LayoutBase {
 public:
-    static void describe(mvc::Methods<RecipeItem> m) {
-        m.add(WH_CALLBACK(onClick), WH_EVENT(onItemChange), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<RecipeItem> m) { m.add(WH_CALLBACK(onClick)); }
 
     // The recipe (or science) key; binds the new mark at once.
     void setKey(const std::string& key);
@@ -35,8 +32,8 @@ protected:
 private:
     // Opens the confirm of the member, then marks the row seen.
     void onClick();
-    void onItemChange(engine::EventCustom&, const std::any&) { showNeeds(true); }
-    void onLanguage(engine::EventCustom&, const std::any&);
+    void onItemChange() { showNeeds(true); }
+    void onLanguage();
     // Name, hours and the hidden description.
     void setTexts();
     // The needs text (or chips), and with `look` the row's bright or dimmed look.

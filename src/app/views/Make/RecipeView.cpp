@@ -1,6 +1,7 @@
 #include "app/views/Make/RecipeView.h"
 
 #include "app/models/gameData/Current.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/GroupButton.h"
@@ -13,8 +14,8 @@
 namespace views {
 
 void RecipeView::onCreate() {
-    addEvent("onBuildData");
-    addEvent("onLanguage");
+    addEvent(event::onBuildData, &RecipeView::onBuildData);
+    addEvent(event::onLanguage, &RecipeView::onLanguage);
 }
 
 void RecipeView::onEnterView() {

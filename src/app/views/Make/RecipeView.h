@@ -2,15 +2,13 @@
 // The screen of a recipe family member (tool table, sacrificial stand, herbal
 // rack, mural): a framed list of what can be made or learned now, on four tabs
 // with count badges of the new entries (the herbal rack has one list), rebuilt
-// on "onBuildData". Leaving a tab, and closing, marks its entries seen. The
+// on `onBuildData`. Leaving a tab, and closing, marks its entries seen. The
 // tool table and the mural fill their list one row per frame; a fill ends when
 // the screen closes, the tab changes or a newer rebuild starts.
 //
 // Layout nodes: `BG`, the panel, the plate `FileNode_2` with `Text_13` and `btnClose`
 // ("onClose"), `TabList` (Common.GroupButton; not on the herbal rack), `Panel_1` with the
-// member's header captions, `List` (the rows). Events: "onBuildData", "onLanguage".
-
-#include <any>
+// member's header captions, `List` (the rows). Events: `onBuildData`, `onLanguage`.
 
 #include "app/views/Common/RowFill.h"
 #include "app/views/Make/RecipeFamily.h"
@@ -22,9 +20,7 @@ class RecipeView : public mvc::ViewBase {
 public:
     // The tabs.
     static constexpr int LV1 = 1, LV2 = 2, LV3 = 3, LV4 = 4;
-    static void describe(mvc::Methods<RecipeView> m) {
-        m.add(WH_CALLBACK(onClose), WH_EVENT(onBuildData), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<RecipeView> m) { m.add(WH_CALLBACK(onClose)); }
 
     // The tab shown (1 on a member without tabs).
     int tab() const { return lv_; }
@@ -47,8 +43,8 @@ protected:
 private:
     // The close button: nothing of its own, so the screen closes.
     void onClose() {}
-    void onBuildData(engine::EventCustom&, const std::any&) { rebuild(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { setTexts(); }
+    void onBuildData() { rebuild(); }
+    void onLanguage() { setTexts(); }
     // Title, header captions, and the tab captions with their badges.
     void setTexts();
     // Empties the list and lists the tab again (frame by frame where the member does).

@@ -45,14 +45,13 @@ std::vector<std::string> words(const std::string& text) {
 }
 
 // The earlier header stretched to the hour of the later one; unchanged unless it reads
-// day, hour and season and the later hour differs.
+// day, hour and season. Repeats within one hour read as a range with equal ends (6h-6h).
 std::string stretched(const std::string& earlier, const std::string& later, const std::string& hourDesc) {
     const std::vector<std::string> parts = words(earlier);
     const std::optional<std::string> to = digitRun(later, 1);
     if (parts.size() != 3 || !to) return earlier;
     const std::optional<std::string> from = digitRun(parts[1], 0);
-    // Repeats within the hour read as that hour, not as a range with equal ends.
-    if (!from || *from == *to) return earlier;
+    if (!from) return earlier;
     return parts[0] + " " + *from + hourDesc + "-" + *to + hourDesc + " " + parts[2];
 }
 

@@ -4,6 +4,7 @@
 #include "app/controllers/memory/Memory.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/util/util.h"
 #include "app/views/Common/GroupButton.h"
@@ -31,7 +32,7 @@ std::vector<std::string> tabCaptions() {
 }  // namespace
 
 void MemoryView::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &MemoryView::onLanguage);
 }
 
 void MemoryView::onEnterView() {
@@ -118,7 +119,7 @@ void MemoryView::refreshQuest() {
     if (auto* none = ui("NoQuest")) none->setVisible(list->items().empty());
 }
 
-void MemoryView::onLanguage(engine::EventCustom&, const std::any&) {
+void MemoryView::onLanguage() {
     if (auto* tabs = ui<GroupButton>("TabList"))
         tabs->setList(tabCaptions()).setListener([this](int index) { onTabListIndex(index); });
     setTexts();

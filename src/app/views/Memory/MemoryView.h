@@ -9,9 +9,8 @@
 // -> "onClose"), `PanelMain`, `TabList` (Common.GroupButton), `Page` (pages
 // `Panel1`, `Panel2`), `ListQuest`, `NoQuest`, `ListMessage` with the line
 // template `Message` (rich text), `FileNode_1` (Common.NumUpDown), `Btn`
-// ("onMemoryJump"). Events: "onLanguage".
+// ("onMemoryJump"). Events: `onLanguage`.
 
-#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,7 +27,7 @@ class MemoryView : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<MemoryView> RESOURCE_FILENAME{"Memory.MemoryView"};
     static void describe(mvc::Methods<MemoryView> m) {
-        m.add(WH_CALLBACK(onClose), WH_CALLBACK(onMemoryJump), WH_EVENT(onLanguage));
+        m.add(WH_CALLBACK(onClose), WH_CALLBACK(onMemoryJump));
     }
 
     // The tab strip's listener: 1 the quest page, 2 the diary page.
@@ -37,7 +36,7 @@ public:
     const std::optional<int>& shownDay() const { return curPage_; }
 
 protected:
-    // Listens to "onLanguage" for its life.
+    // Listens to `onLanguage` for its life.
     void onCreate() override;
     // Fills both pages, once.
     void onEnterView() override;
@@ -47,7 +46,7 @@ private:
     void onClose() {}
     // The go-to button: the picker's day.
     void onMemoryJump() { refresh(); }
-    void onLanguage(engine::EventCustom&, const std::any&);
+    void onLanguage();
 
     // Builds the diary page for the picker's day unless it shows that day already.
     void refresh();

@@ -6,6 +6,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Common/QuestIcon.h"
 #include "app/views/Home/UiText.h"
@@ -31,8 +32,8 @@ void setRich(engine::Node* node, const std::string& text) {
 }  // namespace
 
 void QuestItem::onCreate() {
-    addEvent("onItemChange");
-    addEvent("onLanguage");
+    addEvent(event::onItemChange, &QuestItem::onItemChange);
+    addEvent(event::onLanguage, &QuestItem::onLanguage);
 }
 
 void QuestItem::setKey(const std::string& eventKey) {

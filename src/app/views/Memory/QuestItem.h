@@ -7,9 +7,8 @@
 // Layout nodes: `Name`, `Desc` (rich text), `questIcon` (Common.QuestIcon);
 // "Memory.QuestGive" adds `ItemGiveDesc` over `ItemGive` (rich text);
 // "Memory.QuestGiveNeed" adds `ItemNeedDesc` over `ItemNeed` beside them.
-// Events: "onItemChange" (the icon), "onLanguage" (every text).
+// Events: `onItemChange` (the icon), `onLanguage` (every text).
 
-#include <any>
 #include <optional>
 #include <string>
 
@@ -22,7 +21,6 @@ public:
     static constexpr mvc::Resource<QuestItem> RESOURCE_FILENAME{"Memory.QuestNormal"};
     // The screen name the journal creates rows under.
     static constexpr const char* kScreen = "Memory.QuestItem";
-    static void describe(mvc::Methods<QuestItem> m) { m.add(WH_EVENT(onItemChange), WH_EVENT(onLanguage)); }
 
     // Fills the row for the quest and sets its icon.
     void setKey(const std::string& eventKey);
@@ -30,14 +28,14 @@ public:
     const std::optional<std::string>& key() const { return key_; }
 
 protected:
-    // Listens to "onItemChange" and "onLanguage" for its life.
+    // Listens to `onItemChange` and `onLanguage` for its life.
     void onCreate() override;
 
 private:
     // The bag changed: the icon follows (the have numbers stay until the next setKey).
-    void onItemChange(engine::EventCustom&, const std::any&) { refreshIcon(); }
+    void onItemChange() { refreshIcon(); }
     // Every text again, the want's held amounts included.
-    void onLanguage(engine::EventCustom&, const std::any&) {
+    void onLanguage() {
         if (key_) setKey(*key_);
     }
     // The state icon from the quest rules.

@@ -2,13 +2,14 @@
 
 #include <map>
 
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Home/UiText.h"
 
 namespace views {
 
 void CityTitle::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &CityTitle::onLanguage);
 }
 
 void CityTitle::setKey(const std::string& type, const std::string& city) {

@@ -3,9 +3,8 @@
 // fight, talk, dungeon, market).
 //
 // Layout nodes: `Image_1` (backdrop), `Name`, `Panel_1` (hidden separator), `Require` (hidden).
-// Events: "onLanguage".
+// Events: `onLanguage`.
 
-#include <any>
 #include <string>
 
 #include "packages/mvc/ViewBase.h"
@@ -16,7 +15,6 @@ class CityTitle : public mvc::LayoutBase {
 public:
     static constexpr mvc::Resource<CityTitle> RESOURCE_FILENAME{"Place.CityTitle"};
     static constexpr const char* kScreen = "Place.CityTitle";
-    static void describe(mvc::Methods<CityTitle> m) { m.add(WH_EVENT(onLanguage)); }
 
     // The kind of section ("resource", "collect", "mst", "event", "dungeon", "market") and the
     // place it belongs to; drawn when the row enters the screen.
@@ -27,7 +25,7 @@ protected:
     void onEnterView() override { drawTitle(); }
 
 private:
-    void onLanguage(engine::EventCustom&, const std::any&) { drawTitle(); }
+    void onLanguage() { drawTitle(); }
     // The UI text of the kind; any other kind leaves the title as it is.
     void drawTitle();
 

@@ -51,8 +51,8 @@ void completeEventAchievements(mdl::GameSave& save) {
 }  // namespace
 
 void CityView::onCreate() {
-    addEvent("onBuildData");
-    addEvent("onLanguage");
+    addEvent(event::onBuildData, &CityView::onBuildData);
+    addEvent(event::onLanguage, &CityView::onLanguage);
 }
 
 void CityView::onEnterView() {
@@ -111,7 +111,7 @@ void CityView::buildRows() {
 
 void CityView::onClose() {
     ctr::statistics::onEvent("CityView:onClose_" + mdl::current().place.curCity);
-    event::dispatch("onRefreshPlaceMap");
+    event::dispatch(event::onRefreshPlaceMap);
 }
 
 }  // namespace views

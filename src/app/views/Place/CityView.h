@@ -5,9 +5,8 @@
 //
 // Layout nodes: `BG` (touch-taking backdrop), `Panel_1` (body), plate `FileNode_2` with
 // `Text_13` and `btnClose` ("onClose"), `PlaceIcon` (the place's picture beside the title), `List` (ListView
-// of Place.SingleItem rows). Events: "onBuildData", "onLanguage".
+// of Place.SingleItem rows). Events: `onBuildData`, `onLanguage`.
 
-#include <any>
 #include <optional>
 
 #include "app/util/audio.h"
@@ -19,9 +18,7 @@ class CityView : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<CityView> RESOURCE_FILENAME{"Place.CityView"};
     static constexpr const char* kScreen = "Place.CityView";
-    static void describe(mvc::Methods<CityView> m) {
-        m.add(WH_CALLBACK(onClose), WH_EVENT(onBuildData), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<CityView> m) { m.add(WH_CALLBACK(onClose)); }
 
 protected:
     void onCreate() override;
@@ -31,8 +28,8 @@ protected:
 private:
     // The close button: tells the world map, then the view base closes the screen at once.
     void onClose();
-    void onBuildData(engine::EventCustom&, const std::any&) { buildRows(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { drawTitle(); }
+    void onBuildData() { buildRows(); }
+    void onLanguage() { drawTitle(); }
     // Empties the list and fills it anew; completes the achievements the place's state earns.
     void buildRows();
     void drawTitle();

@@ -13,6 +13,7 @@
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/models/staticData/TextFormat.h"
+#include "app/util/EventIds.h"
 #include "app/util/audio.h"
 #include "app/util/lang.h"
 #include "app/views/Common/ItemGetList.h"
@@ -38,9 +39,12 @@ int roomsHeld() {
 }  // namespace
 
 void Dungeon::onCreate() {
-    for (const char* name :
-         {"onDungeonData", "onDungeonItem", "onItemChange", "onSound", "onFullDialog", "onLanguage"})
-        addEvent(name);
+    addEvent(::event::onDungeonData, &Dungeon::onDungeonData);
+    addEvent(::event::onDungeonItem, &Dungeon::onDungeonItem);
+    addEvent(event::onItemChange, &Dungeon::onItemChange);
+    addEvent(event::onSound, &Dungeon::onSound);
+    addEvent(event::onFullDialog, &Dungeon::onFullDialog);
+    addEvent(event::onLanguage, &Dungeon::onLanguage);
     ctr::player::DungeonRegister();
     // The loot strip of the one-room form stays hidden here; pointed at the dungeon's own box, its
     // leaving never empties the register box under a dialog that shows it.
@@ -113,30 +117,28 @@ void Dungeon::onJump() {
     if (auto* host = ctr::screens::host()) host->showTopDialog(ctr::screens::kJumpDungeonDialog);
 }
 
-void Dungeon::onDungeonData(engine::EventCustom&, const std::any&) {
+void Dungeon::onDungeonData() {
     counters();
     refreshButtons();
 }
 
-void Dungeon::onDungeonItem(engine::EventCustom&, const std::any& payload) {
-    const auto* room = std::any_cast<ctr::dungeon::RoomData>(&payload);
-    if (!room) return;
-    data_ = *room;
-    if (room->desc) {
-        if (DungeonItem* item = slot(room->idx)) item->open(room->idx);
-    } else if (DungeonItem* item = slot(room->idx)) {
+void Dungeon::onDungeonItem(const ctr::dungeon::RoomData& room) {
+    data_ = room;
+    if (room.desc) {
+        if (DungeonItem* item = slot(room.idx)) item->open(room.idx);
+    } else if (DungeonItem* item = slot(room.idx)) {
         item->close();
     }
     description();
     refreshButtons();
 }
 
-void Dungeon::onFullDialog(engine::EventCustom&, const std::any& covered) {
-    if (const auto* flag = std::any_cast<bool>(&covered)) setVisible(!*flag);
+void Dungeon::onFullDialog(bool covered) {
+    setVisible(!covered);
     soundCheck();
 }
 
-void Dungeon::onLanguage(engine::EventCustom&, const std::any&) {
+void Dungeon::onLanguage() {
     labels();
     counters();
     description();

@@ -10,10 +10,9 @@
 // ("onSearch") and `btnJump` ("onJump"), both hidden, `btnList`
 // (Common.ListButton), `Panel_5` with `Item1` .. `Item6` (Place.DungeonItem),
 // `ItemGet` (the one-room form's loot strip, hidden).
-// Events: "onDungeonData", "onDungeonItem", "onItemChange", "onSound",
-// "onFullDialog", "onLanguage".
+// Events: `onDungeonData`, `onDungeonItem`, `onItemChange`, `onSound`,
+// `onFullDialog`, `onLanguage`.
 
-#include <any>
 #include <optional>
 
 #include "app/controllers/dungeon/Room.h"
@@ -26,10 +25,7 @@ class DungeonItem;
 class Dungeon : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<Dungeon> RESOURCE_FILENAME{"Place.Dungeon"};
-    static void describe(mvc::Methods<Dungeon> m) {
-        m.add(WH_CALLBACK(onSearch), WH_CALLBACK(onJump), WH_EVENT(onDungeonData), WH_EVENT(onDungeonItem),
-              WH_EVENT(onItemChange), WH_EVENT(onSound), WH_EVENT(onFullDialog), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<Dungeon> m) { m.add(WH_CALLBACK(onSearch), WH_CALLBACK(onJump)); }
 
     // Search: one more room, for its hours.
     void onSearch();
@@ -46,12 +42,12 @@ protected:
     void onExitView() override;
 
 private:
-    void onDungeonData(engine::EventCustom&, const std::any&);
-    void onDungeonItem(engine::EventCustom&, const std::any& room);
-    void onItemChange(engine::EventCustom&, const std::any&) { refreshButtons(); }
-    void onSound(engine::EventCustom&, const std::any&) { soundCheck(); }
-    void onFullDialog(engine::EventCustom&, const std::any& covered);
-    void onLanguage(engine::EventCustom&, const std::any&);
+    void onDungeonData();
+    void onDungeonItem(const ctr::dungeon::RoomData& room);
+    void onItemChange() { refreshButtons(); }
+    void onSound() { soundCheck(); }
+    void onFullDialog(bool covered);
+    void onLanguage();
 
     void counters();
     void labels();

@@ -12,6 +12,7 @@
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/staticData/Constants.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Common/ItemGetList.h"
 #include "app/views/Home/UiText.h"
@@ -31,7 +32,10 @@ void show(engine::Node* node, bool visible) {
 }  // namespace
 
 void Dungeon_old::onCreate() {
-    for (const char* name : {"onDungeonData", "onDungeonItem", "onItemChange", "onLanguage"}) addEvent(name);
+    addEvent(::event::onDungeonData, &Dungeon_old::onDungeonData);
+    addEvent(::event::onDungeonItem, &Dungeon_old::onDungeonItem);
+    addEvent(event::onItemChange, &Dungeon_old::onItemChange);
+    addEvent(event::onLanguage, &Dungeon_old::onLanguage);
     for (const char* name : {"Panel_5", "btnList", "btnSneak", "btnDownStair"}) show(ui(name), false);
     for (const char* name : {"btnSearch", "proStair", "proStair_di", "ItemGet", "btnGet"})
         show(ui(name), true);
@@ -71,11 +75,9 @@ void Dungeon_old::refresh() {
     show(ui("btnJump"), mdl::getItem(save, "bag", "dungeonRope") && progress.stairCount == 1);
 }
 
-void Dungeon_old::onDungeonItem(engine::EventCustom&, const std::any& payload) {
-    const auto* room = std::any_cast<ctr::dungeon::RoomData>(&payload);
-    if (!room) return;
+void Dungeon_old::onDungeonItem(const ctr::dungeon::RoomData& room) {
     // A slot that another room left does not replace the room shown.
-    if (room->desc || (room_ && room_->idx == room->idx)) room_ = *room;
+    if (room.desc || (room_ && room_->idx == room.idx)) room_ = room;
     refresh();
 }
 

@@ -10,10 +10,9 @@
 // `txtRoom`, `txtDeepest`, `txtDesc`, `proStair` with `proStair_di`, `ItemGet`
 // (Common.ItemGetList), `btnGet` ("onGet"), `btnAction` ("onAction"),
 // `btnSearch` ("onSearch"), `btnJump` ("onJump"), `btnSneak`, `btnDownStair`,
-// `btnList` and `Panel_5` (hidden here). Events: "onDungeonData",
-// "onDungeonItem", "onItemChange", "onLanguage".
+// `btnList` and `Panel_5` (hidden here). Events: `onDungeonData`,
+// `onDungeonItem`, `onItemChange`, `onLanguage`.
 
-#include <any>
 #include <optional>
 
 #include "app/controllers/dungeon/Room.h"
@@ -25,8 +24,7 @@ class Dungeon_old : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<Dungeon_old> RESOURCE_FILENAME{"Place.Dungeon"};
     static void describe(mvc::Methods<Dungeon_old> m) {
-        m.add(WH_CALLBACK(onGet), WH_CALLBACK(onAction), WH_CALLBACK(onSearch), WH_CALLBACK(onJump),
-              WH_EVENT(onDungeonData), WH_EVENT(onDungeonItem), WH_EVENT(onItemChange), WH_EVENT(onLanguage));
+        m.add(WH_CALLBACK(onGet), WH_CALLBACK(onAction), WH_CALLBACK(onSearch), WH_CALLBACK(onJump));
     }
 
     // Moves the dungeon's loot into the bag; a toast when some does not fit.
@@ -41,10 +39,10 @@ protected:
     void onEnterView() override { refresh(); }
 
 private:
-    void onDungeonData(engine::EventCustom&, const std::any&) { refresh(); }
-    void onDungeonItem(engine::EventCustom&, const std::any& room);
-    void onItemChange(engine::EventCustom&, const std::any&) { refresh(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { refresh(); }
+    void onDungeonData() { refresh(); }
+    void onDungeonItem(const ctr::dungeon::RoomData& room);
+    void onItemChange() { refresh(); }
+    void onLanguage() { refresh(); }
     void refresh();
     // The last room, while the rules still keep it in its slot.
     const ctr::dungeon::RoomData* waitingRoom() const;

@@ -3,12 +3,13 @@
 #include "app/controllers/screens/BarterScreen.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 
 namespace views {
 
 void MarketItem::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &MarketItem::onLanguage);
 }
 
 void MarketItem::setKey(const std::string& tradeKey) {

@@ -3,9 +3,8 @@
 // the barter with him.
 //
 // Layout nodes: `Image_1` (backdrop), `Name`, `Get`, `Btn` ("onTrade"; its title stays as laid
-// out), `Panel_1` (hidden separator). Events: "onLanguage".
+// out), `Panel_1` (hidden separator). Events: `onLanguage`.
 
-#include <any>
 #include <string>
 
 #include "packages/mvc/ViewBase.h"
@@ -16,7 +15,7 @@ class MarketItem : public mvc::LayoutBase {
 public:
     static constexpr mvc::Resource<MarketItem> RESOURCE_FILENAME{"Place.MarketItem"};
     static constexpr const char* kScreen = "Place.MarketItem";
-    static void describe(mvc::Methods<MarketItem> m) { m.add(WH_CALLBACK(onTrade), WH_EVENT(onLanguage)); }
+    static void describe(mvc::Methods<MarketItem> m) { m.add(WH_CALLBACK(onTrade)); }
 
     // Binds the row to a TRADE key and draws it.
     void setKey(const std::string& tradeKey);
@@ -27,7 +26,7 @@ protected:
 private:
     // Opens the barter dialog with this trader.
     void onTrade();
-    void onLanguage(engine::EventCustom&, const std::any&) { refresh(); }
+    void onLanguage() { refresh(); }
     // The trader's name and, when the goods have an ITEM row, their name.
     void refresh();
 

@@ -12,6 +12,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/ValidLists.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/async.h"
 #include "app/views/Place/PlaceEye.h"
 #include "app/views/Place/PlaceMe.h"
@@ -88,8 +89,11 @@ engine::Vec2 PlaceMap::scrollFraction(engine::Vec2 point, engine::Size visible) 
 }
 
 void PlaceMap::onCreate() {
-    for (const char* name : {"onGoto", "onPlayerData", "onRefreshPlaceMap", "onSound", "onFullDialog"})
-        addEvent(name);
+    addEvent(event::onGoto, &PlaceMap::onGoto);
+    addEvent(event::onPlayerData, &PlaceMap::onPlayerData);
+    addEvent(event::onRefreshPlaceMap, &PlaceMap::onRefreshPlaceMap);
+    addEvent(event::onSound, &PlaceMap::onSound);
+    addEvent(event::onFullDialog, &PlaceMap::onFullDialog);
     // Eyes keep coming for the view's whole life, hidden or not.
     scheduleUpdate([this](float seconds) { spawnEyes(seconds); });
 }
@@ -210,10 +214,6 @@ void PlaceMap::onTestPosition(engine::Node* sender, std::optional<int>, const st
     onRefreshPlaceMap();
 }
 
-void PlaceMap::onGoto(engine::EventCustom&, const std::any& payload) {
-    if (const auto* key = std::any_cast<std::string>(&payload)) gotoPlace(*key);
-}
-
 void PlaceMap::updateDayPart() {
     const double hour = mdl::current().time.hour;
     const int part = mdl::isInEvening(hour) ? 1 : mdl::isInNight(hour) ? 2 : 0;
@@ -239,12 +239,12 @@ void PlaceMap::spawnEyes(float seconds) {
     layer->addChild(eye);
 }
 
-void PlaceMap::onSound(engine::EventCustom&, const std::any&) {
+void PlaceMap::onSound() {
     ctr::player::checkPlaceSound();
 }
 
-void PlaceMap::onFullDialog(engine::EventCustom&, const std::any& payload) {
-    if (const auto* full = std::any_cast<bool>(&payload)) setVisible(!*full);
+void PlaceMap::onFullDialog(bool full) {
+    setVisible(!full);
     ctr::player::checkPlaceSound();
 }
 

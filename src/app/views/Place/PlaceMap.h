@@ -10,9 +10,8 @@
 // table's sort list), `Top` (the player's marker; takes every tap while locked), `NightLay` (eyes);
 // `Bottom`, `Ground` and `Top` call "onTestPosition".
 // Ranges 'tonight', 'today', 'toevening', 'day', 'night', 'evening'.
-// Events: "onGoto", "onPlayerData", "onRefreshPlaceMap", "onSound", "onFullDialog".
+// Events: `onGoto`, `onPlayerData`, `onRefreshPlaceMap`, `onSound`, `onFullDialog`.
 
-#include <any>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,10 +33,7 @@ public:
     // Seconds between two eyes at evening and at night.
     static constexpr double kEveningEyes = 0.4;
     static constexpr double kNightEyes = 0.2;
-    static void describe(mvc::Methods<PlaceMap> m) {
-        m.add(WH_CALLBACK(onTestPosition), WH_EVENT(onGoto), WH_EVENT(onPlayerData),
-              WH_EVENT(onRefreshPlaceMap), WH_EVENT(onSound), WH_EVENT(onFullDialog));
-    }
+    static void describe(mvc::Methods<PlaceMap> m) { m.add(WH_CALLBACK(onTestPosition)); }
 
     // The scroll fractions (0 = left and top edges) that centre a map point in a viewport of the
     // visible size, clamped to the edges.
@@ -71,11 +67,10 @@ protected:
 
 private:
     void onTestPosition(engine::Node* sender, std::optional<int> kind, const std::string* userData);
-    void onGoto(engine::EventCustom&, const std::any& payload);
-    void onPlayerData(engine::EventCustom&, const std::any&) { updateDayPart(); }
-    void onRefreshPlaceMap(engine::EventCustom&, const std::any&) { onRefreshPlaceMap(); }
-    void onSound(engine::EventCustom&, const std::any&);
-    void onFullDialog(engine::EventCustom&, const std::any& payload);
+    void onGoto(const std::string& place) { gotoPlace(place); }
+    void onPlayerData() { updateDayPart(); }
+    void onSound();
+    void onFullDialog(bool full);
     // After the main area gave the map its size: markers, then the steady day part.
     void onEnterLayout();
     // Plays the day part's transition or steady state, and sets how often eyes come.

@@ -6,6 +6,7 @@
 #include "app/models/gameData/Clock.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Common/Remind.h"
 #include "app/views/Dialog/HomeDescDialog.h"
@@ -25,9 +26,9 @@ bool isSpecialPlace(const std::string& key) {
 }  // namespace
 
 void PlacePoint::onCreate() {
-    addEvent("onRefreshPlaceMap");
-    addEvent("onPlayerData");
-    addEvent("onLanguage");
+    addEvent(event::onRefreshPlaceMap, &PlacePoint::onRefreshPlaceMap);
+    addEvent(event::onPlayerData, &PlacePoint::onPlayerData);
+    addEvent(event::onLanguage, &PlacePoint::onLanguage);
 }
 
 void PlacePoint::onEnterView() {

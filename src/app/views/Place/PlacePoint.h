@@ -7,9 +7,8 @@
 //
 // Layout nodes: `Panel_1` (tap area, "onPoint"), `Icon` (picture; absent on the dungeon look),
 // `Spine_1` (dungeon look only), `Name`, `New` (Common.Remind). Ranges 'create' and 'idle'.
-// Events: "onRefreshPlaceMap", "onPlayerData", "onLanguage".
+// Events: `onRefreshPlaceMap`, `onPlayerData`, `onLanguage`.
 
-#include <any>
 #include <string>
 
 #include "packages/mvc/ViewBase.h"
@@ -22,10 +21,7 @@ public:
     static constexpr const char* kScreen = "Place.PlacePoint";
     // The layout of the dungeon entrance's look.
     static constexpr const char* kDungeonLayout = "Place.DungeonPoint";
-    static void describe(mvc::Methods<PlacePoint> m) {
-        m.add(WH_CALLBACK(onPoint), WH_EVENT(onRefreshPlaceMap), WH_EVENT(onPlayerData),
-              WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<PlacePoint> m) { m.add(WH_CALLBACK(onPoint)); }
 
     // Binds the marker to a place: its name, its picture and its badge.
     void setKey(const std::string& key);
@@ -38,9 +34,9 @@ protected:
 private:
     // The tap: the place again when the player stands there, else its travel confirmation.
     void onPoint();
-    void onRefreshPlaceMap(engine::EventCustom&, const std::any&) { refreshBadge(); }
-    void onPlayerData(engine::EventCustom&, const std::any&) { tint(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { drawName(); }
+    void onRefreshPlaceMap() { refreshBadge(); }
+    void onPlayerData() { tint(); }
+    void onLanguage() { drawName(); }
     void drawName();
     void refreshBadge();
     // The picture takes the map colour of the part of the day.

@@ -12,6 +12,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/ValidLists.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/util/util.h"
 #include "app/views/Common/ItemList_Place.h"
@@ -77,9 +78,9 @@ void showEnemyIcons(engine::Node* list, const std::vector<std::string>& keys) {
 }  // namespace
 
 void SingleItem::onCreate() {
-    addEvent("onLanguage");
-    addEvent("onPlayerData");
-    addEvent("onItemChange");
+    addEvent(event::onLanguage, &SingleItem::onLanguage);
+    addEvent(event::onPlayerData, &SingleItem::onPlayerData);
+    addEvent(event::onItemChange, &SingleItem::onItemChange);
 }
 
 void SingleItem::onEnterView() {

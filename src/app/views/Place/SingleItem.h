@@ -5,9 +5,8 @@
 //
 // Layout nodes: `Btn` (the row, "onClick"), `Text_1` (RichText), `tvRichText` (TableView of the
 // enemies' chips), `Text_12` (the away line), `questIcon` (Common.QuestIcon), `Info` (Common.Remind,
-// never shown). Events: "onLanguage", "onPlayerData", "onItemChange".
+// never shown). Events: `onLanguage`, `onPlayerData`, `onItemChange`.
 
-#include <any>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +19,7 @@ class SingleItem : public mvc::LayoutBase {
 public:
     static constexpr mvc::Resource<SingleItem> RESOURCE_FILENAME{"Place.SingleItem"};
     static constexpr const char* kScreen = "Place.SingleItem";
-    static void describe(mvc::Methods<SingleItem> m) {
-        m.add(WH_CALLBACK(onClick), WH_EVENT(onLanguage), WH_EVENT(onPlayerData), WH_EVENT(onItemChange));
-    }
+    static void describe(mvc::Methods<SingleItem> m) { m.add(WH_CALLBACK(onClick)); }
 
     // Binds the row to its kind ("dungeon", "event", "resource", "collect", "mst", "market") and
     // key at the current place, and draws it.
@@ -39,9 +36,9 @@ protected:
 
 private:
     void onClick();
-    void onLanguage(engine::EventCustom&, const std::any&) { drawTexts(); }
-    void onPlayerData(engine::EventCustom&, const std::any&) { drawQuest(); }
-    void onItemChange(engine::EventCustom&, const std::any&) { drawQuest(); }
+    void onLanguage() { drawTexts(); }
+    void onPlayerData() { drawQuest(); }
+    void onItemChange() { drawQuest(); }
     void drawTexts();
     // The quest mark of a person's row; no mark on other rows.
     void drawQuest();

@@ -1,5 +1,6 @@
 #include "app/views/Ranking/RankingItem.h"
 
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Home/UiText.h"
 #include "app/views/Ranking/RankTexts.h"
@@ -14,7 +15,7 @@ constexpr float kLeastNameSize = 24;
 }  // namespace
 
 void RankingItem::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &RankingItem::onLanguage);
     if (auto* name = ui<engine::ui::Label>("Name")) nameSize_ = name->fontSize();
 }
 

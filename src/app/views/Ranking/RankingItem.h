@@ -3,9 +3,7 @@
 // time words follow a change of language. A long name is fitted into its box.
 //
 // Layout nodes: `Layout` (root, 690 x 134), `Image_1`, `Area`, `Num`, `Name`, `Time`.
-// Events: "onLanguage".
-
-#include <any>
+// Events: `onLanguage`.
 
 #include "app/controllers/screens/RankReplies.h"
 #include "packages/mvc/Methods.h"
@@ -18,7 +16,6 @@ public:
     static constexpr mvc::Resource<RankingItem> RESOURCE_FILENAME{"Ranking.RankingItem"};
     // The screen name rows are created under.
     static constexpr const char* kScreen = "Ranking.RankingItem";
-    static void describe(mvc::Methods<RankingItem> m) { m.add(WH_EVENT(onLanguage)); }
 
     // Shows a checked ranking row.
     void setData(const ctr::screens::RankRow& row);
@@ -29,7 +26,7 @@ protected:
     void onCreate() override;
 
 private:
-    void onLanguage(engine::EventCustom&, const std::any&) { show(); }
+    void onLanguage() { show(); }
     void show();
 
     ctr::screens::RankRow row_;

@@ -9,7 +9,7 @@
 namespace views {
 
 void LanguageItem::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &LanguageItem::onLanguage);
 }
 
 void LanguageItem::setkey(const std::string& code) {
@@ -27,7 +27,7 @@ void LanguageItem::onClick() {
     auto keep = nodePtr();
     mdr::setLanguage(key_);
     if (auto* host = ctr::screens::host()) host->closeDialog("Setting.Language");
-    event::dispatch("clearMessage");
+    event::dispatch(event::clearMessage);
 }
 
 }  // namespace views

@@ -3,9 +3,8 @@
 // interface language); a tap switches to it, saves, closes the picker through
 // the scene and empties the message log.
 //
-// Layout nodes: `Layout` (root, 480 x 100), `Btn` ("onClick"), `Name`. Events: "onLanguage".
+// Layout nodes: `Layout` (root, 480 x 100), `Btn` ("onClick"), `Name`. Events: `onLanguage`.
 
-#include <any>
 #include <string>
 
 #include "packages/mvc/Methods.h"
@@ -18,7 +17,7 @@ public:
     static constexpr mvc::Resource<LanguageItem> RESOURCE_FILENAME{"Setting.LanguageItem"};
     // The screen name rows are created under.
     static constexpr const char* kScreen = "Setting.LanguageItem";
-    static void describe(mvc::Methods<LanguageItem> m) { m.add(WH_CALLBACK(onClick), WH_EVENT(onLanguage)); }
+    static void describe(mvc::Methods<LanguageItem> m) { m.add(WH_CALLBACK(onClick)); }
 
     // Stores the language code and shows its name at once.
     void setkey(const std::string& code);
@@ -31,7 +30,7 @@ protected:
 private:
     // Switches to the row's language (also the one in use), closes the picker, clears the log.
     void onClick();
-    void onLanguage(engine::EventCustom&, const std::any&) { showName(); }
+    void onLanguage() { showName(); }
     // The language's name in the current interface language.
     void showName();
 

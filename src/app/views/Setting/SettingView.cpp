@@ -4,6 +4,7 @@
 #include "app/controllers/screens/ConfirmScreen.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/models/romData/SettingsSave.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/util/util.h"
 #include "app/views/Home/UiText.h"
@@ -29,7 +30,7 @@ void show(engine::Node* node, bool visible) {
 }  // namespace
 
 void SettingView::onCreate() {
-    addEvent("onLanguage");
+    addEvent(event::onLanguage, &SettingView::onLanguage);
 }
 
 void SettingView::onEnterView() {

@@ -25,7 +25,6 @@ public:
     static void describe(mvc::Methods<SettingView> m) {
         m.add(WH_CALLBACK(onSetSound), WH_CALLBACK(onRank), WH_CALLBACK(onLanguageBtn), WH_CALLBACK(onCover),
               WH_CALLBACK(onShare), WH_CALLBACK(onDebug), WH_CALLBACK(onClose));
-        m.add(WH_EVENT(onLanguage));
     }
 
     // Opens a screen in the dialog's own top layer, remembered under its name.
@@ -36,7 +35,7 @@ public:
     mvc::View* findDialog(const std::string& name) const { return dialogs_.find(name); }
 
 protected:
-    // Listens to "onLanguage" for its life.
+    // Listens to `onLanguage` for its life.
     void onCreate() override;
     // Texts, the stored sound switch and the controls the current scene offers.
     void onEnterView() override;
@@ -56,7 +55,7 @@ private:
     void onDebug();
     // The close button: the dialog leaves at once (it has no close animation).
     void onClose() {}
-    void onLanguage(engine::EventCustom&, const std::any&) { fillTexts(); }
+    void onLanguage() { fillTexts(); }
 
     // The six texts in the current language.
     void fillTexts();

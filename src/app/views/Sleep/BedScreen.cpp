@@ -13,6 +13,7 @@
 #include "app/models/gameData/Requirements.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/FacilityTexts.h"
@@ -39,9 +40,9 @@ int wholeHour() {
 }  // namespace
 
 void BedScreen::onCreate() {
-    addEvent("onBuildData");
-    addEvent("onItemChange");
-    addEvent("onLanguage");
+    addEvent(event::onBuildData, &BedScreen::onBuildData);
+    addEvent(event::onItemChange, &BedScreen::onItemChange);
+    addEvent(event::onLanguage, &BedScreen::onLanguage);
 }
 
 void BedScreen::onEnterView() {

@@ -9,10 +9,9 @@
 // `Text_1`, `wakeTime`, `Text_2_0_1`, `level`, `Time` (Common.NumUpDown),
 // `itemGet`, `itemGet_1` (RichText), `Text_2`, `Require` (RichText), `CheckWood`
 // (check box -> "onCheckWood"), `Time_0`, `Text_2_0_0`, `btnList` (Common.ListButton).
-// Events: "onBuildData", "onItemChange" (wood dropped from the bag panel beside the
-// screen), "onLanguage". No animations.
+// Events: `onBuildData`, `onItemChange` (wood dropped from the bag panel beside the
+// screen), `onLanguage`. No animations.
 
-#include <any>
 #include <optional>
 
 #include "packages/mvc/ViewBase.h"
@@ -21,10 +20,7 @@ namespace views {
 
 class BedScreen : public mvc::ViewBase {
 public:
-    static void describe(mvc::Methods<BedScreen> m) {
-        m.add(WH_CALLBACK(onClose), WH_CALLBACK(onCheckWood), WH_EVENT(onBuildData), WH_EVENT(onItemChange),
-              WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<BedScreen> m) { m.add(WH_CALLBACK(onClose), WH_CALLBACK(onCheckWood)); }
     // The row's sleep button: the picker's hours, with the fire when it is switched on; a fire
     // the wood at hand no longer pays for is refused with a toast.
     void onSleep();
@@ -41,9 +37,9 @@ private:
     void onClose() {}
     // The switch turned on or off: the wood is checked again, with a toast when there is none.
     void onCheckWood() { refresh(true); }
-    void onBuildData(engine::EventCustom&, const std::any&) { refresh(false); }
-    void onItemChange(engine::EventCustom&, const std::any&) { refresh(false); }
-    void onLanguage(engine::EventCustom&, const std::any&) { languagePass(); }
+    void onBuildData() { refresh(false); }
+    void onItemChange() { refresh(false); }
+    void onLanguage() { languagePass(); }
     // The headers and the title, then a refresh.
     void languagePass();
     // Level, clock, buttons, the fire's hours and the gains; byTap: the switch was just tapped.

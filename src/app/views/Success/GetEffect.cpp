@@ -25,10 +25,10 @@ void GetEffect::onFly(engine::Node*, int) {
             if (auto landed = weak.lock()) {
                 if (auto* sparks = dynamic_cast<engine::ui::ParticleEmitter*>(landed.get())) sparks->stop();
             }
-            event::dispatch("ShowReward");
+            event::dispatch(event::ShowReward);
         });
     };
-    event::dispatch("onGetSuccessLoadingBar", answer);
+    event::dispatch(event::onGetSuccessLoadingBar, answer);
 }
 
 }  // namespace views

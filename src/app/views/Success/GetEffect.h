@@ -18,7 +18,7 @@ public:
     static void describe(mvc::Methods<GetEffect> m) { m.add(WH_FRAME(onFly), WH_FRAME(onEnd)); }
 
 private:
-    // Asks the open screen for its bar and flies there; on arrival, "ShowReward".
+    // Asks the open screen for its bar and flies there; on arrival, `ShowReward`.
     void onFly(engine::Node*, int);
     // The view base removes the effect.
     void onEnd(engine::Node*, int) {}

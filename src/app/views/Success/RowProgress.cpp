@@ -1,7 +1,5 @@
 #include "app/views/Success/RowProgress.h"
 
-#include <algorithm>
-
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/gameData/ValidLists.h"
@@ -35,7 +33,9 @@ RowProgress openPlaces(const mdl::GameSave& save) {
             static_cast<double>(places.size())};
 }
 
-RowProgress counted(const mdl::GameSave& save, std::string_view key, bool isclear) {
+}  // namespace
+
+RowProgress rowProgress(const mdl::GameSave& save, std::string_view key, bool isclear) {
     if (key == "thingsall") return emptiedPlaces(save);
     if (key == "scienceall") return learnedSciences(save);
     if (key == "placeall") return openPlaces(save);
@@ -53,16 +53,6 @@ RowProgress counted(const mdl::GameSave& save, std::string_view key, bool isclea
             break;
         }
     }
-    return p;
-}
-
-}  // namespace
-
-RowProgress rowProgress(const mdl::GameSave& save, std::string_view key, bool isclear) {
-    RowProgress p = counted(save, key, isclear);
-    // Lasting counters outrun a row's target (three buildings for "the first"): a row reads
-    // as done at its target, never as 3/1.
-    p.count = std::min(p.count, p.target);
     return p;
 }
 

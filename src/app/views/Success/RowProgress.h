@@ -14,8 +14,8 @@ struct RowProgress {
 };
 
 // The count and target of an achievement; isclear says whether it was completed when the row was
-// set (a one-shot row counts 1 then). A key without a row counts 0 of 1. The count stops at the
-// target.
+// set (a one-shot row counts 1 then). A key without a row counts 0 of 1. A counter past the
+// target is shown as it stands (120 of 100).
 RowProgress rowProgress(const mdl::GameSave& save, std::string_view key, bool isclear);
 
 }  // namespace views

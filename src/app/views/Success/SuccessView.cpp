@@ -57,8 +57,10 @@ std::vector<std::string> tabCaptions() {
 }  // namespace
 
 void SuccessView::onCreate() {
-    for (const char* name : {"onBuildData", "onLanguage", "ShowReward", "onGetSuccessLoadingBar"})
-        addEvent(name);
+    addEvent(event::onBuildData, &SuccessView::onBuildData);
+    addEvent(event::onLanguage, &SuccessView::onLanguage);
+    addEvent(event::ShowReward, &SuccessView::ShowReward);
+    addEvent(event::onGetSuccessLoadingBar, &SuccessView::onGetSuccessLoadingBar);
 }
 
 void SuccessView::onEnterView() {
@@ -93,7 +95,7 @@ void SuccessView::build() {
     keys_ = pageOrder(mdl::current(), page_);
     addRow(++generation_, 0);
     showReward(false);
-    event::dispatch("onPlayerData");
+    event::dispatch(event::onPlayerData);
 }
 
 void SuccessView::addRow(unsigned generation, std::size_t next) {
@@ -141,9 +143,8 @@ void SuccessView::showReward(bool effect) {
     }
 }
 
-void SuccessView::onGetSuccessLoadingBar(engine::EventCustom&, const std::any& answer) {
-    if (const auto* fn = std::any_cast<std::function<void(engine::Node*)>>(&answer); fn && *fn)
-        (*fn)(ui("LoadingBar_1"));
+void SuccessView::onGetSuccessLoadingBar(const std::function<void(engine::Node*)>& answer) {
+    if (answer) answer(ui("LoadingBar_1"));
 }
 
 }  // namespace views

@@ -6,10 +6,9 @@
 //
 // Layout nodes: `BG` (takes taps), `FileNode_3` with `Text_13` and `btnClose` ("onClose"),
 // `TabList`, `List`, `complete`, `LoadingBar_1`, `first`, `second`, `third`, `FileNode_1`,
-// `FileNode_1_0`, `FileNode_1_1`, `Text_14`. Events: "onBuildData", "onLanguage",
-// "ShowReward", "onGetSuccessLoadingBar".
+// `FileNode_1_0`, `FileNode_1_1`, `Text_14`. Events: `onBuildData`, `onLanguage`,
+// `ShowReward`, `onGetSuccessLoadingBar`.
 
-#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,11 +21,7 @@ namespace views {
 class SuccessView : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<SuccessView> RESOURCE_FILENAME{"Success.SuccessView"};
-    static void describe(mvc::Methods<SuccessView> m) {
-        m.add(WH_CALLBACK(onClose));
-        m.add(WH_EVENT(onBuildData), WH_EVENT(onLanguage), WH_EVENT(ShowReward),
-              WH_EVENT(onGetSuccessLoadingBar));
-    }
+    static void describe(mvc::Methods<SuccessView> m) { m.add(WH_CALLBACK(onClose)); }
 
     // The page shown, 1 battle, 2 making, 3 living, 4 other.
     int page() const { return page_; }
@@ -42,11 +37,11 @@ protected:
 
 private:
     void onClose() {}
-    void onBuildData(engine::EventCustom&, const std::any&) { build(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { languagePass(); }
-    void ShowReward(engine::EventCustom&, const std::any&) { showReward(true); }
+    void onBuildData() { build(); }
+    void onLanguage() { languagePass(); }
+    void ShowReward() { showReward(true); }
     // Hands the points bar to a landing claim effect.
-    void onGetSuccessLoadingBar(engine::EventCustom&, const std::any& answer);
+    void onGetSuccessLoadingBar(const std::function<void(engine::Node*)>& answer);
 
     // Builds the page and sets every text in the current language.
     void languagePass();

@@ -3,14 +3,15 @@
 #include "CustomNodes/RichText.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/RequireTexts.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 
 namespace views {
 
 void FacilityRow::onCreate() {
-    addEvent("onItemChange");
-    addEvent("onLanguage");
+    addEvent(event::onItemChange, &FacilityRow::onItemChange);
+    addEvent(event::onLanguage, &FacilityRow::onLanguage);
 }
 
 void FacilityRow::show() {

@@ -4,9 +4,8 @@
 // serves both rows.
 //
 // Layout nodes (Toilet.ShitItem): `Text_1`, `Require` (RichText), `Text_2`,
-// `Reveive` (RichText), `Text_3`, `Time`. Events: "onItemChange", "onLanguage".
+// `Reveive` (RichText), `Text_3`, `Time`. Events: `onItemChange`, `onLanguage`.
 
-#include <any>
 #include <string>
 
 #include "app/models/staticData/Constants.h"
@@ -16,8 +15,6 @@ namespace views {
 
 class FacilityRow : public mvc::LayoutBase {
 public:
-    static void describe(mvc::Methods<FacilityRow> m) { m.add(WH_EVENT(onItemChange), WH_EVENT(onLanguage)); }
-
 protected:
     void onCreate() override;
     void onEnterView() override { show(); }
@@ -27,8 +24,8 @@ protected:
     virtual std::string needText() const = 0;
 
 private:
-    void onItemChange(engine::EventCustom&, const std::any&) { show(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { show(); }
+    void onItemChange() { show(); }
+    void onLanguage() { show(); }
     // Headers, need, gains and hours.
     void show();
 };

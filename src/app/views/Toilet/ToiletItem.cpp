@@ -7,6 +7,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/Requirements.h"
 #include "app/models/gameData/Science.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/FacilityTexts.h"
@@ -27,7 +28,10 @@ const staticData::UpgradeLevel* nextLevel() {
 }  // namespace
 
 void ToiletItem::onCreate() {
-    for (const char* name : {"onBuildData", "onLanguage", "onCheckGive", "onGiveItem"}) addEvent(name);
+    addEvent(event::onBuildData, &ToiletItem::onBuildData);
+    addEvent(event::onLanguage, &ToiletItem::onLanguage);
+    addEvent(event::onCheckGive, &ToiletItem::onCheckGive);
+    addEvent(event::onGiveItem, &ToiletItem::onGiveItem);
 }
 
 void ToiletItem::onEnterView() {
@@ -74,15 +78,14 @@ void ToiletItem::onClose() {
     if (auto* host = ctr::screens::host()) host->onBagHide();
 }
 
-void ToiletItem::onCheckGive(engine::EventCustom& event, const std::any& payload) {
+void ToiletItem::onCheckGive(engine::EventCustom& event, const GiveAnswer& answer) {
     event.stopPropagation();
-    if (const auto* answer = std::any_cast<GiveAnswer>(&payload); answer && *answer)
-        (*answer)(true, std::nullopt);
+    if (answer) answer(true, std::nullopt);
 }
 
-void ToiletItem::onGiveItem(engine::EventCustom&, const std::any& payload) {
+void ToiletItem::onGiveItem(int pos) {
     if (!tank::built()) return;
-    if (const auto* pos = std::any_cast<int>(&payload)) ctr::player::moveItem("bag", tank::kTank, *pos);
+    ctr::player::moveItem("bag", tank::kTank, pos);
 }
 
 }  // namespace views

@@ -8,10 +8,9 @@
 // `Panel_update` (`Desc`, `Text_2_0`, `Require`, `Text_2_0_0`, `Time`, `btnOK` and the
 // hidden `lvBtn` -> "onUpgrade") and `Panel_MarshGas` (`describe`, `TVBox`, `Text_8`,
 // `ndHolderPlaceMarshGas`). Ranges "show", "close".
-// Events: "onBuildData", "onLanguage", "onCheckGive", "onGiveItem".
+// Events: `onBuildData`, `onLanguage`, `onCheckGive`, `onGiveItem`.
 
-#include <any>
-
+#include "app/util/EventIds.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace views {
@@ -20,10 +19,7 @@ class ToiletItem : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<ToiletItem> RESOURCE_FILENAME{"Toilet.ToiletItem"};
     static constexpr const char* kScreen = "Toilet.ToiletItem";
-    static void describe(mvc::Methods<ToiletItem> m) {
-        m.add(WH_CALLBACK(onUpgrade), WH_CALLBACK(onClose), WH_EVENT(onBuildData), WH_EVENT(onLanguage),
-              WH_EVENT(onCheckGive), WH_EVENT(onGiveItem));
-    }
+    static void describe(mvc::Methods<ToiletItem> m) { m.add(WH_CALLBACK(onUpgrade), WH_CALLBACK(onClose)); }
 
 protected:
     void onCreate() override;
@@ -34,11 +30,11 @@ private:
     void onUpgrade();
     // Takes the bag panel away with the dialog once the tank stands.
     void onClose();
-    void onBuildData(engine::EventCustom&, const std::any&) { refresh(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { languagePass(); }
+    void onBuildData() { refresh(); }
+    void onLanguage() { languagePass(); }
     // Every bag stack is offered here while the dialog is in front (a give before the tank is dropped).
-    void onCheckGive(engine::EventCustom& event, const std::any& payload);
-    void onGiveItem(engine::EventCustom&, const std::any& payload);
+    void onCheckGive(engine::EventCustom& event, const event::GiveAnswer& answer);
+    void onGiveItem(int pos);
     void languagePass();
     // The build button's look, and the tank panel with the bag beside it once the tank stands.
     void refresh();

@@ -7,6 +7,7 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/FacilityTexts.h"
@@ -19,8 +20,8 @@
 namespace views {
 
 void ToiletView::onCreate() {
-    addEvent("onBuildData");
-    addEvent("onLanguage");
+    addEvent(event::onBuildData, &ToiletView::onBuildData);
+    addEvent(event::onLanguage, &ToiletView::onLanguage);
 }
 
 void ToiletView::onEnterView() {

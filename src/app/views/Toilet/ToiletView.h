@@ -7,9 +7,7 @@
 // ("onUpgrade"), `cooldown`, and hidden: `TVBox2`, `lyMarshGas` with `Panel_update`
 // (`lvBtn` -> "onUpgrade", `Name`, `Desc`, `Text_2_0`, `Require`, `Text_2_0_0`, `Time`)
 // and `Panel_MarshGas` (`describe`, `TVBox`, `Text_8`, `ndHolderPlaceMarshGas`).
-// Events: "onBuildData", "onLanguage". No animations.
-
-#include <any>
+// Events: `onBuildData`, `onLanguage`. No animations.
 
 #include "packages/mvc/ViewBase.h"
 
@@ -19,8 +17,7 @@ class ToiletView : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<ToiletView> RESOURCE_FILENAME{"Toilet.ToiletView"};
     static void describe(mvc::Methods<ToiletView> m) {
-        m.add(WH_CALLBACK(onShit), WH_CALLBACK(onUpgrade), WH_CALLBACK(onClose), WH_EVENT(onBuildData),
-              WH_EVENT(onLanguage));
+        m.add(WH_CALLBACK(onShit), WH_CALLBACK(onUpgrade), WH_CALLBACK(onClose));
     }
 
 protected:
@@ -33,8 +30,8 @@ private:
     // Opens the marsh-gas tank dialog.
     void onUpgrade();
     void onClose() {}
-    void onBuildData(engine::EventCustom&, const std::any&) { refresh(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { languagePass(); }
+    void onBuildData() { refresh(); }
+    void onLanguage() { languagePass(); }
     void languagePass();
     // The relieve button and the cool-down, and the tank's name once it stands.
     void refresh();

@@ -5,11 +5,11 @@
 // else toasts `notenough`. A dimmed row still answers a tap.
 //
 // Layout nodes: `Btn` ("onClick"), `Require` (RichText), `Chance`, `ItemGet`
-// (RichText), `Name` (hidden). Events: "onLanguage".
+// (RichText), `Name` (hidden). Events: `onLanguage`.
 
-#include <any>
 #include <string>
 
+#include "app/util/EventIds.h"
 #include "packages/mvc/ViewBase.h"
 
 namespace views {
@@ -18,7 +18,7 @@ class TrapItem : public mvc::LayoutBase {
 public:
     static constexpr mvc::Resource<TrapItem> RESOURCE_FILENAME{"Trap.TrapItem"};
     static constexpr const char* kScreen = "Trap.TrapItem";
-    static void describe(mvc::Methods<TrapItem> m) { m.add(WH_CALLBACK(onClick), WH_EVENT(onLanguage)); }
+    static void describe(mvc::Methods<TrapItem> m) { m.add(WH_CALLBACK(onClick)); }
 
     // The bait (a TRAP key) the row shows; before it joins the list.
     void setKey(const std::string& bait);
@@ -26,12 +26,12 @@ public:
     static std::string chanceText(double chance);
 
 protected:
-    void onCreate() override { addEvent("onLanguage"); }
+    void onCreate() override { addEvent(event::onLanguage, &TrapItem::onLanguage); }
     void onEnterView() override;
 
 private:
     void onClick();
-    void onLanguage(engine::EventCustom&, const std::any&) { languagePass(); }
+    void onLanguage() { languagePass(); }
     void languagePass();
 
     std::string key_;

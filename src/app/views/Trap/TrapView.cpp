@@ -3,6 +3,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/ValidLists.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/FacilityTexts.h"
@@ -14,8 +15,8 @@ namespace views {
 
 void TrapView::onCreate() {
     strip_.bind(*this);
-    addEvent("onBuildData");
-    addEvent("onLanguage");
+    addEvent(event::onBuildData, &TrapView::onBuildData);
+    addEvent(event::onLanguage, &TrapView::onLanguage);
 }
 
 void TrapView::onEnterView() {

@@ -7,9 +7,7 @@
 // Layout nodes: `BG`, `Panel_2` holding the plate `FileNode_2` (`Text_13`, `btnClose`
 // -> "onClose"), `top` with `Box` (paged TableView), `btnL` ("onPrev"), `btnR`
 // ("onNext"); `Panel_1` with `Image_5`, `Text_1`, `Text_3`, `Text_2`; `List` (bait rows).
-// Events: "onBuildData", "onLanguage". No animations.
-
-#include <any>
+// Events: `onBuildData`, `onLanguage`. No animations.
 
 #include "app/views/Common/SlotStrip.h"
 #include "packages/mvc/ViewBase.h"
@@ -20,8 +18,7 @@ class TrapView : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<TrapView> RESOURCE_FILENAME{"Trap.TrapView"};
     static void describe(mvc::Methods<TrapView> m) {
-        m.add(WH_CALLBACK(onClose), WH_CALLBACK(onPrev), WH_CALLBACK(onNext), WH_EVENT(onBuildData),
-              WH_EVENT(onLanguage));
+        m.add(WH_CALLBACK(onClose), WH_CALLBACK(onPrev), WH_CALLBACK(onNext));
     }
     // The slot strip, for what the player sees of it.
     const SlotStrip& strip() const { return strip_; }
@@ -34,8 +31,8 @@ private:
     void onClose() {}
     void onPrev() { strip_.prev(); }
     void onNext() { strip_.next(); }
-    void onBuildData(engine::EventCustom&, const std::any&) { listBaits(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { languagePass(); }
+    void onBuildData() { listBaits(); }
+    void onLanguage() { languagePass(); }
     void languagePass();
     // One row per bait open now, in the table's order.
     void listBaits();

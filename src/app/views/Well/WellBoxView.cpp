@@ -10,6 +10,7 @@
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/FacilityTexts.h"
@@ -33,8 +34,8 @@ const mdl::ItemStack* wellWater() {
 }  // namespace
 
 void WellBoxView::onCreate() {
-    addEvent("onBuildData");
-    addEvent("onLanguage");
+    addEvent(event::onBuildData, &WellBoxView::onBuildData);
+    addEvent(event::onLanguage, &WellBoxView::onLanguage);
 }
 
 void WellBoxView::languagePass() {

@@ -5,9 +5,7 @@
 //
 // Layout nodes: `BG`, the plate `FileNode_1` (`Text_13`, `btnClose` -> "onClose"),
 // `txtWellLevel`, `level`, `txtWellProduction`, `production`, `curwater`, `waternum`,
-// `btnList` (Common.ListButton). Events: "onBuildData", "onLanguage". No animations.
-
-#include <any>
+// `btnList` (Common.ListButton). Events: `onBuildData`, `onLanguage`. No animations.
 
 #include "packages/mvc/ViewBase.h"
 
@@ -16,9 +14,7 @@ namespace views {
 class WellBoxView : public mvc::ViewBase {
 public:
     static constexpr mvc::Resource<WellBoxView> RESOURCE_FILENAME{"Well.WellBoxView"};
-    static void describe(mvc::Methods<WellBoxView> m) {
-        m.add(WH_CALLBACK(onClose), WH_EVENT(onBuildData), WH_EVENT(onLanguage));
-    }
+    static void describe(mvc::Methods<WellBoxView> m) { m.add(WH_CALLBACK(onClose)); }
 
     // Moves the well's water into the bag (no time passes); says why when it cannot.
     void onGetWater();
@@ -33,8 +29,8 @@ protected:
 
 private:
     void onClose() {}
-    void onBuildData(engine::EventCustom&, const std::any&) { refresh(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { languagePass(); }
+    void onBuildData() { refresh(); }
+    void onLanguage() { languagePass(); }
     void languagePass();
     // Level, yield, water and the button row.
     void refresh();

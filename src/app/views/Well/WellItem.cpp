@@ -8,6 +8,7 @@
 #include "app/models/gameData/Science.h"
 #include "app/models/staticData/Constants.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/FacilityTexts.h"
@@ -34,8 +35,8 @@ void titleShower(mvc::View& view) {
 }  // namespace
 
 void WellItem::onCreate() {
-    addEvent("onBuildData");
-    addEvent("onLanguage");
+    addEvent(event::onBuildData, &WellItem::onBuildData);
+    addEvent(event::onLanguage, &WellItem::onLanguage);
 }
 
 void WellItem::onEnterView() {

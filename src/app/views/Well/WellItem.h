@@ -7,9 +7,7 @@
 // -> "onClose"), `Panel_update` (`Desc`, `Text_2_0`, `Require`, `Text_2_0_0`, `Time`,
 // `btnOK` -> "onUpdate"), `Panel_shower` (`btnShower` -> "onShower", `lyContentShower`
 // holding the Toilet.ShowerItem row, `cooldown_1`). Ranges "show", "close".
-// Events: "onBuildData", "onLanguage".
-
-#include <any>
+// Events: `onBuildData`, `onLanguage`.
 
 #include "packages/mvc/ViewBase.h"
 
@@ -22,8 +20,7 @@ public:
     // The science key learned once the shower place stands.
     static constexpr const char* kShowerPlace = "showerPlace";
     static void describe(mvc::Methods<WellItem> m) {
-        m.add(WH_CALLBACK(onUpdate), WH_CALLBACK(onShower), WH_CALLBACK(onClose), WH_EVENT(onBuildData),
-              WH_EVENT(onLanguage));
+        m.add(WH_CALLBACK(onUpdate), WH_CALLBACK(onShower), WH_CALLBACK(onClose));
     }
 
 protected:
@@ -36,8 +33,8 @@ private:
     // Showers when the cool-down is over and the water at hand, else says why.
     void onShower();
     void onClose() {}
-    void onBuildData(engine::EventCustom&, const std::any&) { refresh(); }
-    void onLanguage(engine::EventCustom&, const std::any&) { languagePass(); }
+    void onBuildData() { refresh(); }
+    void onLanguage() { languagePass(); }
     void languagePass();
     // Once the shower stands: its panel, the cool-down and the shower button's look.
     void refresh();

@@ -6,6 +6,7 @@
 #include "app/controllers/player/Build.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Science.h"
+#include "app/util/EventIds.h"
 #include "support/game/WorkFixture.h"
 
 namespace {
@@ -45,8 +46,8 @@ TEST_F(BuildTest, RaisingTheLastMissingBuildingOwnsItAndHidesTheBuildTile) {
     EXPECT_EQ(held("bag", "bark"), 0);
     EXPECT_EQ(achievement::counter("building"), 1);
     EXPECT_TRUE(wrote("build"));
-    EXPECT_EQ(events["onItemChange"], 1);
-    EXPECT_EQ(events["onBuildData"], 1);
+    EXPECT_EQ(events[::event::onItemChange.name], 1);
+    EXPECT_EQ(events[::event::onBuildData.name], 1);
 
     give(bed.require);
     ctr::player::build("sleepPlace");

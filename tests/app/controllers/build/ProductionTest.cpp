@@ -4,6 +4,7 @@
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Production.h"
 #include "app/models/gameData/Science.h"
+#include "app/util/EventIds.h"
 #include "support/game/WorkFixture.h"
 
 namespace {
@@ -161,8 +162,8 @@ TEST_F(ProductionTest, AReadyCropWaitsInItsSlotWhileTheBagIsFull) {
     EXPECT_EQ(held("bag", "wheat"), 12);
     ASSERT_EQ(mdt::data().move.size(), 1u);
     EXPECT_EQ(mdt::data().move[0], (mdt::MoveEntry{"wheatCrop", 77}));
-    EXPECT_EQ(events["onItemChange"], 1);
-    EXPECT_EQ(events["onBuildData"], 0);
+    EXPECT_EQ(events[::event::onItemChange.name], 1);
+    EXPECT_EQ(events[::event::onBuildData.name], 0);
     EXPECT_EQ(diaryKeys().back(), "cropGet");
 }
 

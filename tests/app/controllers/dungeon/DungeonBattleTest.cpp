@@ -12,6 +12,7 @@
 #include "app/controllers/screens/GameFlowDialogs.h"
 #include "app/controllers/screens/LootScreen.h"
 #include "app/models/gameData/Boxes.h"
+#include "app/util/EventIds.h"
 #include "engine/base/Random.h"
 #include "support/game/DungeonStage.h"
 
@@ -124,7 +125,7 @@ TEST_F(DungeonBattle, AWonFightExploresTheFloorAndOpensTheLootWithoutATitle) {
     events.clear();
     ASSERT_TRUE(fight->finish(true));
     EXPECT_DOUBLE_EQ(progress().stairData[20], 1);
-    EXPECT_EQ(events.count("onDungeonData"), 1);
+    EXPECT_EQ(events.count(::event::onDungeonData.name), 1);
     auto* loot = game.dialog<FakeLoot>(ctr::screens::kVictoryDialog);
     ASSERT_TRUE(loot);
     EXPECT_FALSE(loot->title);

@@ -15,6 +15,7 @@
 #include "app/controllers/screens/LootScreen.h"
 #include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Boxes.h"
+#include "app/util/EventIds.h"
 #include "engine/base/Random.h"
 #include "support/game/DungeonStage.h"
 
@@ -119,7 +120,7 @@ TEST_F(DungeonRooms, AChestRepeatsEmptyPassesThenReplacesTheRegisterAndOpensItsL
     EXPECT_EQ(named.cn, "宝石 1 玉米酒 1");
     EXPECT_DOUBLE_EQ(progress().stairData[15], 1);
     EXPECT_FALSE(room(slot));
-    EXPECT_GE(events.count("onDungeonData"), 1);
+    EXPECT_GE(events.count(::event::onDungeonData.name), 1);
 }
 
 TEST_F(DungeonRooms, ChestsOfDeepFloorsRollEveryShallowerBand) {
@@ -190,8 +191,8 @@ TEST_F(DungeonRooms, StairsAskFirstThenStartTheNextFloorWithEverySlotFree) {
     EXPECT_EQ(progress().roomCount, 0);
     EXPECT_EQ(freeSlots(), 6);
     EXPECT_TRUE(lastDiary("downStair"));
-    EXPECT_EQ(events.count("onDungeonItem"), 7) << "the stairs leave, then each slot is freed";
-    EXPECT_EQ(events.names().back(), "onDungeonData");
+    EXPECT_EQ(events.count(::event::onDungeonItem.name), 7) << "the stairs leave, then each slot is freed";
+    EXPECT_EQ(events.names().back(), ::event::onDungeonData.name);
     EXPECT_EQ(uncover(ctr::dungeon::kHome, 1), 1) << "the old floor's way home no longer counts";
 }
 

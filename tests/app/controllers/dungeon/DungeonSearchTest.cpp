@@ -11,6 +11,7 @@
 #include "app/controllers/dungeon/RoomDraw.h"
 #include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Boxes.h"
+#include "app/util/EventIds.h"
 #include "engine/base/Random.h"
 #include "support/game/DungeonStage.h"
 
@@ -42,9 +43,10 @@ TEST_F(DungeonSearch, ASearchPassesTwoHoursThenUncoversOneRoom) {
     EXPECT_EQ(room(4)->idx, 4);
     EXPECT_EQ(room(4)->desc->en, "A strange man squats by a lamp, his goods spread out.");
     EXPECT_EQ(progress().roomCount, 2) << "entering counts the first room";
-    ASSERT_EQ(events.count("onDungeonItem"), 1);
+    ASSERT_EQ(events.count(::event::onDungeonItem.name), 1);
     EXPECT_EQ(std::any_cast<RoomData>(events.entries().front().payload), *room(4));
-    for (const char* name : {"onItemChange", "onDungeonData", "onPlayerData"})
+    for (const char* name :
+         {::event::onItemChange.name, ::event::onDungeonData.name, ::event::onPlayerData.name})
         EXPECT_GE(events.count(name), 1) << name;
 }
 
@@ -126,7 +128,7 @@ TEST_F(DungeonSearch, ARoomDrawnWithEverySlotHeldIsDroppedUnseen) {
     EXPECT_EQ(uncover(ctr::dungeon::kBattle), 0);
     EXPECT_EQ(dungeon->rooms(), before);
     EXPECT_EQ(progress().roomCount, count + 1);
-    EXPECT_EQ(events.count("onDungeonItem"), 0);
+    EXPECT_EQ(events.count(::event::onDungeonItem.name), 0);
     EXPECT_TRUE(fight->fights.empty()) << "a dropped battle never attacks";
 }
 
@@ -137,7 +139,7 @@ TEST_F(DungeonSearch, AnEmptyRoomOnlyShowsItsText) {
     ASSERT_TRUE(script.arm());
     dungeon->getNewRoom();
     EXPECT_EQ(freeSlots(), 6);
-    ASSERT_EQ(events.count("onDungeonItem"), 1);
+    ASSERT_EQ(events.count(::event::onDungeonItem.name), 1);
     const auto sent = std::any_cast<RoomData>(events.entries().front().payload);
     EXPECT_EQ(sent.room, "empty");
     EXPECT_EQ(sent.idx, 2);

@@ -1,5 +1,5 @@
 // The fly-to-bag flight on a running game: cells of other boxes take their
-// stack's record on "onItemChange" and a copy of them flies to the bottom centre
+// stack's record on `onItemChange` and a copy of them flies to the bottom centre
 // of the screen; the queue does not keep what no cell can take.
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ constexpr const char* kCopyName = "flyingCopy";
 constexpr float kCellSize = 100;
 
 // A cell of a box other than the bag, as the item cells behave: before refreshing on
-// "onItemChange" it offers its stack for the flight.
+// `onItemChange` it offers its stack for the flight.
 struct Cell {
     engine::Node::Ptr node = engine::Node::create();
     std::string key;
@@ -55,7 +55,7 @@ protected:
         stage().addChild(cell->node);
         std::weak_ptr<Cell> weak = cell;
         ::event::addNodeEvent(
-            "onItemChange",
+            ::event::onItemChange,
             [weak](engine::EventCustom&) {
                 auto self = weak.lock();
                 if (!self) return;
@@ -119,7 +119,7 @@ TEST_F(FlyToBagTest, ARecordWaitsForALaterCellOfItsStack) {
     ASSERT_TRUE(ctr::player::moveItem("bigBox", "bag", 1, 2.0));
     EXPECT_EQ(queue().size(), 1u) << "the bin still shows that stack, so its record stays";
     auto cell = cellOf("bigBox", 1, {100, 100});
-    ::event::dispatch("onItemChange");
+    ::event::dispatch(::event::onItemChange);
     EXPECT_EQ(cell->flights, 1);
     EXPECT_TRUE(queue().empty());
 }
@@ -129,12 +129,12 @@ TEST_F(FlyToBagTest, TwoRecordsOfOneStackFlyOnTwoChangesOneEach) {
     ASSERT_TRUE(ctr::player::moveItem("bigBox", "bag", 1, 1.0, true));
     ASSERT_TRUE(ctr::player::moveItem("bigBox", "bag", 1, 1.0, true));
     auto cell = cellOf("bigBox", 1, {100, 100});
-    ::event::dispatch("onItemChange");
+    ::event::dispatch(::event::onItemChange);
     EXPECT_EQ(cell->flights, 1);
     EXPECT_EQ(copies().size(), 1u);
-    ::event::dispatch("onItemChange");
+    ::event::dispatch(::event::onItemChange);
     EXPECT_EQ(cell->flights, 2);
-    ::event::dispatch("onItemChange");
+    ::event::dispatch(::event::onItemChange);
     EXPECT_EQ(cell->flights, 2) << "nothing left for it";
 }
 

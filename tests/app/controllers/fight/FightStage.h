@@ -12,6 +12,7 @@
 #include "app/controllers/fight/Fight.h"
 #include "app/controllers/screens/FightScreen.h"
 #include "app/models/gameData/Boxes.h"
+#include "app/util/EventIds.h"
 #include "support/game/EventRecorder.h"
 #include "support/game/FakeFightScreen.h"
 #include "support/game/GameDriver.h"
@@ -66,17 +67,16 @@ protected:
 class FightTrace {
 public:
     FightTrace()
-        : recorder_({"onFightProcess", "onHeroAction", "onMstAction", "onFightMessage", "onPlayerData",
-                     "onItemChange"}) {}
+        : recorder_({::event::onFightProcess.name, ::event::onHeroAction.name, ::event::onMstAction.name,
+                     ::event::onFightMessage.name, ::event::onPlayerData.name, ::event::onItemChange.name}) {}
 
     std::vector<std::string> take() {
         std::vector<std::string> out;
         for (const auto& entry : recorder_.entries()) {
             std::string line = entry.name;
             if (const auto* flag = std::any_cast<bool>(&entry.payload)) line += *flag ? ":true" : ":false";
-            if (const auto* text = std::any_cast<std::string>(&entry.payload)) {
-                line += entry.name == "onFightMessage" ? ":line" : ":" + *text;
-            }
+            if (const auto* text = std::any_cast<std::string>(&entry.payload)) line += ":" + *text;
+            if (std::any_cast<::event::Line>(&entry.payload)) line += ":line";
             out.push_back(line);
         }
         recorder_.clear();

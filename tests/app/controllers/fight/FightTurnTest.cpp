@@ -10,6 +10,7 @@
 #include "app/controllers/fight/FightStage.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/util/lang.h"
 #include "support/game/FakeDialogs.h"
 
@@ -33,20 +34,20 @@ TEST_F(FightTurn, AnAttackPlaysItsEventsOnBeatsOfAThirdOfASecond) {
     game.advance(kBeat - 0.03);
     EXPECT_TRUE(trace.take().empty()) << "the first beat lasts 0.5 / 1.5 s";
     game.advance(0.05);
-    EXPECT_EQ(trace.take(),
-              (std::vector<std::string>{"onMstAction:beating", "onFightMessage:line", "onPlayerData"}));
+    EXPECT_EQ(trace.take(), (std::vector<std::string>{"onMstAction:beating", "onFightMessage:line",
+                                                      ::event::onPlayerData.name}));
     EXPECT_EQ(fights().enemy()->hp, 46 - 3);
 
     game.advance(kBeat);
     EXPECT_EQ(trace.take(), (std::vector<std::string>{"onMstAction:attack"}));
     game.advance(kBeat);
-    EXPECT_EQ(trace.take(),
-              (std::vector<std::string>{"onHeroAction:beating", "onFightMessage:line", "onPlayerData"}));
+    EXPECT_EQ(trace.take(), (std::vector<std::string>{"onHeroAction:beating", "onFightMessage:line",
+                                                      ::event::onPlayerData.name}));
     EXPECT_EQ(state("hp"), 100 - 12);
     EXPECT_TRUE(screen()->turnPlaying);
     game.advance(kBeat);
-    EXPECT_EQ(trace.take(),
-              (std::vector<std::string>{"onPlayerData", "onItemChange", "onFightProcess:false"}));
+    EXPECT_EQ(trace.take(), (std::vector<std::string>{::event::onPlayerData.name, ::event::onItemChange.name,
+                                                      "onFightProcess:false"}));
     EXPECT_FALSE(screen()->turnPlaying);
 
     ASSERT_EQ(screen()->lines.size(), 2u);

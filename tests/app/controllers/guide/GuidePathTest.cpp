@@ -100,7 +100,7 @@ TEST_F(GuidePath, StageOneLeadsFromHomeToTheTrampAndOn) {
     // Two herbs in the bag end stage 2 with the next change of the bag.
     mdl::addItem(game.save(), "bag", "herb", 2);
     EXPECT_EQ(stage(), 2);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_EQ(stage(), 3);
 }
 
@@ -109,7 +109,7 @@ TEST_F(GuidePath, PointingAgainAtTheSameControlLeavesTheHandRunning) {
     FakeGuideHand* hand = settledHand();
     ASSERT_NE(hand, nullptr);
     ctr::guide::refreshGuideView();
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     game.advance(0.05);
     // No second hand, and the first one is not closing.
     EXPECT_EQ(hands(), std::vector<FakeGuideHand*>{hand});
@@ -173,7 +173,7 @@ TEST_F(GuidePath, ADialogNoStepPointsIntoTakesTheHandAwayUntilItCloses) {
     auto desc = scene().showDialog("Dialog.PlaceDescDialog");
     game.advance(0.05);
     EXPECT_TRUE(hands().empty()) << "gone at once, not fading above the dialog";
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_EQ(settledHand(), nullptr) << "a change behind the dialog does not bring it back";
     scene().closeDialog("Dialog.PlaceDescDialog");
     FakeGuideHand* hand = settledHand();

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "app/models/gameData/Science.h"
 #include "app/models/romData/SettingsSave.h"
 #include "app/models/tempData/TempData.h"
+#include "app/util/EventIds.h"
 #include "support/game/ToastStage.h"
 #include "support/game/WorkFixture.h"
 
@@ -58,9 +58,9 @@ protected:
         registry->item.add("toxin", toxin);
         tables = registry;
         useRegistry(registry);
-        viewsShown = ::event::addEvent("onEnterView", [this](engine::EventCustom& e) {
-            if (auto* name = std::any_cast<std::string>(&e.userData)) views.push_back(*name);
-        });
+        viewsShown = ::event::addEvent(
+            ::event::onEnterView,
+            [this](engine::EventCustom&, const std::string& name) { views.push_back(name); });
     }
     void TearDown() override {
         ::event::remove(viewsShown);
@@ -117,9 +117,9 @@ TEST_F(ItemsTest, FoodRefusedWhenFullElseRaisesTheStatesByTheProfessionFactor) {
     EXPECT_DOUBLE_EQ(state("full"), 56) << "4 x 1.5";
     EXPECT_DOUBLE_EQ(state("moist"), 100) << "capped at the maximum";
     EXPECT_EQ(diaryKeys().back(), "eat");
-    EXPECT_EQ(events["onItemChange"], 1);
-    EXPECT_EQ(events["onPlayerData"], 1);
-    EXPECT_EQ(events.count("onBuildData"), 0u) << "eating leaves the building displays alone";
+    EXPECT_EQ(events[::event::onItemChange.name], 1);
+    EXPECT_EQ(events[::event::onPlayerData.name], 1);
+    EXPECT_EQ(events.count(::event::onBuildData.name), 0u) << "eating leaves the building displays alone";
 }
 
 TEST_F(ItemsTest, DrinksAndFoodsWriteTheirOwnDiaryEntries) {
@@ -143,7 +143,7 @@ TEST_F(ItemsTest, FoodThatKillsEndsTheUseAtTheDeathCheck) {
     EXPECT_EQ(state("hp"), 0);
     EXPECT_EQ(held("bag", "toxin"), 0);
     EXPECT_TRUE(game().isDead);
-    EXPECT_EQ(events.count("onItemChange"), 0u) << "no refresh follows a death";
+    EXPECT_EQ(events.count(::event::onItemChange.name), 0u) << "no refresh follows a death";
 }
 
 TEST_F(ItemsTest, TheReturnScroll) {
@@ -326,11 +326,11 @@ TEST_F(ItemsTest, AMilestoneGiftIsTakenOnceWithItsPointsAndRoomInTheBag) {
         if (c.refusal) {
             EXPECT_EQ(lastToast(), message(c.refusal));
             EXPECT_FALSE(game().achievement.click.contains(c.row));
-            EXPECT_EQ(events["onItemChange"], 0);
+            EXPECT_EQ(events[::event::onItemChange.name], 0);
         } else {
             EXPECT_EQ(held("bag", "stone"), 2);
             EXPECT_TRUE(game().achievement.click.contains(c.row));
-            EXPECT_EQ(events["onItemChange"], 1);
+            EXPECT_EQ(events[::event::onItemChange.name], 1);
         }
     }
     EXPECT_FALSE(ctr::player::takeAchievementGift("giftNear")) << "a gift is taken once";
@@ -349,7 +349,7 @@ TEST_F(ItemsTest, ADiscardThrowsAwayOnlyTheStackShown) {
     EXPECT_EQ(held("bag", "stone"), 0);
     EXPECT_EQ(held("bag", "knife"), 1);
     EXPECT_FALSE(ctr::player::dropBagStack("stone", 2, stone)) << "gone already";
-    EXPECT_EQ(events["onItemChange"], 1);
+    EXPECT_EQ(events[::event::onItemChange.name], 1);
 }
 
 TEST_F(ItemsTest, MovingIntoAFullBinMergesOnlyWithAStackOfTheSameItem) {
@@ -364,7 +364,7 @@ TEST_F(ItemsTest, MovingIntoAFullBinMergesOnlyWithAStackOfTheSameItem) {
     EXPECT_TRUE(ctr::player::moveItem("bag", "bigBox", 1, 3.0));
     EXPECT_EQ(held("bigBox", "stone"), 4);
     EXPECT_EQ(held("bag", "stone"), 1);
-    EXPECT_EQ(events["onItemChange"], 1);
+    EXPECT_EQ(events[::event::onItemChange.name], 1);
     EXPECT_FALSE(ctr::player::moveItem("bag", "bigBox", 2));
     EXPECT_EQ(held("bag", "bark"), 2);
     EXPECT_FALSE(ctr::player::moveItem("bag", "bigBox", 9)) << "no stack there";
@@ -375,7 +375,7 @@ TEST_F(ItemsTest, AWornWeaponKeepsItsWearWhenMoved) {
     put("knife", 1, 12);
     ASSERT_TRUE(ctr::player::moveItem("bag", "bigBox", 1, std::nullopt, true));
     EXPECT_EQ(wearOf("bigBox", "knife"), 12.0);
-    EXPECT_EQ(events.count("onItemChange"), 0u);
+    EXPECT_EQ(events.count(::event::onItemChange.name), 0u);
 }
 
 TEST_F(ItemsTest, CollectingIntoAFullBagMovesWhatFitsAndTellsWhatStayed) {
@@ -388,7 +388,7 @@ TEST_F(ItemsTest, CollectingIntoAFullBagMovesWhatFitsAndTellsWhatStayed) {
     ASSERT_EQ(reg.things.size(), 2u);
     EXPECT_EQ(reg.things[0].key, "bark");
     EXPECT_EQ(reg.things[1].key, "knife");
-    EXPECT_EQ(events["onItemChange"], 1);
+    EXPECT_EQ(events[::event::onItemChange.name], 1);
 
     game().box["bag"].things.resize(3);
     EXPECT_FALSE(ctr::player::collectRegister());
@@ -404,7 +404,7 @@ TEST_F(ItemsTest, DungeonLootGoesToTheBagWithABuildingRefresh) {
     EXPECT_FALSE(ctr::player::DungeonRegister());
     EXPECT_EQ(held("bag", "bark"), 2);
     EXPECT_TRUE(game().box["dungeon_register"].things.empty());
-    EXPECT_EQ(events["onBuildData"], 1);
+    EXPECT_EQ(events[::event::onBuildData.name], 1);
 }
 
 TEST_F(ItemsTest, WearingAHelmetReturnsTheOneWornBefore) {

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +34,8 @@ protected:
         ui->texts.add("autumn", {"秋", "autumn", "秋"});
         staticData::installUi(ui);
         mdl::install(std::make_shared<mdl::GameSave>());
-        log = event::addEvent("onConsoleShow", [this](engine::EventCustom& e) {
-            if (auto* line = std::any_cast<std::string>(&e.userData)) printed.push_back(*line);
+        log = event::addEvent(event::onConsoleShow, [this](engine::EventCustom&, const event::Line& line) {
+            if (const auto* text = std::get_if<std::string>(&line)) printed.push_back(*text);
         });
         lang::bindSettings(
             {[this] { return language; }, [this](const std::string& code) { language = code; }});

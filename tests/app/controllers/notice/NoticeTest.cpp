@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <memory>
 #include <string>
 #include <utility>
@@ -53,9 +52,9 @@ protected:
         auto save = std::make_shared<mdl::GameSave>();
         save->playerName = "Ada";
         mdl::install(save);
-        marquee = event::addEvent("onPushMessage", [this](engine::EventCustom& e) {
-            if (auto* text = std::any_cast<std::string>(&e.userData)) onMarquee.push_back(*text);
-        });
+        marquee = event::addEvent(
+            event::onPushMessage,
+            [this](engine::EventCustom&, const std::string& text) { onMarquee.push_back(text); });
     }
     void TearDown() override {
         event::remove(marquee);
@@ -136,10 +135,10 @@ TEST_F(NoticeTest, PollHandsEachTextToTheMarqueeAndWaitsForItsEnd) {
     EXPECT_NE(onMarquee[1].find("died"), std::string::npos);
     stage.run(10);
     EXPECT_EQ(net->asked.size(), 1u) << "no new request while the marquee runs";
-    event::dispatch("onPushMessageOver");
+    event::dispatch(event::onPushMessageOver);
     EXPECT_EQ(net->asked.size(), 2u) << "the marquee's end asks again at once";
     net->answer(Texts{});
-    event::dispatch("onPushMessageOver");
+    event::dispatch(event::onPushMessageOver);
     EXPECT_EQ(net->asked.size(), 2u) << "after an empty answer only the 5 s count";
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/controllers/quest/QuestFlows.h"
 #include "app/controllers/quest/QuestRules.h"
+#include "app/util/EventIds.h"
 #include "support/game/QuestStage.h"
 
 namespace quest_test {
@@ -118,14 +119,14 @@ TEST_F(QuestFlow, ARepeatableQuestCountsEachCompletion) {
 }
 
 TEST_F(QuestFlow, TheFirstVisitNumbersTheQuestAndRedrawsBadgesOnce) {
-    game_support::EventRecorder events({"onBuildData", "onPlayerData"});
+    game_support::EventRecorder events({::event::onBuildData.name, ::event::onPlayerData.name});
     ctr::quest::eventVisited("stoneQuest");
     ctr::quest::eventVisited("trade");
     ctr::quest::eventVisited("stoneQuest");
     EXPECT_EQ(game.save().event.value["stoneQuest"].order, 1);
     EXPECT_EQ(game.save().event.value["trade"].order, 2);
-    EXPECT_EQ(events.count("onBuildData"), 2);
-    EXPECT_EQ(events.count("onPlayerData"), 3);
+    EXPECT_EQ(events.count(::event::onBuildData.name), 2);
+    EXPECT_EQ(events.count(::event::onPlayerData.name), 3);
 }
 
 }  // namespace

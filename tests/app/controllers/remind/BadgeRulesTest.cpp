@@ -15,6 +15,7 @@
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/QuestProgress.h"
 #include "app/models/gameData/Science.h"
+#include "app/util/EventIds.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -178,11 +179,11 @@ TEST_F(RemindTest, StatusButtonShowsTheTotemUntilItsPageWasSeen) {
     EXPECT_EQ(totem.visible, true);
 
     remind::hide("upgradePlace");
-    EXPECT_EQ(events["onPlayerData"], 1);
+    EXPECT_EQ(events[::event::onPlayerData.name], 1);
     remind::show("upgradePlace", totem);
     EXPECT_EQ(totem.visible, false);
     remind::hide("upgradePlace");
-    EXPECT_EQ(events["onPlayerData"], 1) << "seen once is enough";
+    EXPECT_EQ(events[::event::onPlayerData.name], 1) << "seen once is enough";
 }
 
 TEST_F(RemindTest, JournalButtonCountsOpenedUncompletedQuestsOfBothCamps) {
@@ -209,7 +210,7 @@ TEST_F(RemindTest, UnknownShowAndHideKeysAreLoggedAndTouchNothing) {
     engine::log::setSink({});
     EXPECT_FALSE(badge.visible.has_value());
     EXPECT_EQ(lines, (std::vector<std::string>{"not remind key journal", "not remind key journal"}));
-    EXPECT_EQ(events["onPlayerData"], 0);
+    EXPECT_EQ(events[::event::onPlayerData.name], 0);
 }
 
 TEST_F(RemindTest, AchievementPagesCountCompletedUnclaimedOnes) {

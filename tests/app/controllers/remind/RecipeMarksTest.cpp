@@ -1,6 +1,6 @@
 // The "new" marks of the recipe screens over small tables of our own: which rows
 // a page counts, what clearing a page and tapping a row mark seen, and when
-// "onRemindChange" goes out.
+// `onRemindChange` goes out.
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 #pragma once
 // Shared by the badge tests: the work fixture's fresh game on the shipped tables,
-// a badge that records what the rules set, and a count of "onRemindChange".
+// a badge that records what the rules set, and a count of `onRemindChange`.
 
 #include <optional>
 
 #include "app/controllers/remind/Badge.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/NewGame.h"
+#include "app/util/EventIds.h"
 #include "support/game/WorkFixture.h"
 
 namespace remind_test {
@@ -27,7 +28,7 @@ protected:
     void SetUp() override {
         WorkTest::SetUp();
         remindListener_ =
-            ::event::addEvent("onRemindChange", [this](engine::EventCustom&) { ++remindChanges; });
+            ::event::addEvent(::event::onRemindChange, [this](engine::EventCustom&) { ++remindChanges; });
     }
     void TearDown() override {
         ::event::remove(remindListener_);

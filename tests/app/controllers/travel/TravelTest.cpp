@@ -10,6 +10,7 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/gameData/ValidLists.h"
+#include "app/util/EventIds.h"
 #include "support/game/RulesStage.h"
 
 namespace {
@@ -19,11 +20,11 @@ using rules_stage::RulesStage;
 
 class TravelTest : public RulesStage {
 protected:
-    // The "onGoto" events since the last clear.
+    // The `onGoto` events since the last clear.
     std::vector<std::string> gotos() const {
         std::vector<std::string> hops;
         for (const std::string& name : events) {
-            if (name == "onGoto") hops.push_back(name);
+            if (name == ::event::onGoto.name) hops.push_back(name);
         }
         return hops;
     }
@@ -58,7 +59,7 @@ protected:
 TEST_F(TravelTest, HopsOneLinkAtATimeWithHalfASecondEach) {
     gotoCity("town");  // home - river (1 h) - town (0.5 h)
     EXPECT_TRUE(ctr::player::isTravelling());
-    EXPECT_EQ(events, std::vector<std::string>{"onGoto"});
+    EXPECT_EQ(events, std::vector<std::string>{::event::onGoto.name});
     EXPECT_EQ(game().place.curCity, "home");
     EXPECT_DOUBLE_EQ(clock(), 6);
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -33,10 +32,10 @@ protected:
         engine::director().reset();
         engine::log::setSink([this](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
         listeners_.push_back(
-            ::event::addEvent("onUpdatorEvent", [this](engine::EventCustom&) { ++updates; }));
-        listeners_.push_back(::event::addEvent("onUpdatorInfo", [this](engine::EventCustom& e) {
-            infos.push_back(std::any_cast<std::string>(e.userData));
-        }));
+            ::event::addEvent(::event::onUpdatorEvent, [this](engine::EventCustom&) { ++updates; }));
+        listeners_.push_back(::event::addEvent(
+            ::event::onUpdatorInfo,
+            [this](engine::EventCustom&, const std::string& payload) { infos.push_back(payload); }));
     }
     void TearDown() override {
         for (const auto& listener : listeners_) ::event::remove(listener);

@@ -7,6 +7,7 @@
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/NewGame.h"
+#include "app/util/EventIds.h"
 #include "support/models/LastingFixture.h"
 
 namespace {
@@ -56,7 +57,8 @@ TEST_F(ClaimsTest, OnlyCompletedListedAchievementsAreClaimedAndOnlyOnce) {
     EXPECT_EQ(achievement::claimableCount(save, 1), 1) << "kill100 is listed and claimable now";
     EXPECT_EQ(achievement::claimableCount(save, -1), 1);
     EXPECT_FALSE(achievement::claim(save, "g1_75")) << "gift rows are taken, not claimed";
-    EXPECT_EQ(count("onRemindChange"), 2) << "completions announce; claims leave it to the screen";
+    EXPECT_EQ(count(::event::onRemindChange.name), 2)
+        << "completions announce; claims leave it to the screen";
 }
 
 TEST_F(ClaimsTest, TheListFollowsTheDisplayOrderAndOpensChainsStepByStep) {

@@ -7,6 +7,7 @@
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/NewGame.h"
 #include "app/models/gameData/SaveStore.h"
+#include "app/util/EventIds.h"
 #include "support/models/LastingFixture.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(ProgressTest, AChainCompletesOneClaimedStepAtATime) {
     EXPECT_FALSE(achievement::isCompleted("kill100")) << "not listed while kill1 is unclaimed";
     EXPECT_EQ(toasts, std::vector<std::string>{doneToast("kill1")});
     EXPECT_EQ(diaryNames(), std::vector<std::string>{"kill1"});
-    EXPECT_EQ(count("onRemindChange"), 1);
+    EXPECT_EQ(count(::event::onRemindChange.name), 1);
     EXPECT_EQ(storedJson()["achievement"]["value"]["kill"], 120) << "the check writes the settings";
 
     ASSERT_TRUE(achievement::claim(save, "kill1"));
@@ -94,7 +95,7 @@ TEST_F(ProgressTest, AOneShotCompletionHappensOnceAndAnnouncesNoProfession) {
     EXPECT_EQ(toasts, std::vector<std::string>{doneToast("placeall")})
         << "traveller needs it, yet no unlock toast";
     EXPECT_EQ(diaryNames(), std::vector<std::string>{"placeall"});
-    EXPECT_EQ(count("onRemindChange"), 1);
+    EXPECT_EQ(count(::event::onRemindChange.name), 1);
     EXPECT_EQ(storedJson()["achievement"]["things"]["placeall"], true);
 
     // Again: no toast, no diary line, no save, no event.
@@ -104,7 +105,7 @@ TEST_F(ProgressTest, AOneShotCompletionHappensOnceAndAnnouncesNoProfession) {
     mdl::services().completeAchievement("placeall");
     EXPECT_EQ(toasts.size(), 1u);
     EXPECT_EQ(diaryNames().size(), 1u);
-    EXPECT_EQ(count("onRemindChange"), 1);
+    EXPECT_EQ(count(::event::onRemindChange.name), 1);
     EXPECT_EQ(storedJson()["settings"]["sound"], true);
 
     achievement::complete(save, "g1_75");  // gift rows are never completed

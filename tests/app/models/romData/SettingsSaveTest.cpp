@@ -5,6 +5,7 @@
 
 #include "app/models/gameData/SaveStore.h"
 #include "app/models/romData/RomJson.h"
+#include "app/util/EventIds.h"
 #include "support/models/LastingFixture.h"
 
 namespace {
@@ -123,34 +124,34 @@ TEST_F(SettingsSaveTest, AnUnreadableSaveGivesTheDefaultsWithTheLanguageSetAndIs
 TEST_F(SettingsSaveTest, SetLanguageAnnouncesBeforeStoringAndCyclesThroughTheSettings) {
     std::string storedDuringEvent;
     std::string currentDuringEvent;
-    event::addEvent("onLanguage", [&](engine::EventCustom&) {
+    event::addEvent(event::onLanguage, [&](engine::EventCustom&) {
         storedDuringEvent = stored();
         currentDuringEvent = lang::current();
     });
     mdr::setLanguage("en");
-    EXPECT_EQ(count("onLanguage"), 1);
+    EXPECT_EQ(count(::event::onLanguage.name), 1);
     EXPECT_EQ(currentDuringEvent, "en");
     EXPECT_EQ(storedDuringEvent, "") << "the event comes before the save";
     EXPECT_EQ(storedJson()["settings"]["lang"], "en");
 
     EXPECT_EQ(lang::next(), "tn") << "the language cycle switches the settings";
     EXPECT_EQ(storedJson()["settings"]["lang"], "tn");
-    EXPECT_EQ(count("onLanguage"), 2);
+    EXPECT_EQ(count(::event::onLanguage.name), 2);
 
     mdr::setLanguage("de");
     EXPECT_EQ(mdr::data().settings.lang, "tn");
-    EXPECT_EQ(count("onLanguage"), 2) << "an unknown code is refused";
+    EXPECT_EQ(count(::event::onLanguage.name), 2) << "an unknown code is refused";
     EXPECT_EQ(console.size(), 1u);
 }
 
 TEST_F(SettingsSaveTest, SetSoundSwitchesTheAudioSavesThenAnnounces) {
     Json storedDuringEvent;
-    event::addEvent("onSound", [&](engine::EventCustom&) { storedDuringEvent = storedJson(); });
+    event::addEvent(event::onSound, [&](engine::EventCustom&) { storedDuringEvent = storedJson(); });
     mdr::setSound(false);
     EXPECT_FALSE(audio::isEnabled());
     EXPECT_FALSE(mdr::data().settings.sound);
     EXPECT_EQ(storedDuringEvent["settings"]["sound"], false) << "saved before the event";
-    EXPECT_EQ(count("onSound"), 1);
+    EXPECT_EQ(count(::event::onSound.name), 1);
     mdr::setSound(true);
     EXPECT_TRUE(audio::isEnabled());
     EXPECT_EQ(storedJson()["settings"]["sound"], true);
@@ -162,13 +163,13 @@ TEST_F(SettingsSaveTest, WithoutLanguageChoiceLoadingForcesChinese) {
     mdr::setMultiLanguage(true);
     EXPECT_TRUE(mdr::load());
     EXPECT_EQ(lang::current(), "en");
-    EXPECT_EQ(count("onLanguage"), 0);
+    EXPECT_EQ(count(::event::onLanguage.name), 0);
     EXPECT_EQ(stored(), english);
 
     mdr::setMultiLanguage(false);
     EXPECT_TRUE(mdr::load());
     EXPECT_EQ(lang::current(), "cn");
-    EXPECT_EQ(count("onLanguage"), 1);
+    EXPECT_EQ(count(::event::onLanguage.name), 1);
     EXPECT_EQ(storedJson()["settings"]["lang"], "cn");
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "DataHelpers.h"
-#include "Reachability.h"
+#include "app/models/staticData/Reach.h"
 
 namespace staticData {
 namespace {
@@ -144,7 +144,7 @@ TEST(Balance, TheFinalBossFallsToTheBestGear) {
 // The planned gear is what the game offers: every piece is reachable with either camp.
 TEST(Balance, PlannedGearIsReachable) {
     for (const char* camp : {"ice", "fire"}) {
-        test::Reach reach = test::reachAll(data(), camp);
+        Reach reach = reachAll(data(), camp);
         auto check = [&](const Plan& plan) {
             EXPECT_TRUE(reach.items.count(plan.melee)) << plan.melee << " with " << camp;
             EXPECT_TRUE(reach.items.count(plan.ranged)) << plan.ranged << " with " << camp;

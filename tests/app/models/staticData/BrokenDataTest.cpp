@@ -62,6 +62,8 @@ const Case kCases[] = {
     {"item-equip-slot", "res/data/ITEM.json: row meleeHat: field equipType (range)"},
     {"item-bullet-unknown", "res/data/ITEM.json: row moonShot (missing-row)"},
     {"bundle-empty", "res/data/ITEM.json: row AdReward: field require (missing)"},
+    {"item-unreached", "res/data/ITEM.json: row moonPearl (unreached)"},
+    {"item-unused", "res/data/ITEM.json: row dullPebble (unused)"},
     {"recipe-names-unknown-item", "res/data/ITEM.json: row unobtainium (missing-row)"},
     {"recipe-cycle", "res/data/build/MAKE.json: row knife: field require (cycle)"},
     {"sort-row-unlisted", "res/data/build/MAKE.json: row axe: field sort (sort)"},

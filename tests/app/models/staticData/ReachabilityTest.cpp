@@ -9,12 +9,12 @@
 #include <sstream>
 
 #include "DataHelpers.h"
-#include "Reachability.h"
+#include "app/models/staticData/Reach.h"
 
 namespace staticData {
 namespace {
 
-using test::KeySet;
+using KeySet = ReachSet;
 
 const Registry& data() {
     return *test::shipped().registry;
@@ -54,7 +54,7 @@ Gates gatingEvents(const Registry& d) {
 }
 
 // The items of a cost that the game never reaches, for the report.
-std::string lacking(const RequireList& cost, const test::Reach& reach) {
+std::string lacking(const RequireList& cost, const Reach& reach) {
     std::string out;
     for (const Amount& entry : cost) {
         if (!data().isStateKey(entry.key) && !reach.items.count(entry.key)) out += " " + entry.key;
@@ -63,7 +63,7 @@ std::string lacking(const RequireList& cost, const test::Reach& reach) {
 }
 
 // Every target the game of one camp misses, one line each.
-std::string unreached(const test::Reach& reach, std::string_view otherCamp) {
+std::string unreached(const Reach& reach, std::string_view otherCamp) {
     const Registry& d = data();
     std::ostringstream out;
     for (const auto& [key, row] : d.building) {
@@ -120,7 +120,7 @@ TEST(Reachability, OneGameReachesTheWholeWorldWithEitherCamp) {
         GTEST_SKIP() << "EVENT rows not written yet:" << missing;
     }
     for (auto [camp, other] : {std::pair{"ice", "fire"}, std::pair{"fire", "ice"}}) {
-        test::Reach reach = test::reachAll(data(), camp);
+        Reach reach = reachAll(data(), camp);
         EXPECT_EQ(reach.camp, camp) << "the camp " << camp << " cannot be joined";
         EXPECT_EQ(unreached(reach, other), "") << "with the camp " << camp << ", one game cannot reach:";
     }
@@ -132,7 +132,7 @@ TEST(Reachability, EachCampsPeopleAreReachedByItsOwnGame) {
         GTEST_SKIP() << "EVENT rows not written yet:" << missing;
     }
     for (const char* camp : {"ice", "fire"}) {
-        test::Reach reach = test::reachAll(data(), camp);
+        Reach reach = reachAll(data(), camp);
         for (const std::string& event : data().place.find(camp)->event) {
             EXPECT_TRUE(reach.events.count(event)) << event << " at " << camp;
         }
@@ -146,7 +146,7 @@ TEST(Reachability, EveryPersonsQuestCanBeCompleted) {
         GTEST_SKIP() << "EVENT rows not written yet:" << missing;
     }
     for (auto [camp, other] : {std::pair{"ice", "fire"}, std::pair{"fire", "ice"}}) {
-        test::Reach reach = test::reachAll(data(), camp);
+        Reach reach = reachAll(data(), camp);
         for (const auto& [place, row] : data().place) {
             if (place == other) continue;
             for (const std::string& key : row.event) {
@@ -159,25 +159,23 @@ TEST(Reachability, EveryPersonsQuestCanBeCompleted) {
     }
 }
 
-// Every item can come into the bag in a game of one camp or the other, but the few no
-// game hands out by design: the fire pit's levels no screen offers, the advert reward
-// and the bare hands.
-TEST(Reachability, EveryItemCanBeHad) {
+// Every science and upgrade level can be learned in a game of one camp or the other
+// (the goods are the validator's), but the fire pit's levels, which no screen offers.
+TEST(Reachability, EveryScienceAndLevelCanBeLearned) {
     if (std::string missing = unwrittenEvents(); !missing.empty()) {
         GTEST_SKIP() << "EVENT rows not written yet:" << missing;
     }
-    KeySet had;
+    KeySet learned;
     for (const char* camp : {"ice", "fire"}) {
-        test::Reach reach = test::reachAll(data(), camp);
-        had.insert(reach.items.begin(), reach.items.end());
-        had.insert(reach.sciences.begin(), reach.sciences.end());
+        Reach reach = reachAll(data(), camp);
+        learned.insert(reach.sciences.begin(), reach.sciences.end());
     }
-    const KeySet byDesign{"cooker_1", "cooker_2", "cooker_3", "cooker_4", "cooker_5", "AdReward", "noWeapon"};
-    std::string unreachedItems;
+    const KeySet byDesign{"cooker_1", "cooker_2", "cooker_3", "cooker_4", "cooker_5"};
+    std::string unlearned;
     for (const auto& [key, row] : data().item) {
-        if (!had.count(key) && !byDesign.count(key)) unreachedItems += " " + key;
+        if (data().isScienceKey(key) && !learned.count(key) && !byDesign.count(key)) unlearned += " " + key;
     }
-    EXPECT_EQ(unreachedItems, "");
+    EXPECT_EQ(unlearned, "");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "DataHelpers.h"
-#include "Reachability.h"
+#include "app/models/staticData/Reach.h"
 
 namespace staticData {
 namespace {
@@ -25,7 +25,7 @@ bool offeredAt(const Registry& d, std::string_view place, const std::string& eve
 TEST(StoryReach, EveryQuestAndItsGoodsAreReachedInOneGame) {
     const Registry& d = data();
     for (auto [camp, other] : {std::pair{"ice", "fire"}, std::pair{"fire", "ice"}}) {
-        test::Reach reach = test::reachAll(d, camp);
+        Reach reach = reachAll(d, camp);
         std::ostringstream missed;
         for (const auto& [key, row] : d.event) {
             if (offeredAt(d, other, key)) continue;

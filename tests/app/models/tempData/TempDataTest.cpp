@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/models/gameData/NewGame.h"
+#include "app/util/EventIds.h"
 #include "support/models/LastingFixture.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST_F(TempDataTest, ProfessionsSetTheirFactorsAndRaiseTheMaximaOnce) {
             EXPECT_DOUBLE_EQ(save.player.states["hp"].amount, c.hp);
             EXPECT_EQ(save.player.states["ps"].max, c.psMax);
             EXPECT_DOUBLE_EQ(save.player.states["ps"].amount, c.ps);
-            EXPECT_EQ(count("onPlayerData"), 1);
+            EXPECT_EQ(count(::event::onPlayerData.name), 1);
         }
     }
 }
@@ -78,7 +79,7 @@ TEST_F(TempDataTest, BeforeTheDesignTablesOnlyTheQueueIsEmptied) {
     EXPECT_TRUE(mdt::data().move.empty());
     EXPECT_DOUBLE_EQ(mdt::data().professionEffect.damage, 0.2);
     EXPECT_FALSE(save.player.states["hp"].max);
-    EXPECT_EQ(count("onPlayerData"), 0);
+    EXPECT_EQ(count(::event::onPlayerData.name), 0);
 }
 
 TEST_F(TempDataTest, OnlyStacksMovedIntoTheBagAreQueuedOldestFirst) {

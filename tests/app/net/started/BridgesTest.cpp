@@ -14,6 +14,7 @@
 #include "app/net/sdks/SDKShare.h"
 #include "app/net/sdks/SDKTalkingdata.h"
 #include "app/net/sdks/SDKUnityAds.h"
+#include "app/util/EventIds.h"
 #include "engine/base/Log.h"
 #include "support/native/FakeNativeBridge.h"
 
@@ -40,8 +41,8 @@ TEST_F(BridgesTest, TheAdvertBecomesReadyPlaysAndRewardsOnlyAWatchedVideo) {
     startOn(engine::Platform::Android);
     startGame();
     int ready = 0, itemChanges = 0;
-    auto onReady = event::addEvent("onADReady", [&](engine::EventCustom&) { ++ready; });
-    auto onItems = event::addEvent("onItemChange", [&](engine::EventCustom&) { ++itemChanges; });
+    auto onReady = event::addEvent(event::onADReady, [&](engine::EventCustom&) { ++ready; });
+    auto onItems = event::addEvent(event::onItemChange, [&](engine::EventCustom&) { ++itemChanges; });
     auto* ads = ctr::screens::ads();
     ads->showAds();
     EXPECT_EQ(native->sent().size(), 1u) << "nothing is shown before a video is ready";
@@ -245,7 +246,7 @@ TEST_F(BridgesTest, TheOfferedShareBridgeSharesAndItsSuccessReachesTheDeathScree
         EXPECT_EQ(shared.at("cmd"), 1001);
         EXPECT_EQ(shared.at("param").at("title"), "Vennokai");
         int rewards = 0;
-        auto onShared = event::addEvent("onDeathShareSuccess", [&](engine::EventCustom&) { ++rewards; });
+        auto onShared = event::addEvent(event::onDeathShareSuccess, [&](engine::EventCustom&) { ++rewards; });
         native->deliver(Json{{"id", "share"}, {"cmd", 2001}});
         native->deliver(Json{{"id", "share"}, {"cmd", 2002}});
         EXPECT_EQ(rewards, 1);

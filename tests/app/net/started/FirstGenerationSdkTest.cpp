@@ -8,6 +8,7 @@
 #include "app/models/gameData/Current.h"
 #include "app/net/sdks/SdkSettings.h"
 #include "app/net/sdks/sdk.h"
+#include "app/util/EventIds.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(FirstGenerationSdkTest, TheAdvertPlaysOnlyWhenReadyAndRewardsOnlyAWatched
     ads.showAds();
     EXPECT_TRUE(sentFrom(before).empty());
     int rewards = 0;
-    auto onItems = event::addEvent("onItemChange", [&](engine::EventCustom&) { ++rewards; });
+    auto onItems = event::addEvent(event::onItemChange, [&](engine::EventCustom&) { ++rewards; });
     sdk::callBack(std::string(R"({"id":"unityads","cmd":2004})"));
     ads.showAds();
     EXPECT_EQ(sentFrom(before), (std::vector<Json>{Json{{"id", "unityads"}, {"cmd", 1001}}}));

@@ -19,6 +19,7 @@
 #include "app/net/sdks/SDKFacebook.h"
 #include "app/net/sdks/SDKOrlen.h"
 #include "app/scenes/CoverScene.h"
+#include "app/util/EventIds.h"
 #include "engine/ui/WebView.h"
 
 namespace {
@@ -115,7 +116,7 @@ TEST_F(OfferedBridgesTest, TheSocialShareWaitsBehindTheOverlayAndGrantsNothing) 
     auto social = std::make_shared<sdks::SDKFacebook>();
     sdkManager::registerBridge(sdks::SDKFacebook::kId, social);
     int rewards = 0;
-    auto onShared = event::addEvent("onDeathShareSuccess", [&](engine::EventCustom&) { ++rewards; });
+    auto onShared = event::addEvent(event::onDeathShareSuccess, [&](engine::EventCustom&) { ++rewards; });
     for (int64_t answer : {2003, 2004}) {
         const std::size_t before = native->sent().size();
         ctr::player::share();

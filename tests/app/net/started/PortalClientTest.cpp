@@ -13,6 +13,7 @@
 #include "app/net/sdks/SDKFacebook.h"
 #include "app/net/sdks/SDKPelmora.h"
 #include "app/scenes/CoverScene.h"
+#include "app/util/EventIds.h"
 #include "app/util/PlainMarkup.h"
 #include "engine/base/Log.h"
 #include "support/game/ToastStage.h"
@@ -132,7 +133,7 @@ protected:
 TEST_F(PortalClientTest, TheFirstSignInReportsTheInstallationAndLaterOnesSkipIt) {
     server.script(kPath, reply(signedIn()));
     int logins = 0;
-    auto onLogin = event::addEvent("onLoginSuccess", [&](engine::EventCustom&) { ++logins; });
+    auto onLogin = event::addEvent(event::onLoginSuccess, [&](engine::EventCustom&) { ++logins; });
     portal->callBack(Json{{"id", "pelmora"},
                           {"cmd", 2001},
                           {"param", {{"udid", "UD ID 7"}, {"device_ver", "OS 14"}, {"mac", 3}}}});
@@ -233,7 +234,7 @@ TEST_F(PortalClientTest, RepliesThatEndTheSignIn) {
         one.script(kPath, c.answer);
         game_support::RecordedToast::shown().clear();
         int logins = 0;
-        auto onLogin = event::addEvent("onLoginSuccess", [&](engine::EventCustom&) { ++logins; });
+        auto onLogin = event::addEvent(event::onLoginSuccess, [&](engine::EventCustom&) { ++logins; });
         if (c.registering) {
             portal->registerAccount("Ann", "ann@home.wild", "password1");
         } else {
@@ -281,7 +282,7 @@ TEST_F(PortalClientTest, OnlyTheNewestRequestOnTimeIsAnswered) {
     slow.delay = std::chrono::milliseconds(150);
     server.script(kPath, slow);
     int logins = 0;
-    auto onLogin = event::addEvent("onLoginSuccess", [&](engine::EventCustom&) { ++logins; });
+    auto onLogin = event::addEvent(event::onLoginSuccess, [&](engine::EventCustom&) { ++logins; });
     // Superseded: the first login's reply is dropped, the second one signs in once.
     portal->login("ann@home.wild", "password1");
     portal->login("ann@home.wild", "password2");

@@ -2,6 +2,7 @@
 // taking another box's stack into the bag, the one-tap-a-frame guard and pooled
 // cells bound afresh.
 
+#include "app/util/EventIds.h"
 #include "app/util/smart.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagTexts.h"
@@ -19,25 +20,22 @@ using views::BagItem;
 // A screen in front that takes items and records what it was offered.
 class Taker : public mvc::ViewBase {
 public:
-    static void describe(mvc::Methods<Taker> m) { m.add(WH_EVENT(onCheckGive), WH_EVENT(onGiveItem)); }
     std::optional<std::string> toBox;
     bool takes = true;
     std::vector<int> given;
 
 protected:
     void onCreate() override {
-        addEvent("onCheckGive");
-        addEvent("onGiveItem");
+        addEvent(event::onCheckGive, &Taker::onCheckGive);
+        addEvent(event::onGiveItem, &Taker::onGiveItem);
     }
 
 private:
-    void onCheckGive(engine::EventCustom& e, const std::any& payload) {
+    void onCheckGive(engine::EventCustom& e, const views::GiveAnswer& answer) {
         e.stopPropagation();
-        if (auto* answer = std::any_cast<views::GiveAnswer>(&payload)) (*answer)(takes, toBox);
+        answer(takes, toBox);
     }
-    void onGiveItem(engine::EventCustom&, const std::any& payload) {
-        given.push_back(std::any_cast<int>(payload));
-    }
+    void onGiveItem(int pos) { given.push_back(pos); }
 };
 
 class BagItemTest : public InventoryStage {
@@ -90,7 +88,7 @@ TEST_F(BagItemTest, KeyCookGiftAndFillerModes) {
     byKey->setItemKey("stick");
     EXPECT_EQ(text(*byKey, "Name"), views::itemName("stick"));
     int changes = 0;
-    auto counted = event::addEvent("onItemChange", [&](engine::EventCustom&) { ++changes; });
+    auto counted = event::addEvent(event::onItemChange, [&](engine::EventCustom&) { ++changes; });
     tap(*byKey->ui("Panel_1"));
     EXPECT_EQ(byKey->getItemKey(), std::nullopt) << "a tap clears the key";
     EXPECT_EQ(changes, 1);
@@ -104,7 +102,7 @@ TEST_F(BagItemTest, KeyCookGiftAndFillerModes) {
     cook->setPlaceItem({"herb", 3});
     EXPECT_EQ(text(*cook, "Num"), "??");
     game().box["bag"].things.clear();
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_EQ(text(*cook, "Name"), views::itemName("herb")) << "a display cell keeps its texts";
     frames();
     tap(*cook->ui("Panel_1"));
@@ -149,11 +147,12 @@ TEST_F(BagItemTest, BagCellGivesToTheFrontTakerOrSelects) {
     put("bag", "iron", 5);
     put("bag", "dungeonKey");  // keep: only the storage bin takes it
     std::vector<std::string> selected;
-    auto selects = event::addEvent("onItemSelect", [&](engine::EventCustom& e) {
-        selected.push_back(std::any_cast<views::ItemDetailRecord>(e.userData).key);
-    });
+    auto selects = event::addEvent(event::onItemSelect,
+                                   [&](engine::EventCustom&, const views::ItemDetailRecord& payload) {
+                                       selected.push_back(payload.key);
+                                   });
     int behind = 0;
-    auto back = event::addEvent("onCheckGive", [&](engine::EventCustom&) { ++behind; });
+    auto back = event::addEvent(event::onCheckGive, [&](engine::EventCustom&, const auto&) { ++behind; });
     auto stone = cell();
     stone->setPos("bag", 1);
     auto key = cell();
@@ -241,9 +240,10 @@ TEST_F(BagItemTest, ATapOnAToolsWearBarActsAsATapOnItsCell) {
         for (const char* key : {"bag", "bigBox", "register"}) box(key).things.clear();
         put(c.box, "knife", 1, 15);
         std::vector<std::string> selected;
-        auto selects = event::addEvent("onItemSelect", [&](engine::EventCustom& e) {
-            selected.push_back(std::any_cast<views::ItemDetailRecord>(e.userData).key);
-        });
+        auto selects = event::addEvent(event::onItemSelect,
+                                       [&](engine::EventCustom&, const views::ItemDetailRecord& payload) {
+                                           selected.push_back(payload.key);
+                                       });
         auto knife = cell();
         knife->setPos(c.box, 1);
         ASSERT_TRUE(shown(*knife, "LayProgress"));
@@ -264,7 +264,7 @@ TEST_F(BagItemTest, SetSelectWritesTheNameLineUntilTheNextRedraw) {
     iron->setSelect("chosen");
     EXPECT_EQ(text(*iron, "Name"), "chosen");
     EXPECT_EQ(text(*iron, "Num"), "5") << "only the name line changes";
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_EQ(text(*iron, "Name"), lang::get(*staticData::get().item.find("iron")->name));
 }
 
@@ -273,7 +273,8 @@ TEST_F(BagItemTest, OneTapAFrameOverAllCells) {
     put("bag", "iron", 5);
     put("bag", "wood", 5);
     int selections = 0;
-    auto selects = event::addEvent("onItemSelect", [&](engine::EventCustom&) { ++selections; });
+    auto selects =
+        event::addEvent(event::onItemSelect, [&](engine::EventCustom&, const auto&) { ++selections; });
     auto a = cell();
     a->setPos("bag", 1);
     auto b = cell();
@@ -310,7 +311,7 @@ TEST_F(BagItemTest, PooledCellsShowNothingOfTheirLastUser) {
     EXPECT_EQ(again->ui<engine::ui::Label>("Num")->string(), "5");
     EXPECT_TRUE(again->canMove());
     box("bag").things[0].amount = 7;
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_EQ(again->ui<engine::ui::Label>("Num")->string(), "7") << "a former copy redraws again";
 }
 

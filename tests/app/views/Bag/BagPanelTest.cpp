@@ -2,6 +2,7 @@
 // growing bag, the mask that closes it, and a selection opening the details.
 
 #include "CustomNodes/TableView.h"
+#include "app/util/EventIds.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagView.h"
 #include "app/views/Dialog/ItemInformation.h"
@@ -42,7 +43,7 @@ TEST_F(BagPanelTest, GrowingBagAddsCellsAtTheEndOnly) {
     auto* panel = open(false);
     views::BagItem* first = cells(*panel)[0];
     box("bag").size = 20;
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     const auto all = cells(*panel);
     ASSERT_EQ(all.size(), 20u);
     EXPECT_EQ(all[0], first) << "cells already there are kept";

@@ -3,6 +3,7 @@
 
 #include "CustomNodes/TableView.h"
 #include "app/models/gameData/Science.h"
+#include "app/util/EventIds.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagView.h"
 #include "app/views/Bag/BigBoxView.h"
@@ -125,7 +126,7 @@ TEST_F(BigBoxTest, LevelsAddCellsAndTheLastLevelDropsTheUpgradeButton) {
     for (int level = 1; level <= 20; ++level)
         mdl::learnScience(game(), "bigBoxSize_" + std::to_string(level));
     box("bigBox").size = 96;
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     frames(25);
     EXPECT_EQ(bin->cellCount(), 96);
     EXPECT_EQ(cells(*bin).back()->pos(), 96);

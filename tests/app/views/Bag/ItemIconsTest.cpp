@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "CustomNodes/TableView.h"
+#include "app/util/EventIds.h"
 #include "app/views/Dialog/ItemInformation.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Icons.h"
@@ -173,7 +174,7 @@ TEST_F(ItemIconsTest, ACellWithoutAnIconKeepsItsPlainLookAndAnEmptiedCellDropsIt
     EXPECT_TRUE(second->ui("Name")->isVisible());
 
     box("bag").things.erase(box("bag").things.begin());
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     frames(5);
     auto* now = dynamic_cast<mvc::View*>(grid()->items()[0].get());
     ASSERT_TRUE(now);
@@ -236,7 +237,7 @@ protected:
         for (const char* language : {"en", "cn"}) {
             mdr::data().settings.lang = language;
             dynamic_cast<mdl::MemoryServices&>(mdl::services()).lang = language;
-            event::dispatch("onLanguage");
+            event::dispatch(event::onLanguage);
             if (fill) fill();
             frames(5);
             for (const int width : {540, 1080}) {

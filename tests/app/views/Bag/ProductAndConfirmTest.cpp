@@ -1,6 +1,7 @@
 // Production slot cells by state and season, taking a ready yield, and the two
 // fixed-question confirmations (a yes only on OK).
 
+#include "app/util/EventIds.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Bag/ProductItem.h"
 #include "app/views/Dialog/FixedConfirm.h"
@@ -50,7 +51,7 @@ TEST_F(ProductAndConfirmTest, SlotCellsByStateAndWinter) {
     EXPECT_FLOAT_EQ(growing->ui<engine::ui::LoadingBar>("pbDurable")->percent(), 25);
 
     game().time.season = "winter";
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_FALSE(growing->ui("LayProgress")->isVisible());
     EXPECT_EQ(text(*growing, "Num"), lang::get(*staticData::get().value.wellInWinter));
 

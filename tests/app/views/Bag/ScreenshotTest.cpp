@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "CustomNodes/TableView.h"
+#include "app/util/EventIds.h"
 #include "app/views/Dialog/ItemInformation.h"
 #include "app/views/Dialog/Trade.h"
 #include "engine/sdl/Offscreen.h"
@@ -91,7 +92,7 @@ TEST_F(ScreenshotTest, BagDetailsBarterAndEquipment) {
     trade->setKey("hpPotion");
     put("register", "wood", 14);
     put("register", "herb", 9);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     shoot("barter");
     scene->closeAllDialog();
     frames(20);

@@ -1,5 +1,5 @@
-// Badges follow their reminder rule on bind and on every "onRemindChange" and
-// "onBuildData"; hide() goes to the rule's "_hide" companion. The quest icon
+// Badges follow their reminder rule on bind and on every `onRemindChange` and
+// `onBuildData`; hide() goes to the rule's "_hide" companion. The quest icon
 // shows exactly the flag its query sets.
 
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ TEST_F(BadgesTest, BoundRuleIsAskedOnBindAndOnEveryRemindOrBuildEvent) {
     });
     views::setRemindRule("make_page_hide", [&](const views::RemindKey&, views::Remind&) {
         --unseen;
-        event::dispatch("onRemindChange");
+        event::dispatch(event::onRemindChange);
     });
     auto bound = badge();
     auto unbound = badge();
@@ -76,10 +76,10 @@ TEST_F(BadgesTest, BoundRuleIsAskedOnBindAndOnEveryRemindOrBuildEvent) {
     EXPECT_EQ(count(*bound), "2");
 
     unseen = 0;
-    event::dispatch("onRemindChange");
+    event::dispatch(event::onRemindChange);
     EXPECT_FALSE(bound->isVisible());
     unseen = 4;
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     EXPECT_TRUE(bound->isVisible());
     EXPECT_EQ(count(*bound), "4");
     EXPECT_EQ(asked.size(), 3u);
@@ -91,7 +91,7 @@ TEST_F(BadgesTest, BoundRuleIsAskedOnBindAndOnEveryRemindOrBuildEvent) {
     EXPECT_TRUE(unbound->isVisible());
 
     bound->bind("other");
-    event::dispatch("onRemindChange");
+    event::dispatch(event::onRemindChange);
     EXPECT_EQ(asked.size(), 4u) << "a second bind replaces the rule; a missing rule changes nothing";
 }
 

@@ -71,7 +71,7 @@ protected:
     // Asks the takers as a bag cell does; answers what the front-most one said (none: unanswered).
     static std::optional<bool> ask() {
         std::optional<bool> answer;
-        event::dispatch("onCheckGive",
+        event::dispatch(event::onCheckGive,
                         views::GiveAnswer([&](bool can, std::optional<std::string>) { answer = can; }));
         return answer;
     }
@@ -109,7 +109,7 @@ TEST_F(BoxStripTest, RebuildKeepsThePageShown) {
     auto s = strip();
     pages(*s).setCurrentPageIndex(1);
     mdl::current().box["register"].things.pop_back();
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_EQ(cells(*s).size(), 6u);
     EXPECT_EQ(pages(*s).currentPageIndex(), 1);
     EXPECT_EQ(arrows(*s), "L-");
@@ -117,7 +117,7 @@ TEST_F(BoxStripTest, RebuildKeepsThePageShown) {
 
 TEST_F(BoxStripTest, FrontStripAnswersAndStopsTheAskThenTakesTheGoods) {
     int behind = 0;
-    auto fixed = event::addEvent("onCheckGive", [&](engine::EventCustom&) { ++behind; });
+    auto fixed = event::addEvent(event::onCheckGive, [&](engine::EventCustom&, const auto&) { ++behind; });
     auto s = strip();
     EXPECT_EQ(ask(), std::optional<bool>(true));
     s->setVisible(false);
@@ -129,12 +129,12 @@ TEST_F(BoxStripTest, FrontStripAnswersAndStopsTheAskThenTakesTheGoods) {
     event::remove(fixed);
 
     mdl::current().box["bag"].things.push_back(stack("stone", 5));
-    event::dispatch("onGiveItem", 1);
+    event::dispatch(event::onGiveItem, 1);
     EXPECT_TRUE(mdl::current().box["register"].things.empty()) << "give switched off";
 
     s->setGiveEnable(true);
     s->setGiveNum(1);
-    event::dispatch("onGiveItem", 1);
+    event::dispatch(event::onGiveItem, 1);
     ASSERT_EQ(mdl::current().box["register"].things.size(), 1u);
     EXPECT_EQ(mdl::current().box["register"].things[0].amount, 1);
     EXPECT_EQ(mdl::current().box["bag"].things[0].amount, 4);

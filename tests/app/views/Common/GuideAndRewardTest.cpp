@@ -141,11 +141,11 @@ TEST_F(GuideAndRewardTest, RewardIconShowsWhileEitherBoxHoldsAStackAndOpensTheSh
     EXPECT_FALSE(bag->isVisible()) << "both boxes empty";
 
     boxes["rewardBox_send"].things.push_back(stack("meat", 2));
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_TRUE(bag->isVisible());
     boxes["rewardBox_buy"].things.push_back(stack("wood", 1));
     boxes["rewardBox_send"].things.clear();
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_TRUE(bag->isVisible());
 
     icon->setPosition(400, 400);
@@ -153,7 +153,7 @@ TEST_F(GuideAndRewardTest, RewardIconShowsWhileEitherBoxHoldsAStackAndOpensTheSh
     EXPECT_EQ(sceneView->opened, std::vector<std::string>{"Dialog.ShopDialog"});
 
     boxes["rewardBox_buy"].things.clear();
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_FALSE(bag->isVisible());
 }
 

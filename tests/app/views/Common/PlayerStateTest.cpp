@@ -31,7 +31,7 @@ protected:
         lang::bindSettings({[this] { return language; },
                             [this](const std::string& l) {
                                 language = l;
-                                event::dispatch("onLanguage");
+                                event::dispatch(event::onLanguage);
                             }});
         auto ui = std::make_shared<staticData::UiTable>();
         ui->texts.add("tempreture", {"℃", "℉", "℃"});
@@ -130,7 +130,7 @@ TEST_F(PlayerStateTest, TemperatureShowsCelsiusOrInEnglishFahrenheitColouredByCo
         EXPECT_TRUE(is(colour(*g), c.r, c.g, c.b)) << c.amount;
         lang::bindSettings({[this] { return language; }, {}});
         language = "en";
-        event::dispatch("onLanguage");  // a change of language redraws at once
+        event::dispatch(event::onLanguage);  // a change of language redraws at once
         EXPECT_EQ(shown(*g), c.en) << c.amount;
         EXPECT_EQ(playing(*g), "") << c.amount;  // the temperature never animates
         g->node().removeFromParent();
@@ -151,7 +151,7 @@ TEST_F(PlayerStateTest, ChangesPulseUpOrDownAndLowStatesWarnInstead) {
         director().stepFrames(3);
         const double before = timeline(*g).currentFrame();
         setState("hp", c.to);
-        event::dispatch("onPlayerData");
+        event::dispatch(event::onPlayerData);
         EXPECT_EQ(playing(*g), c.plays) << c.from << " -> " << c.to;
         if (c.plays == "warning" && c.from < 30) {
             EXPECT_LT(timeline(*g).currentFrame(), before) << "the warning restarts";

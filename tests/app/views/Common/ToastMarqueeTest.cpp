@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         CommonStage::SetUp();
         start();
-        overListener = event::addEvent("onPushMessageOver", [this](engine::EventCustom&) { ++overs; });
+        overListener = event::addEvent(event::onPushMessageOver, [this](engine::EventCustom&) { ++overs; });
     }
     void TearDown() override {
         event::remove(overListener);
@@ -47,7 +47,7 @@ protected:
             if (child->name() != "Txt") out.push_back(dynamic_cast<engine::ui::Label*>(child.get()));
         return out;
     }
-    static void push(const std::string& text) { event::dispatch("onPushMessage", text); }
+    static void push(const std::string& text) { event::dispatch(event::onPushMessage, text); }
     // Steps whole frames for about that many seconds.
     static void stepSeconds(double seconds) { director().stepFrames(int(seconds * 60)); }
 

@@ -10,6 +10,7 @@
 #include "app/models/staticData/StaticData.h"
 #include "app/scenes/CoverScene.h"
 #include "app/scenes/MainScene.h"
+#include "app/util/EventIds.h"
 #include "app/util/audio.h"
 #include "app/views/Dialog/ContinueDialog.h"
 #include "app/views/Dialog/InputNameDialog.h"
@@ -107,15 +108,15 @@ TEST_F(CoverSceneTest, NewGameAsksFirstAndCancelLeavesCoverAndSaveAlone) {
 
 TEST_F(CoverSceneTest, BackAsksToQuitAgainTakesTheQuestionAwayAndOkEnds) {
     enterCover();
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     ASSERT_NE(question(), nullptr);
     EXPECT_EQ(question()->key(), "exit_desc");
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     EXPECT_EQ(question(), nullptr);
     advance(kFade);
     EXPECT_TRUE(viewsIn("DialogTop").empty());
     EXPECT_FALSE(engine::director().exitRequested());
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     advance(kFade);
     tap(*question()->ui("btnOK"));
     EXPECT_TRUE(engine::director().exitRequested());
@@ -124,7 +125,7 @@ TEST_F(CoverSceneTest, BackAsksToQuitAgainTakesTheQuestionAwayAndOkEnds) {
 TEST_F(CoverSceneTest, BackWithTheSettingsOpenAsksToQuitAboveThem) {
     enterCover();
     tap(*cover->ui("Setting"));
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     ASSERT_NE(question(), nullptr);
     EXPECT_EQ(question()->key(), "exit_desc");
     EXPECT_EQ(viewsIn("DialogTop"), (std::vector<std::string>{"Setting.SettingView", kConfirm}));
@@ -136,7 +137,7 @@ TEST_F(CoverSceneTest, BackWhileNewGameIsAskedClosesItWithoutItsAnswer) {
     tap(*cover->ui("btnNewGame"));
     auto* asked = question();
     advance(kFade);
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     EXPECT_EQ(question(), nullptr);
     tap(*asked->ui("btnOK"));
     advance(kFade);
@@ -152,7 +153,7 @@ TEST_F(CoverSceneTest, BackLeavesAQuestionWithoutACloseButtonToBeAnswered) {
     asked->setKey("net_desc").setOKListener([&](int answer) { answered = answer; });
     advance(kFade);
     ASSERT_FALSE(asked->ui("btnClose")->isVisible());
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     EXPECT_EQ(question(), asked) << "the player has to choose";
     tap(*asked->ui("btnOK"));
     EXPECT_EQ(answered, 1);
@@ -227,7 +228,7 @@ TEST_F(CoverSceneTest, TheLoginPanelReplacesTheButtonsAndTellsTheAttributionServ
     enterCover();
     sdkManager::registerBridge(ctr::screens::kAnalyticsBridge, analytics);
     sdkManager::registerBridge("appsflyer", std::make_shared<game_support::FakeHelper>());
-    event::dispatch("onLogin");
+    event::dispatch(event::onLogin);
     EXPECT_TRUE(visible("lyLogin"));
     EXPECT_FALSE(visible("lyButtons"));
     EXPECT_EQ(analytics->sent, std::vector<std::string>{"Login_New"});
@@ -244,12 +245,12 @@ TEST_F(CoverSceneTest, TheMoreGamesBadgeReturnsAfterTwoDays) {
     auto& settings = mdr::data();
     settings.isClickMoreGame = true;
     settings.isClickMoreGameTime = now - 172800 + 60;
-    event::dispatch("onRefreshMoreGame");
+    event::dispatch(event::onRefreshMoreGame);
     EXPECT_FALSE(visible("spRedPoint"));
     EXPECT_EQ(settings.isClickMoreGame, true);
     settings.isClickMoreGameTime = now - 172800;
     const int writes = store.writes("ROM_DATA");
-    event::dispatch("onRefreshMoreGame");
+    event::dispatch(event::onRefreshMoreGame);
     EXPECT_TRUE(cover->ui("spRedPoint")->isVisible());
     EXPECT_EQ(settings.isClickMoreGame, false);
     EXPECT_EQ(store.writes("ROM_DATA"), writes + 1);

@@ -5,6 +5,7 @@
 
 #include "app/scenes/CoverScene.h"
 #include "app/scenes/LoadingScene.h"
+#include "app/util/EventIds.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LoadingBar.h"
 #include "support/screens/FlowStage.h"
@@ -61,7 +62,7 @@ TEST_F(LoadingSceneTest, NothingToDoOrAnErrorAsTheFirstReportReturnsToTheCover) 
 }
 
 TEST_F(LoadingSceneTest, ATapReturnsAtOnceAndTheBackKeyDoesNothing) {
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     EXPECT_EQ(util::getScene(), loading.get());
     EXPECT_EQ(loading->findDialog("Dialog.ContinueDialog"), nullptr);
     tapAt({540, 1500});

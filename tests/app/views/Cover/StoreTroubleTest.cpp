@@ -17,6 +17,7 @@
 #include "app/models/staticData/StaticData.h"
 #include "app/scenes/BackKeyRule.h"
 #include "app/scenes/CoverScene.h"
+#include "app/util/event.h"
 #include "app/views/Dialog/ContinueDialog.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/ui/Label.h"
@@ -219,9 +220,9 @@ TEST_F(StoreTroubleTest, AFailedSaveIsToldOnceRetriedAndTheQuitQuestionSaysWhatI
     ASSERT_TRUE(ctr::init::isGameStarted());
     const std::string safe = mdl::encodeSave(mdl::current());
     ctr::init::saveGame();
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     EXPECT_EQ(questionKey(), "exit_desc") << "at home with saves working nothing is lost";
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     advance(kFade);
 
     auto lock = std::make_unique<testing_support::HeldWriteLock>(file);
@@ -234,9 +235,9 @@ TEST_F(StoreTroubleTest, AFailedSaveIsToldOnceRetriedAndTheQuitQuestionSaysWhatI
     ctr::init::saveGame();
     advance(0.1);
     EXPECT_TRUE(toasts().empty()) << "a failure is told once";
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     EXPECT_EQ(questionKey(), "exit_nosave_desc");
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     advance(kFade);
 
     lock.reset();
@@ -248,9 +249,9 @@ TEST_F(StoreTroubleTest, AFailedSaveIsToldOnceRetriedAndTheQuitQuestionSaysWhatI
     EXPECT_NE(mdl::store()->get(mdl::saveKey()), safe);
 
     mdl::current().place.curCity = "forest";
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     EXPECT_EQ(questionKey(), "exit_away_desc") << "away from home the trip is lost";
-    event::dispatch("onKeyBack");
+    event::dispatch(event::onKeyBack);
     advance(kFade);
     EXPECT_FALSE(scenes::closeWindowNow()) << "the window's close button asks too";
     EXPECT_EQ(questionKey(), "exit_away_desc");

@@ -8,6 +8,7 @@
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/romData/SettingsSave.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/views/Common/GiveHandshake.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/LoadingBar.h"
@@ -93,10 +94,11 @@ TEST_F(FightDialogTest, ATurnDropsInputWhileItPlaysAndRefreshesBarsAndFigures) {
     start();
     save().box["bag"].things.clear();
     give("bag", "knife");
-    game_support::EventRecorder seen{{"onEnableGoBack", "onFullDialog"}};
+    game_support::EventRecorder seen{{::event::onEnableGoBack.name, ::event::onFullDialog.name}};
     FightDialog* d = fight("skeleton");
     ASSERT_TRUE(d);
-    EXPECT_EQ(seen.names(), (std::vector<std::string>{"onFullDialog", "onEnableGoBack"}));
+    EXPECT_EQ(seen.names(),
+              (std::vector<std::string>{::event::onFullDialog.name, ::event::onEnableGoBack.name}));
     EXPECT_FALSE(std::any_cast<bool>(seen.entries()[1].payload)) << "Return is disabled for the fight";
     EXPECT_EQ(figure(*d, "Hero").currentAnimation(1), "idle");
     EXPECT_FLOAT_EQ(figure(*d, "Hero").timeScale(), 1.5f);
@@ -130,7 +132,8 @@ TEST_F(FightDialogTest, ATurnDropsInputWhileItPlaysAndRefreshesBarsAndFigures) {
     tap(*d->ui("btnClose"));
     advance(1);
     EXPECT_FALSE(fightDialog());
-    EXPECT_EQ(seen.names(), (std::vector<std::string>{"onFullDialog", "onEnableGoBack"}));
+    EXPECT_EQ(seen.names(),
+              (std::vector<std::string>{::event::onFullDialog.name, ::event::onEnableGoBack.name}));
     EXPECT_TRUE(std::any_cast<bool>(seen.entries()[1].payload));
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "stop"), sounds.end());
 }
@@ -183,7 +186,7 @@ TEST_F(FightDialogTest, RefusesTheGiveHandshakeAndFollowsTheLanguage) {
     FightDialog* d = fight("crow", mdl::KeySet{"atk"});
     ASSERT_TRUE(d);
     std::optional<bool> answer;
-    event::dispatch("onCheckGive",
+    event::dispatch(event::onCheckGive,
                     views::GiveAnswer([&](bool can, std::optional<std::string>) { answer = can; }));
     EXPECT_EQ(answer, false);
 
@@ -191,7 +194,7 @@ TEST_F(FightDialogTest, RefusesTheGiveHandshakeAndFollowsTheLanguage) {
     for (const char* language : {"cn", "tn", "en"}) {
         SCOPED_TRACE(language);
         mdr::data().settings.lang = language;
-        event::dispatch("onLanguage");
+        event::dispatch(event::onLanguage);
         EXPECT_EQ(textOf(*d, "mstName"), lang::get(fights().enemy()->name));
         EXPECT_EQ(textOf(*d, "mstPrefixName"), lang::get(*staticData::get().prefix.find("atk")->name));
         EXPECT_EQ(textOf(*d, "btnAttack"), ui("attack"));

@@ -7,6 +7,7 @@
 #include "CustomNodes/TableView.h"
 #include "app/controllers/fight/FightApi.h"
 #include "app/models/achievement/Claims.h"
+#include "app/util/EventIds.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/GiveHandshake.h"
 #include "app/views/Common/ListButton.h"
@@ -97,12 +98,12 @@ TEST_F(ItemDetailsTest, ButtonsByPlaceTypeTakerAndFight) {
     claimed.sign = "claimed";
     game().achievement.click.insert("claimed");
     Front front = Front::none;
-    auto answers = event::addEvent("onCheckGive", [&](engine::EventCustom& e) {
-        if (front == Front::none) return;
-        e.stopPropagation();
-        auto answer = std::any_cast<views::GiveAnswer>(e.userData);
-        answer(true, front == Front::bin ? std::optional<std::string>("bigBox") : std::nullopt);
-    });
+    auto answers =
+        event::addEvent(event::onCheckGive, [&](engine::EventCustom& e, const views::GiveAnswer& answer) {
+            if (front == Front::none) return;
+            e.stopPropagation();
+            answer(true, front == Front::bin ? std::optional<std::string>("bigBox") : std::nullopt);
+        });
     auto fight = std::make_shared<RunningFight>();
     for (const Case& c :
          {Case{bag(1), {"Use", "Drop"}}, Case{bag(2), {"Wear", "Drop"}}, Case{bag(3), {}},
@@ -212,8 +213,8 @@ TEST_F(ItemDetailsTest, ActionsActOnceAndOnlyOnTheStackShown) {
     put("bag", "wood", 2);
     put("bag", "iron", 3);
     std::vector<int> given;
-    auto taker = event::addEvent(
-        "onGiveItem", [&](engine::EventCustom& e) { given.push_back(std::any_cast<int>(e.userData)); });
+    auto taker = event::addEvent(event::onGiveItem,
+                                 [&](engine::EventCustom&, const int& payload) { given.push_back(payload); });
     auto* popup = openBag(2);                            // the stone
     box("bag").things.erase(box("bag").things.begin());  // the stone moves up to slot 1
     popup->onGive();

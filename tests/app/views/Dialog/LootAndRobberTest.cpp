@@ -8,6 +8,7 @@
 #include "app/controllers/player/Time.h"
 #include "app/controllers/screens/DeathScreens.h"
 #include "app/controllers/screens/LootScreen.h"
+#include "app/util/EventIds.h"
 #include "app/views/Common/GiveHandshake.h"
 #include "app/views/Dialog/RobberDialog.h"
 #include "app/views/Dialog/VictoryDialog.h"
@@ -107,12 +108,12 @@ TEST_F(LootAndRobberTest, TheTitleFollowsTheLanguageAndLeavingAtHomeSaves) {
     d->setTitle(lang::LangText{"箱子", "A chest", "宝箱"});
     for (const auto& [language, title] : {std::pair{"cn", "箱子"}, {"tn", "宝箱"}, {"en", "A chest"}}) {
         mdr::data().settings.lang = language;
-        event::dispatch("onLanguage");
+        event::dispatch(event::onLanguage);
         EXPECT_EQ(textOf(*d, "Text_13"), title);
         EXPECT_EQ(textOf(*d, "btnGet"), ui("get"));
     }
     std::optional<bool> taken;
-    event::dispatch("onCheckGive",
+    event::dispatch(event::onCheckGive,
                     views::GiveAnswer([&](bool can, std::optional<std::string>) { taken = can; }));
     EXPECT_EQ(taken, true) << "bag stacks may go onto the pile";
 
@@ -166,7 +167,7 @@ TEST_F(LootAndRobberTest, TheReportListsTheStolenGoodsReadOnlyAndAcceptLetsThemG
     EXPECT_FALSE(robber->ui("layFight")->isVisible());
     EXPECT_EQ(keys("register"), (std::vector<std::string>{"wood", "stone"}));
     std::optional<bool> taken;
-    event::dispatch("onCheckGive",
+    event::dispatch(event::onCheckGive,
                     views::GiveAnswer([&](bool can, std::optional<std::string>) { taken = can; }));
     EXPECT_EQ(taken, false) << "nothing can be given to the report";
 

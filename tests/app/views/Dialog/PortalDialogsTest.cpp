@@ -6,6 +6,7 @@
 
 #include "app/controllers/screens/Portal.h"
 #include "app/scenes/CoverScene.h"
+#include "app/util/EventIds.h"
 #include "app/views/Dialog/LoginDialog.h"
 #include "app/views/Dialog/RegisterDialog.h"
 #include "engine/ui/TextField.h"
@@ -91,7 +92,7 @@ protected:
         ASSERT_TRUE(cover);
         sdkManager::registerBridge(scr::kPortalBridge, portal);
         // Nothing of the cover's own shows the login panel: the login dialog's close does.
-        event::dispatch("onLogin");
+        event::dispatch(event::onLogin);
     }
     static engine::ui::TextField* field(mvc::View* dialog, const char* name) {
         return dialog->ui<engine::ui::TextField>(name);
@@ -144,7 +145,7 @@ TEST_F(PortalDialogsTest, LoginChecksTheFieldsAndHandsOverWithoutKeepingThePassw
 }
 
 TEST_F(PortalDialogsTest, RegistrationAppliesThePasswordRuleToo) {
-    event::dispatch("onRegister");
+    event::dispatch(event::onRegister);
     auto* reg = dialog<views::RegisterDialog>(kRegister);
     ASSERT_NE(reg, nullptr);
     struct Case {
@@ -207,9 +208,9 @@ TEST_F(PortalDialogsTest, TheDialogsAndTheLoginPanelLeadIntoEachOther) {
 }
 
 TEST_F(PortalDialogsTest, ThePortalsSuccessClosesTheRegistrationQuietlyAndEntersTheGame) {
-    event::dispatch("onRegister");
+    event::dispatch(event::onRegister);
     ASSERT_NE(dialog<views::RegisterDialog>(kRegister), nullptr);
-    event::dispatch("onLoginSuccess");
+    event::dispatch(event::onLoginSuccess);
     EXPECT_TRUE(cover->isLogin());
     EXPECT_NE(util::getScene(), cover.get()) << "a new game started";
     advance(0.1);

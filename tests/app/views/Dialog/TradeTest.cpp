@@ -7,6 +7,7 @@
 #include "CustomNodes/TableView.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/staticData/TextFormat.h"
+#include "app/util/EventIds.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Bag/BagView.h"
@@ -41,7 +42,7 @@ protected:
     }
     void offer(const std::string& key, double amount) {
         put("register", key, amount);
-        event::dispatch("onItemChange");
+        event::dispatch(event::onItemChange);
     }
 };
 
@@ -74,7 +75,7 @@ TEST_F(TradeTest, MarketStockIsTheDaysOfferInWholeUnitsAndRunningOutCloses) {
     EXPECT_EQ(trade->unitsOffered(), 3) << "a half unit is never sold";
     EXPECT_EQ(info(*trade), line(texts().more, {3.0, views::itemName("gold")}));
     int buildData = 0;
-    auto counted = event::addEvent("onBuildData", [&](engine::EventCustom&) { ++buildData; });
+    auto counted = event::addEvent(event::onBuildData, [&](engine::EventCustom&) { ++buildData; });
     trade->onTradeDone();
     event::remove(counted);
     EXPECT_EQ(held("bag", "gold"), 3);

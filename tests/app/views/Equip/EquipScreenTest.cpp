@@ -4,6 +4,7 @@
 
 #include "CustomNodes/RichText.h"
 #include "app/models/gameData/Science.h"
+#include "app/util/EventIds.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Bag/WornItem.h"
 #include "app/views/Common/GroupButton.h"
@@ -113,7 +114,7 @@ TEST_F(EquipScreenTest, SkillsTabAfterTheScienceWithItsBadgeUntilShown) {
     EXPECT_EQ(skills(*screen).size(), 7u) << "no blessing yet";
 
     mdr::data().settings.lang = "cn";
-    event::dispatch("onLanguage");
+    event::dispatch(event::onLanguage);
     EXPECT_EQ(text(*screen, "Text_13"), views::uiText("statueName"));
     EXPECT_EQ(screen->status(), EquipView::TAB_STATUS_SKILL) << "a language change keeps the tab";
     EXPECT_TRUE(screen->ui("skill")->isVisible());

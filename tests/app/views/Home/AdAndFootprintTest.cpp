@@ -48,7 +48,7 @@ TEST_F(AdAndFootprintTest, TheButtonShowsTheReadyStateAndPlaysOrTellsThatNoVideo
     EXPECT_LT(ad().getResourceUI()->animation()->currentFrame(), 1) << "a tap restarts the range";
 
     game->ads->ready = false;  // a failed fetch
-    event::dispatch("onADReady");
+    event::dispatch(event::onADReady);
     EXPECT_FALSE(ad().isOn());
     EXPECT_EQ(range(ad()), "off");
     game->advance(1);

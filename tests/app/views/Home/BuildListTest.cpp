@@ -46,7 +46,7 @@ protected:
     }
     void own(const std::string& key) {
         game->save().building[key].own = true;
-        event::dispatch("onBuildData");
+        event::dispatch(event::onBuildData);
     }
 
     std::shared_ptr<views::BuildView> list_;

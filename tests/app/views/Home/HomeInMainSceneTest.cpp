@@ -10,6 +10,7 @@
 
 #include "app/controllers/screens/WaitScreen.h"
 #include "app/models/gameData/Boxes.h"
+#include "app/util/EventIds.h"
 #include "app/views/Dialog/BuildInformation.h"
 #include "app/views/Dialog/UpdateDialog.h"
 #include "app/views/Home/HomeItem.h"
@@ -60,7 +61,7 @@ TEST_F(HomeInMainSceneTest, ANewGameBuildsItsBedFromTheHomeScreen) {
     EXPECT_FALSE(tile("toilet")->isVisible());
 
     mdl::addItem(mdl::current(), "bag", "bark", 2);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_TRUE(bed.ui("Info")->isVisible()) << "its cost is in the bag";
 
     tap(picture(bed));
@@ -122,7 +123,7 @@ TEST_P(HomeAtWindowSize, TheMainSceneShowsTheWholeHomeUnderItsBars) {
     engine::director().setVisibleSize(design);
     enterWithWait();
     for (auto& [key, state] : mdl::current().building) state.own = true;
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     advance(0.5);
     const engine::Rect whole{0, 0, design.width, design.height};
     auto inside = [&](engine::Node& node) {

@@ -82,8 +82,8 @@ TEST_F(HomeShotsTest, ANewGameAndALateGame) {
     mdl::addItem(save, "well", "water", 4);
     mdl::addItem(save, "bag", "wood", 20);
     game->ads->ready = true;
-    event::dispatch("onBuildData");
-    event::dispatch("onADReady");
+    event::dispatch(event::onBuildData);
+    event::dispatch(event::onADReady);
     game->advance(0.3);
     auto late = shoot("home_late_game.png");
     ASSERT_TRUE(late);

@@ -72,7 +72,7 @@ protected:
     }
     void ownEverything() {
         for (auto& [key, state] : game->save().building) state.own = true;
-        event::dispatch("onBuildData");
+        event::dispatch(event::onBuildData);
         game->advance(0.3);
     }
     // A node's box in the home screen's space, where the picture is taken.

@@ -35,7 +35,7 @@ protected:
     }
     void own(const std::string& key) {
         game->save().building[key].own = true;
-        event::dispatch("onBuildData");
+        event::dispatch(event::onBuildData);
     }
     std::vector<std::string> shown() const {
         std::vector<std::string> keys;
@@ -87,9 +87,9 @@ TEST_F(HomeTilesTest, EachBuildingBrightensItsTileAndRevealsTheTilesThatNeedIt) 
 TEST_F(HomeTilesTest, ARemindChangeRefreshesTheWholeTile) {
     game->save().building["sleepPlace"].own = true;
     EXPECT_FALSE(button(*tile("sleepPlace")).isBright()) << "nothing told the tile yet";
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_FALSE(button(*tile("sleepPlace")).isBright()) << "an item change refreshes only the badge";
-    event::dispatch("onRemindChange");
+    event::dispatch(event::onRemindChange);
     EXPECT_TRUE(button(*tile("sleepPlace")).isBright());
     EXPECT_TRUE(tile("toilet")->isVisible());
 }
@@ -103,14 +103,14 @@ TEST_F(HomeTilesTest, ABuildableTileShowsItsBadgeWhileTheCostIsHeldInTheBagAndBi
     EXPECT_TRUE(badgeShown(bed)) << "bag and storage bin count together";
     EXPECT_FALSE(button(bed).isBright()) << "the tile itself stays dimmed";
     mdl::useItem(game->save(), "bag", "bark", 1);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_FALSE(badgeShown(bed));
 }
 
 TEST_F(HomeTilesTest, AnOwnedTileShowsItsBadgeByWhatWaitsThere) {
     for (const std::string& key : kAll) own(key);
     mdl::GameSave& save = game->save();
-    const auto refresh = [] { event::dispatch("onBuildData"); };
+    const auto refresh = [] { event::dispatch(event::onBuildData); };
 
     // Plenty of everything: an owned fire pit, storage bin or bed never shows one.
     give("bigBox", "wood", 500);

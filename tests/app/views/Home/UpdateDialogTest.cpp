@@ -86,7 +86,7 @@ TEST_F(UpdateDialogTest, AShortCostDimsOkWhichTurnsBrightWhenTheCostArrivesWhile
 
     give("bag", "wood", 4);
     give("bigBox", "part", 4);
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     EXPECT_EQ(require(d).find(mdl::kShortColor), std::string::npos) << require(d);
     EXPECT_TRUE(ok(d).isBright()) << "bright again once payable";
     EXPECT_EQ(ok(d).titleColor(), kInk);
@@ -120,7 +120,7 @@ TEST_F(UpdateDialogTest, ConfirmingEachLevelReachesTheChainsEndWhereOkIsDisabled
         views::UpdateDialog& d = open("wellUpdate");
         EXPECT_EQ(text(d, "Text_13"), itemName(level.key.c_str()));
         for (const auto& cost : level.row.require) give("bag", cost.key, cost.amount);
-        event::dispatch("onBuildData");
+        event::dispatch(event::onBuildData);
         tap(ok(d));
         game->advance(1.5);
         ASSERT_TRUE(mdl::checkScience(game->save(), level.key)) << level.key;

@@ -8,6 +8,7 @@
 
 #include "app/models/gameData/Boxes.h"
 #include "app/models/staticData/StaticData.h"
+#include "app/util/EventIds.h"
 #include "app/views/Common/ListButton.h"
 #include "app/views/Dialog/DaiRuDialog.h"
 #include "app/views/Dialog/InputNameDialog.h"
@@ -97,7 +98,7 @@ TEST_F(LivingFlowTest, ANewGameOpensWithTheStoryAndTheHoursOfHomeLifePassBehindT
 
     // The bed, the washroom, the well and the trap stand at home.
     for (const char* key : {"sleepPlace", "toilet", "well", "trap"}) mdl::current().building[key].own = true;
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     advance(0.1);
 
     // Sleep an hour: the hours pass behind the overlay, and the bed stays open.

@@ -3,6 +3,7 @@
 // the buttons the rules have no choice for staying hidden.
 
 #include "app/controllers/screens/LootScreen.h"
+#include "app/util/EventIds.h"
 #include "app/views/Place/Dungeon_old.h"
 #include "engine/ui/LoadingBar.h"
 #include "support/screens/FightSceneStage.h"
@@ -64,7 +65,7 @@ TEST_F(DungeonOldTest, ShowsTheLastRoomItsActionTheExplorationAndTheLoot) {
 
     // The floor's exploration over its most.
     save().dungeon.stairData[1] = 22.5;
-    event::dispatch(ctr::screens::kOnDungeonData);
+    event::dispatch(::event::onDungeonData);
     EXPECT_FLOAT_EQ(d.ui<engine::ui::LoadingBar>("proStair")->percent(), 50);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/models/gameData/Requirements.h"
+#include "app/util/event.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Dialog/Trade.h"
 #include "app/views/Place/DungeonItem.h"
@@ -37,7 +38,7 @@ protected:
         const auto found = mdl::getItemByPos(save(), "bag", pos);
         ASSERT_TRUE(found);
         ASSERT_TRUE(views::askGive(found->stack->key));
-        event::dispatch("onGiveItem", pos);
+        event::dispatch(event::onGiveItem, pos);
     }
     TestConfirm* confirm() const { return dialog<TestConfirm>(ctr::screens::kContinueDialog); }
 };

@@ -6,6 +6,7 @@
 
 #include "app/controllers/screens/BarterScreen.h"
 #include "app/models/romData/SettingsSave.h"
+#include "app/util/EventIds.h"
 #include "app/views/Common/ListButton.h"
 #include "app/views/Common/NumUpDown.h"
 #include "app/views/Dialog/JumpDungeonDialog.h"
@@ -70,7 +71,7 @@ TEST_F(DungeonViewTest, EnteringShowsTheFirstFloorWithNoRoomAndSearch) {
     audio::enable(false);
     sounds.clear();
     audio::enable(true);
-    event::dispatch("onSound");
+    event::dispatch(event::onSound);
     EXPECT_TRUE(played("dungeon.wav"));
     EXPECT_FALSE(main->ui("ImgReturn")->isVisible()) << "no way back from the dungeon";
 }
@@ -197,7 +198,7 @@ TEST_F(DungeonViewTest, TheRopeNeverLeadsToTheFloorThePlayerStandsOnAndTextsInEv
     EXPECT_EQ(save().dungeon.roomCount, roomsBefore) << "and draw no room for it";
 
     save().dungeon.deepest = 2;
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     tap(*rowButton(d, ui("jump")));
     advance(0.3);
     auto* jump = dialog<views::JumpDungeonDialog>(ctr::screens::kJumpDungeonDialog);
@@ -213,7 +214,7 @@ TEST_F(DungeonViewTest, TheRopeNeverLeadsToTheFloorThePlayerStandsOnAndTextsInEv
     for (const char* language : {"cn", "tn", "en"}) {
         SCOPED_TRACE(language);
         mdr::data().settings.lang = language;
-        event::dispatch("onLanguage");
+        event::dispatch(event::onLanguage);
         EXPECT_EQ(textOf(d, "txtDesc"), opening()) << "no room yet: the opening text";
         EXPECT_EQ(textOf(d, "Text_3"), ui("record"));
         EXPECT_EQ(row(d).front(), ui("search"));

@@ -62,7 +62,7 @@ protected:
     void settle() { game->advance(2); }
     void setStamina(double amount) {
         game->save().player.states["ps"].amount = amount;
-        event::dispatch("onPlayerData");
+        event::dispatch(event::onPlayerData);
     }
 };
 
@@ -94,7 +94,7 @@ TEST_F(FieldDialogsTest, GatheringTestsTheCostFirstShowsWhatItChargesAndGetActsO
     EXPECT_EQ(toasts().back(), message("resourcenotenough"));
 
     (*game->save().place.places["forest"].resource)["tree"].amount = 3;
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     const engine::Vec2 at = row().front()->convertToWorldSpace({0, 0});
     tap(*row().front());
     settle();
@@ -126,7 +126,7 @@ TEST_F(FieldDialogsTest, AMissingToolDimsTheActionAndIsNamed) {
     EXPECT_TRUE(mdl::findBox(game->save(), "register")->things.empty()) << "nothing mined";
 
     mdl::addItem(game->save(), "bag", "pickaxe", 1);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     settle();
     mine = dialog->ui<views::ListButton>("btnList")->getChildren().front();
     EXPECT_TRUE(mine->isBright()) << "follows the bag";
@@ -142,7 +142,7 @@ TEST_F(FieldDialogsTest, TheShownCostFollowsTheLearnedReductions) {
     const std::string before = richText(*dialog, "Require");
     for (int level = 1; level <= 4; ++level)
         mdl::learnScience(game->save(), "collectDec_" + std::to_string(level));
-    event::dispatch("onPlayerData");
+    event::dispatch(event::onPlayerData);
     EXPECT_NE(richText(*dialog, "Require"), before) << "the shown cost is the reduced one the rules charge";
 }
 
@@ -151,7 +151,7 @@ TEST_F(FieldDialogsTest, ClosingWithGoodsAsksAndCancellingKeepsEverything) {
     auto* dialog = game->dialog<views::KaiCaiDialog>(views::KaiCaiDialog::kScreen);
     ASSERT_NE(dialog, nullptr);
     mdl::addItem(game->save(), "register", "wood", 2);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     tap(*dialog->ui("btnClose"));
     auto* ask = game->dialog<game_support::FakeConfirm>("Dialog.ContinueDialog");
     ASSERT_NE(ask, nullptr);

@@ -14,6 +14,7 @@
 #include "app/models/gameData/Clock.h"
 #include "app/models/gameData/QuestProgress.h"
 #include "app/models/romData/SettingsSave.h"
+#include "app/util/EventIds.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Dialog/DeathDialog.h"
 #include "app/views/Place/DungeonItem.h"
@@ -46,7 +47,7 @@ protected:
         std::optional<engine::PixelImage> english;
         for (const char* language : {"cn", "tn", "en"}) {
             mdr::data().settings.lang = language;
-            event::dispatch("onLanguage");
+            event::dispatch(event::onLanguage);
             advance(0.05);
             for (const auto& [w, h] : {std::pair{540, 960}, {1080, 1920}}) {
                 const std::string path =
@@ -174,7 +175,7 @@ TEST_F(FightShotsTest, TheTradersTableWithAStack) {
     ASSERT_TRUE(mdl::getItem(save(), "bag", "gold"));
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(views::askGive("gold"));
-        event::dispatch("onGiveItem", mdl::getItem(save(), "bag", "gold")->pos);
+        event::dispatch(event::onGiveItem, mdl::getItem(save(), "bag", "gold")->pos);
     }
     advance(0.5);
     shoot("dungeon_trader");
@@ -195,7 +196,7 @@ TEST_F(FightShotsTest, TheIceFieldsStatusBarAtNightAndAFarmOnDay240) {
     save().time.hour = 19;
     save().place.curCity = "ice";
     mdl::addTime(save(), 30);  // day 240, 1 o'clock at night, the body settled
-    event::dispatch("onPlayerData");
+    event::dispatch(event::onPlayerData);
     advance(0.5);
     shoot("ice_status_night");
     save().place.curCity = "home";
@@ -218,7 +219,7 @@ TEST_F(FightShotsTest, TheDeathScreenTextsFitInEveryLanguage) {
     ASSERT_TRUE(death);
     for (const char* language : {"cn", "tn", "en"}) {
         mdr::data().settings.lang = language;
-        event::dispatch("onLanguage");
+        event::dispatch(event::onLanguage);
         for (const char* reason : {"frozen", "health", "hunger", "thirsty"}) {
             death->setReason(reason);
             advance(0.05);

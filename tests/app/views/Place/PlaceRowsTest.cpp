@@ -129,7 +129,7 @@ TEST_F(PlaceRowsTest, TheScreenRebuildsOnChangesTheAwayLineIsDeadAndClosingTells
     EXPECT_FALSE(mark->ui("NotDone")->isVisible());
 
     save.time.hour = 2;
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     auto night = shownRows();
     ASSERT_FALSE(night.empty());
     EXPECT_FALSE(night.front()->ui("Btn")->isVisible()) << "the away line has no button";
@@ -139,7 +139,8 @@ TEST_F(PlaceRowsTest, TheScreenRebuildsOnChangesTheAwayLineIsDeadAndClosingTells
     EXPECT_EQ(game->scene().opened.size(), opened) << "the away line cannot be tapped";
 
     int refreshes = 0;
-    auto listener = event::addEvent("onRefreshPlaceMap", [&refreshes](engine::EventCustom&) { ++refreshes; });
+    auto listener =
+        event::addEvent(event::onRefreshPlaceMap, [&refreshes](engine::EventCustom&) { ++refreshes; });
     tap(*city()->ui("btnClose"));
     EXPECT_EQ(refreshes, 1);
     event::remove(listener);

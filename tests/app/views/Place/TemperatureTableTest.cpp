@@ -12,6 +12,7 @@
 #include "app/controllers/player/Time.h"
 #include "app/models/gameData/Clock.h"
 #include "app/models/romData/SettingsSave.h"
+#include "app/util/event.h"
 #include "app/views/Common/PlayerState.h"
 #include "support/screens/FightSceneStage.h"
 
@@ -77,8 +78,8 @@ TEST_F(TemperatureTableTest, TheThermometerReadsTheSeasonAndThePlaceAtEveryHour)
                 const double celsius = std::ceil(body) + 24;
                 for (const char* language : {"cn", "en"}) {
                     mdr::data().settings.lang = language;
-                    event::dispatch("onLanguage");
-                    event::dispatch("onPlayerData");
+                    event::dispatch(event::onLanguage);
+                    event::dispatch(event::onPlayerData);
                     const std::string shown =
                         language == std::string("en")
                             ? std::to_string(static_cast<int>(std::lround(celsius * 9 / 5 + 32))) + "°F"

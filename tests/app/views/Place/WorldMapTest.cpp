@@ -81,7 +81,7 @@ TEST_F(WorldMapTest, NewPlacesAreRevealedOneByOneInOrderWhileTheMapIsLocked) {
     game->save().place.places["mountain"].created.reset();
     mdl::completeEvent(game->save(), "map_1");
     const std::size_t before = markersOnGround();
-    event::dispatch("onRefreshPlaceMap");
+    event::dispatch(event::onRefreshPlaceMap);
     EXPECT_TRUE(shown.isLocked());
     EXPECT_TRUE(shown.ui("Top")->isVisible());
     EXPECT_TRUE(dynamic_cast<engine::ui::Widget*>(shown.ui("Top"))->isTouchEnabled())
@@ -90,7 +90,7 @@ TEST_F(WorldMapTest, NewPlacesAreRevealedOneByOneInOrderWhileTheMapIsLocked) {
     EXPECT_EQ(markersOnGround(), before + 1) << "the marker appears after the scroll";
     EXPECT_EQ(marker("mountain"), nullptr) << "stored a second after it starts to appear";
     // A second pass while the first waits takes nothing twice.
-    event::dispatch("onRefreshPlaceMap");
+    event::dispatch(event::onRefreshPlaceMap);
     game->advance(1);
     EXPECT_NE(marker("mountain"), nullptr);
     game->advance(4);
@@ -104,7 +104,7 @@ TEST_F(WorldMapTest, ARevealPassStopsWhenTheMapGoes) {
     game->advance(5);
     game->save().place.places["mountain"].created.reset();
     mdl::completeEvent(game->save(), "map_1");
-    event::dispatch("onRefreshPlaceMap");
+    event::dispatch(event::onRefreshPlaceMap);
     ctr::player::enterView(ctr::player::kHomeView);
     EXPECT_NO_FATAL_FAILURE(game->advance(3));
     EXPECT_TRUE(game->save().place.places["mountain"].created.value_or(false)) << "flagged before it waited";
@@ -150,7 +150,7 @@ TEST_F(WorldMapTest, DayPartsPickTintsAndEyesAndMarkersTakeTheMapColour) {
     }
     // The day comes: the night tint fades, no new eye is made and the living ones finish.
     game->save().time.hour = 5;
-    event::dispatch("onPlayerData");
+    event::dispatch(event::onPlayerData);
     EXPECT_EQ(night.dayPart(), 0);
     game->advance(2.5);
     EXPECT_EQ(night.ui("NightLay")->children().size(), 0u);
@@ -184,7 +184,7 @@ TEST_F(WorldMapTest, TheBadgeShowsWhatIsNewAndNoLineJoinsTheMarkers) {
     game->advance(5);
     EXPECT_TRUE(marker("river")->ui("New")->isVisible()) << "never visited";
     game->save().place.places["river"].visited = true;
-    event::dispatch("onRefreshPlaceMap");
+    event::dispatch(event::onRefreshPlaceMap);
     game->advance(3);
     EXPECT_FALSE(marker("river")->ui("New")->isVisible()) << "visited, nobody new there";
     EXPECT_TRUE(map()->ui("Bottom")->children().empty());

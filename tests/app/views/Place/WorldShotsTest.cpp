@@ -96,7 +96,7 @@ TEST_F(WorldShotsTest, TheMapByDayAndByNight) {
     EXPECT_GT(markers, 3u);
 
     game->save().time.hour = 2;
-    event::dispatch("onPlayerData");
+    event::dispatch(event::onPlayerData);
     game->advance(1.2);
     const engine::PixelImage night = shootAll("world_map_night");
 

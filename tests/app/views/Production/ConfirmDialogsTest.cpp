@@ -6,6 +6,7 @@
 #include "ProductionStage.h"
 #include "app/controllers/player/Items.h"
 #include "app/models/gameData/RequireTexts.h"
+#include "app/util/EventIds.h"
 #include "app/views/Common/NumUpDown.h"
 #include "app/views/Common/ProductionLook.h"
 #include "app/views/Dialog/CompleteDialog.h"
@@ -84,11 +85,11 @@ TEST_F(ConfirmDialogsTest, ProduceTestsRoomThenNeedsAndStaysOpenForTheNextOrder)
     // A falling stock lowers the quantity on the next rebuild, and every text follows.
     emptyHome();
     put("bigBox", "wood", 5);
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     picker(*arrows).setValue(5);
     EXPECT_TRUE(bright(*arrows, "btnOK"));
     box("bigBox").things.front().amount = 2;
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     EXPECT_EQ(arrows->quantity(), 2);
     EXPECT_NE(arrows->ui<customNodes::RichText>("Require")->parsingString().find("2/2"), std::string::npos);
     tap(*arrows->ui("btnOK"));
@@ -107,7 +108,7 @@ TEST_F(ConfirmDialogsTest, TheOrderNeverOverfillsTheBagWhateverChangedBehindTheC
     picker(*knives).setValue(3);
     ASSERT_EQ(knives->quantity(), 3);
 
-    // Taking the hat off (the bottom bar reaches the equipment screen) says only "onItemChange".
+    // Taking the hat off (the bottom bar reaches the equipment screen) says only `onItemChange`.
     ASSERT_TRUE(ctr::player::takeDownEquipment("meleeHat"));
     EXPECT_EQ(knives->maxNum(), 2);
     EXPECT_EQ(knives->quantity(), 2);
@@ -127,7 +128,7 @@ TEST_F(ConfirmDialogsTest, HoursShownAreTheHoursEachWorkshopCharges) {
     learn("makeSpeed_1");
     CompleteDialog* knife = confirm("knife", Workshop::Make);
     box("bag").size = 20;
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     picker(*knife).setValue(2);
     EXPECT_EQ(text(*knife, "Time"), "4.8 h") << "3 hours x 0.8 for one speed level x 2";
     scene->closeAllDialog();

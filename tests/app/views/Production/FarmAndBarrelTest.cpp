@@ -4,6 +4,7 @@
 
 #include "CustomNodes/TableView.h"
 #include "ProductionStage.h"
+#include "app/util/EventIds.h"
 #include "app/views/Alco/AlcoView.h"
 #include "app/views/Bag/ProductItem.h"
 #include "app/views/Crop/CropView.h"
@@ -83,7 +84,7 @@ TEST_F(FarmAndBarrelTest, ANewBuildingsRowsAndPlantingIntoTheLowestEmptySlot) {
     EXPECT_TRUE(game().building["farm"].list->empty()) << "nothing planted, nothing paid";
 
     giveCropNeeds();
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     tap(*row(*farm, "wheatCrop")->ui("Btn"));
     passHours();
     tap(*row(*farm, "fruitCrop")->ui("Btn"));

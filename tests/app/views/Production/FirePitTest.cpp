@@ -3,9 +3,12 @@
 // brighten when an ingredient arrives, and the servings dialog's tests, hours
 // and cooking (the dish chosen, also where two dishes share their ingredients).
 
+#include <cstdio>
+
 #include "CustomNodes/RichText.h"
 #include "ProductionStage.h"
 #include "app/controllers/player/Production.h"
+#include "app/util/EventIds.h"
 #include "app/views/Common/GroupButton.h"
 #include "app/views/Common/NumUpDown.h"
 #include "app/views/Cook/CookItem.h"
@@ -88,7 +91,7 @@ TEST_F(FirePitTest, IngredientsCountOverBagAndBinAndRowsBrightenWhenOneArrives) 
     EXPECT_TRUE(bright(*hot));
 
     put("bag", "water", 1500);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_NE(needs(*hot).find("999/1"), std::string::npos) << "above 999 shows 999";
     EXPECT_EQ(hot->recipe().count, 5) << "servings follow the real amounts";
 
@@ -98,7 +101,7 @@ TEST_F(FirePitTest, IngredientsCountOverBagAndBinAndRowsBrightenWhenOneArrives) 
     EXPECT_NE(needs(*jam).find("#ff0202"), std::string::npos) << "a missing ingredient is red";
     put("bag", "flower", 2);
     put("bigBox", "fruit", 1);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_TRUE(bright(*jam));
     EXPECT_EQ(jam->recipe().count, 1);
 }
@@ -124,15 +127,15 @@ TEST_F(FirePitTest, ServingsDialogRefusesWithTheRightToastAndStaysOpen) {
     EXPECT_EQ(count("ndItem2").g, 2);
     EXPECT_FALSE(produce->isBright());
     put("bag", "flower", 1);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_GT(count("ndItem1").g, 200) << "held: green again";
     EXPECT_EQ(count("ndItem2").g, 2) << "the fruit is still short";
     put("bag", "fruit", 1);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_TRUE(produce->isBright());
     EXPECT_GT(count("ndItemGet").g, 200) << "the dish's count never reads short";
     box("bag").things.clear();
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
 
     // A full bag without a stack of the dish is reported first, even with ingredients short.
     fillUp("bag");
@@ -155,14 +158,13 @@ TEST_F(FirePitTest, ServingsShowTheChargedHoursAndCookTheDishChosen) {
     picker->setValue(9);
     EXPECT_EQ(picker->getValue(), 5) << "at most the servings the row could cook";
     EXPECT_FALSE(picker->ui("Add")->isVisible());
-    // Each serving adds the same hours: three read as three times one, not rounded apart.
-    picker->setValue(1);
-    const double one = std::stod(text(*dialog, "txtTime"));
-    EXPECT_NEAR(one, *ctr::player::chargedHours(game(), ctr::player::Workshop::Cook, "mixJuice", 1), 1e-9);
-    for (int n : {3, 5}) {
+    // n servings' hours, rounded once to one decimal after multiplying.
+    for (int n : {1, 3, 5}) {
         picker->setValue(n);
-        EXPECT_NEAR(std::stod(text(*dialog, "txtTime")), n * one, 1e-9) << n;
-        EXPECT_NE(text(*dialog, "txtTime").find(" h"), std::string::npos) << n;
+        const double hours = *ctr::player::chargedHours(game(), ctr::player::Workshop::Cook, "mixJuice", n);
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.1f h", hours);
+        EXPECT_EQ(text(*dialog, "txtTime"), expected) << n;
     }
     picker->setValue(2);
     std::weak_ptr<engine::Node> shown = dialog->nodePtr();
@@ -187,7 +189,7 @@ TEST_F(FirePitTest, LanguageChangeKeepsThePageAndRedrawsItsTexts) {
     EXPECT_EQ(view->page(), 3);
     const std::string english = text(*row(*view, "juice"), "txtName");
     mdr::data().settings.lang = "cn";
-    event::dispatch("onLanguage");
+    event::dispatch(event::onLanguage);
     EXPECT_EQ(view->page(), 3);
     EXPECT_EQ(view->ui<views::GroupButton>("TabList")->curIndex(), 3);
     EXPECT_NE(text(*row(*view, "juice"), "txtName"), english);

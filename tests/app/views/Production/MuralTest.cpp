@@ -6,6 +6,7 @@
 #include "ProductionStage.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/QuestProgress.h"
+#include "app/util/EventIds.h"
 #include "app/views/Dialog/CompleteDialog1.h"
 #include "app/views/Make/RecipeItem.h"
 #include "app/views/Science/ScienceView.h"
@@ -54,12 +55,12 @@ TEST_F(MuralTest, EntriesFollowTheirGatesAndNeverAHiddenOrLearnedOne) {
     };
     for (const Gate& g : gates) {
         g.open();
-        event::dispatch("onBuildData");
+        event::dispatch(event::onBuildData);
         frames(80);
         EXPECT_EQ(lists(*view, "makeSpeed_1"), g.listed) << g.what;
     }
     learn("makeSpeed_1");
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     frames(80);
     EXPECT_FALSE(lists(*view, "makeSpeed_1")) << "learned entries leave the list";
     EXPECT_TRUE(lists(*view, "makeSpeed_2")) << "and the next level joins it";
@@ -99,13 +100,13 @@ TEST_F(MuralTest, EveryResearchLearnedHiddenOnesIncludedCompletesTheAchievement)
     for (const auto& entry : staticData::get().science)
         if (entry.key != "bagSize_1") learn(entry.key);
     ScienceView* view = mural();
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     frames(80);
     EXPECT_TRUE(keys(*view).empty());
     EXPECT_FALSE(achievement::isCompleted(ScienceView::kAllLearned))
         << "the hidden gift entry is still missing";
     learn("bagSize_1");
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     frames(80);
     EXPECT_TRUE(achievement::isCompleted(ScienceView::kAllLearned));
 }

@@ -78,7 +78,7 @@ protected:
     // Builds a building through its tile's build confirmation, its cost given first.
     static void buildAtTile(const std::string& key) {
         for (const auto& cost : staticData::get().building.find(key)->require) give(cost.key, cost.amount);
-        event::dispatch("onItemChange");
+        event::dispatch(event::onItemChange);
         views::HomeItem* t = tile(key);
         ASSERT_NE(t, nullptr) << key;
         tapAt(centreOf(*t->ui("Btn")));
@@ -177,7 +177,7 @@ TEST_F(ProductionFlowTest, CookMakeResearchAndFarmFromANewGame) {
     ASSERT_EQ(save.building["farm"].list->size(), 1u);
     // Two days pass (the bed belongs to the living screens): the wheat ripens.
     mdl::productCrop(save, 48);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     const double before = held("wheat");
     auto* cell = dynamic_cast<views::ProductItem*>(
         dynamic_cast<customNodes::TablePages*>(farm->ui("Box"))->items().front().get());

@@ -2,6 +2,7 @@
 // captions and its rows' names, while the tab shown and the rows stay.
 
 #include "ProductionStage.h"
+#include "app/util/EventIds.h"
 #include "app/views/Bag/BagTexts.h"
 #include "app/views/Common/GroupButton.h"
 #include "app/views/Common/ProductionLook.h"
@@ -48,7 +49,7 @@ TEST_F(ProductionLanguageTest, TitlesCaptionsAndRowsFollowTheLanguage) {
         const std::string englishRow = text(*before.front(), c.rowName);
 
         mdr::data().settings.lang = "cn";
-        event::dispatch("onLanguage");
+        event::dispatch(event::onLanguage);
         EXPECT_EQ(text(*view, "Text_13"), views::buildingName(c.building));
         EXPECT_EQ(text(*view, c.caption), views::uiText(c.captionKey));
         EXPECT_EQ(rows<mvc::View>(*view, c.list), before) << "the rows stay";

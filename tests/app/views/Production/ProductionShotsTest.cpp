@@ -11,6 +11,7 @@
 #include "ProductionStage.h"
 #include "app/models/gameData/Production.h"
 #include "app/models/gameData/Services.h"
+#include "app/util/EventIds.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Theme.h"
@@ -39,7 +40,7 @@ protected:
         services->lang = language;
         mdl::installServices(services);
         mdr::data().settings.lang = language;
-        event::dispatch("onLanguage");
+        event::dispatch(event::onLanguage);
     }
     // The world box of a node.
     static engine::Rect box(const engine::Node& node) {

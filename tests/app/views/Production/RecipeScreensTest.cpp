@@ -4,6 +4,7 @@
 
 #include "ProductionStage.h"
 #include "app/controllers/remind/RecipeMarks.h"
+#include "app/util/EventIds.h"
 #include "app/views/Alchemy/AlchemyView.h"
 #include "app/views/Common/GroupButton.h"
 #include "app/views/Dialog/CompleteDialog.h"
@@ -59,7 +60,7 @@ TEST_F(RecipeScreensTest, ToolTableRowsArriveOnePerFrameAndOneFillAtATime) {
     };
     const std::vector<Case> cases{
         {"a tab change", [&] { view->onTabListIndex(2); }, tab2},
-        {"a rebuild", [] { event::dispatch("onBuildData"); }, tab1},
+        {"a rebuild", [] { event::dispatch(event::onBuildData); }, tab1},
     };
     for (const Case& c : cases) {
         view->onTabListIndex(3);
@@ -136,13 +137,13 @@ TEST_F(RecipeScreensTest, StandAndRackListAtOnceAndTheirRowsKeepTheirLookUntilAR
     EXPECT_EQ(herbs->ui("TabList"), nullptr) << "one list without tabs";
     RecipeItem* first = rows<RecipeItem>(*herbs, "List").front();
     emptyHome();
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     const bool lookBefore = bright(*first);
     for (const auto& need : views::recipeNeeds(RecipeTable::Alchemy, first->key()))
         put("bag", need.key, need.amount);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_EQ(bright(*first), lookBefore) << "the rack's rows keep their look until a rebuild";
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     EXPECT_TRUE(bright(*rows<RecipeItem>(*herbs, "List").front()));
     scene->closeAllDialog();
     frames(15);
@@ -151,11 +152,11 @@ TEST_F(RecipeScreensTest, StandAndRackListAtOnceAndTheirRowsKeepTheirLookUntilAR
     auto* tools = show<views::MakeView>(views::MakeView::kScreen);
     RecipeItem* tool = rows<RecipeItem>(*tools, "List").front();
     emptyHome();
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_FALSE(bright(*tool));
     for (const auto& need : views::recipeNeeds(RecipeTable::Make, tool->key()))
         put("bigBox", need.key, need.amount);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_TRUE(bright(*tool)) << "the tool table's rows follow the bag, the bin included";
 }
 

@@ -8,6 +8,7 @@
 
 #include "QuestViewStage.h"
 #include "app/models/gameData/RequireTexts.h"
+#include "app/util/EventIds.h"
 #include "app/views/Dialog/QuestNormalDialog.h"
 #include "support/game/FakeDialogs.h"
 
@@ -69,7 +70,7 @@ TEST_F(HandOverTest, OneInTheBagAndFiveInTheBinIsShortAndTheButtonBrightensWhenT
 
     // Eaten again from the bag panel: dimmed at once.
     mdl::useItem(game->save(), "bag", kWanted, 2);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_FALSE(giveButton().isBright());
 }
 
@@ -110,7 +111,7 @@ TEST_F(HandOverTest, AFullBagKeysThePageAgainAndALaterTapCompletes) {
 
     mdl::useItem(game->save(), "bag", "stone0", 1);
     mdl::useItem(game->save(), "bag", "stone1", 1);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     tapOn(scr::kQuestNeedGiveDialog, "btnGive");
     game->advance(kFade);
     EXPECT_TRUE(game->save().event.things.contains(kQuest));

@@ -6,6 +6,7 @@
 
 #include "QuestViewStage.h"
 #include "app/controllers/memory/Memory.h"
+#include "app/util/EventIds.h"
 #include "app/views/Common/GroupButton.h"
 #include "app/views/Common/NumUpDown.h"
 #include "app/views/Common/QuestIcon.h"
@@ -46,7 +47,7 @@ TEST(JournalPages, RunsOfEqualEntriesFoldIntoOneWhoseHeaderSpansTheirHours) {
         {"another entry between",
          {" 3d 6h Spring", t, " 3d 7h Spring", u, " 3d 8h Spring", t},
          {{" 3d 6h Spring", t}, {" 3d 7h Spring", u}, {" 3d 8h Spring", t}}},
-        {"within one hour", {" 3d 6h Spring", t, " 3d 6h Spring", t}, {{" 3d 6h Spring", t}}},
+        {"within one hour", {" 3d 6h Spring", t, " 3d 6h Spring", t}, {{"3d 6h-6h Spring", t}}},
         {"a run that ends in the hour it reached",
          {" 3d 6h Spring", t, " 3d 7h Spring", t, " 3d 7h Spring", t},
          {{"3d 6h-7h Spring", t}}},
@@ -158,7 +159,7 @@ TEST_F(JournalTest, RowsTakeTheLayoutOfTheirKindAndShowPlaceNameWantsAndRewards)
 
     // The bag changes: the icon follows at once, the numbers on the next keying.
     mdl::useItem(game->save(), "bag", "herb", 1);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_TRUE(iconShows(*listed[3], "NotDone"));
     EXPECT_NE(shown(*listed[3], "ItemGive").find("2/2"), std::string::npos);
     setLanguage("en");
@@ -175,13 +176,13 @@ TEST_F(JournalTest, TheDiaryPageShowsTheDayAskedForAndFollowsTheLanguage) {
     EXPECT_EQ(picker->getValue(), 1);
     EXPECT_FALSE(picker->ui("Add")->isVisible());
     EXPECT_FALSE(picker->ui("Dec")->isVisible());
-    // The two equal entries written last, within the hour, show as one under that hour.
+    // The two equal entries written last show as one, with an hour range in its header.
     const auto today = diary(view);
     const std::string robbed = "       " + ctr::memory::entryText(game->save().memory.back()).value_or("");
     ASSERT_GE(today.size(), 2u);
     EXPECT_EQ(today.back(), robbed);
     EXPECT_EQ(std::count(today.begin(), today.end(), robbed), 1);
-    EXPECT_EQ(today[today.size() - 2].find(ui("hourDesc") + "-"), std::string::npos)
+    EXPECT_NE(today[today.size() - 2].find(ui("hourDesc") + "-"), std::string::npos)
         << today[today.size() - 2];
     EXPECT_EQ(shown(view, "Btn"), ui("goto"));
     EXPECT_EQ(shown(view, "Text_13"), ui("memory"));

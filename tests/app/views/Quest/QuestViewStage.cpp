@@ -3,6 +3,7 @@
 #include "app/controllers/questicon/QuestIcon.h"
 #include "app/init/Screens.h"
 #include "app/models/romData/SettingsSave.h"
+#include "app/util/EventIds.h"
 #include "app/views/Bag/BagItem.h"
 #include "app/views/Common/GroupButton.h"
 #include "app/views/Common/ItemGetList.h"
@@ -78,7 +79,7 @@ std::string QuestViewStage::shown(const mvc::View& view, const std::string& node
 
 void QuestViewStage::give(const std::string& box, const std::string& key, double amount) {
     mdl::addItem(game->save(), box, key, amount);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
 }
 
 void QuestViewStage::fillBag() {
@@ -86,7 +87,7 @@ void QuestViewStage::fillBag() {
     for (int i = 0; static_cast<int>(bag.things.size()) < bag.size; ++i) {
         mdl::addItem(game->save(), "bag", "stone" + std::to_string(i), 1);
     }
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
 }
 
 double QuestViewStage::bagAmount(const std::string& key) const {

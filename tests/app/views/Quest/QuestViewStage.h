@@ -58,7 +58,7 @@ protected:
     double bagAmount(const std::string& key) const;
     // Marks the events completed and visited, as a played game would have them.
     void completeEvents(const std::vector<std::string>& keys);
-    // Switches the language (dispatches "onLanguage").
+    // Switches the language (dispatches `onLanguage`).
     static void setLanguage(const std::string& code);
 
     std::unique_ptr<game_support::GameDriver> game;

@@ -190,7 +190,7 @@ TEST_F(SettingViewTest, TheDeveloperButtonSwapsTheSettingsForThePanel) {
 TEST_F(SettingViewTest, ThePickerListsTheLanguagesSwitchesSavesAndCloses) {
     enterCover();
     int cleared = 0;
-    auto listener = event::addEvent("clearMessage", [&](engine::EventCustom&) { ++cleared; });
+    auto listener = event::addEvent(event::clearMessage, [&](engine::EventCustom&) { ++cleared; });
     struct Drop {
         event::Listener l;
         ~Drop() { event::remove(l); }

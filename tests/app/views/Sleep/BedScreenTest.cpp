@@ -6,6 +6,7 @@
 #include "app/models/gameData/Boxes.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/romData/SettingsSave.h"
+#include "app/util/EventIds.h"
 #include "app/views/Common/ListButton.h"
 #include "app/views/Common/NumUpDown.h"
 #include "app/views/Sleep/SleepView.h"
@@ -70,11 +71,11 @@ TEST_F(BedScreenTest, GainsFollowHoursAndBedAndStopAtAHundred) {
     EXPECT_NE(gains(bed, "itemGet_1").find(" 10<"), std::string::npos) << gains(bed, "itemGet_1");
     EXPECT_EQ(gains(bed, "itemGet"), gains(bed, "itemGet_1")) << "both names get the preview";
     learn({"bed_1", "bed_2"});
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     more(bed, 3);  // 4 hours in a bed of x2: stamina 10 x 8
     EXPECT_NE(gains(bed, "itemGet_1").find(" 80<"), std::string::npos) << gains(bed, "itemGet_1");
     learn({"bed_3", "bed_4"});
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     more(bed, 6);  // 10 hours x3: 300 shows as 100
     const std::string shown = gains(bed, "itemGet_1");
     EXPECT_NE(shown.find(" 100<"), std::string::npos) << shown;
@@ -157,10 +158,10 @@ TEST_F(BedScreenTest, WoodGoneBehindTheOpenScreenTurnsTheFireOffOrRefusesTheSlee
 
     // Dropped from the bag panel beside it: the screen follows and the fire goes out.
     mdl::useItem(mdl::current(), "bag", "wood", 4);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_EQ(picker(bed).getValue(), 2) << "what is left lasts two hours";
     mdl::useItem(mdl::current(), "bag", "wood", 2);
-    event::dispatch("onItemChange");
+    event::dispatch(event::onItemChange);
     EXPECT_FALSE(fire(bed).isSelected());
 
     // Gone without a word to the screen: Sleep is refused, and says why.

@@ -117,7 +117,7 @@ TEST_F(SuccessViewTest, RowsCountTheirCountersAndTheAllRowsCountTheGame) {
     };
     const auto& places = staticData::get().place;
     const Case cases[] = {
-        {"kill100", false, 100, 100},  // a counter past the target stops at it
+        {"kill100", false, 120, 100},  // shown unchanged above the target
         {"melee100", false, 3, 100},   // its weapon type's counter
         {"shoot1", false, 0, 1},       // a counter never raised
         {"bigBoxmax", false, 0, 1},    // one-shot before completion
@@ -144,7 +144,7 @@ TEST_F(SuccessViewTest, AClaimStampsAtOnceAndTheBarMovesWhenTheSparksLand) {
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->ui("GetBtn")->isVisible());
     int reminds = 0;
-    auto listener = event::addEvent("onRemindChange", [&](engine::EventCustom&) { ++reminds; });
+    auto listener = event::addEvent(event::onRemindChange, [&](engine::EventCustom&) { ++reminds; });
     tap(*item->ui("GetBtn"));
     event::remove(listener);
     EXPECT_TRUE(achievement::isClaimed(mdl::current(), "kill1"));
@@ -228,7 +228,7 @@ TEST_F(SuccessViewTest, TabsShowTheirPagesBadgesCountAndQuickSwitchesLeaveEachRo
     tap(*row(view, "kill1")->ui("GetBtn"));
     EXPECT_EQ(badgeText(0), "") << "a claim counts at once";
     for (int tab : {2, 3, 4, 1, 2}) view.onTabListIndex(tab);
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     advance(2);
     EXPECT_EQ(view.page(), 2);
     auto keys = rows(view);

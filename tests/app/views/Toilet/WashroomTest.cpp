@@ -6,6 +6,7 @@
 #include "app/controllers/player/Time.h"
 #include "app/models/gameData/Science.h"
 #include "app/models/romData/SettingsSave.h"
+#include "app/util/EventIds.h"
 #include "app/views/Common/GiveHandshake.h"
 #include "app/views/Toilet/ToiletItem.h"
 #include "app/views/Toilet/ToiletView.h"
@@ -53,7 +54,7 @@ TEST_F(WashroomTest, RelievingStartsTheCooldownWhichDimsTheButtonUntilItRunsOut)
     // With half an hour left, four hours later the cool-down stands below zero and relieving is back.
     cooldown() = 0.5;
     ctr::player::addTime(4, std::nullopt, {});
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     EXPECT_EQ(cooldown(), -3.5);
     EXPECT_TRUE(relieve.isBright());
     EXPECT_EQ(labelOf(washroom, "cooldown"), "");
@@ -108,13 +109,13 @@ TEST_F(WashroomTest, TheTankBuiltWithItsDialogOpenTurnsToItsCellsAndTakesBagStac
     give("bag", "veg", 3);
     bool answered = false;
     views::GiveAnswer answer = [&](bool canGive, std::optional<std::string>) { answered = canGive; };
-    event::dispatch("onCheckGive", answer);
+    event::dispatch(event::onCheckGive, answer);
     EXPECT_TRUE(answered);
     int pos = 0;
     const auto& things = mdl::findBox(mdl::current(), "bag")->things;
     for (size_t i = 0; i < things.size(); ++i)
         if (things[i].key == "veg") pos = static_cast<int>(i) + 1;
-    event::dispatch("onGiveItem", pos);
+    event::dispatch(event::onGiveItem, pos);
     EXPECT_EQ(held("marshGasTank", "veg"), 3);
     EXPECT_EQ(held("bag", "veg"), 0);
 }

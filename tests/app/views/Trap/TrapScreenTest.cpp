@@ -4,6 +4,7 @@
 #include "CustomNodes/RichText.h"
 #include "CustomNodes/TableView.h"
 #include "app/models/gameData/Science.h"
+#include "app/util/EventIds.h"
 #include "app/views/Trap/TrapItem.h"
 #include "app/views/Trap/TrapView.h"
 #include "engine/ui/Label.h"
@@ -36,7 +37,7 @@ TEST_F(TrapScreenTest, BaitsListedInOrderWithWholePercentChances) {
     auto& traps = open<views::TrapView>("Trap.TrapView");
     EXPECT_EQ(chances(traps), (std::vector<std::string>{"20%", "30%", "30%", "30%", "10%"}));
     mdl::learnScience(mdl::current(), "antiRogue");
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     EXPECT_EQ(chances(traps), (std::vector<std::string>{"100%", "20%", "30%", "30%", "30%", "10%"}));
     // Two cost lines, each red on its own when short.
     give("bag", "wood", 10);

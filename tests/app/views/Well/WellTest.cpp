@@ -3,6 +3,7 @@
 
 #include "app/models/gameData/Science.h"
 #include "app/models/romData/SettingsSave.h"
+#include "app/util/EventIds.h"
 #include "app/views/Common/ListButton.h"
 #include "app/views/Well/WellBoxView.h"
 #include "app/views/Well/WellItem.h"
@@ -66,13 +67,13 @@ TEST_F(WellTest, DeeperLevelsYieldMoreAndWinterFreezesTheYield) {
     auto& well = open<views::WellBoxView>("Well.WellBoxView");
     for (const char* level : {"wellDig_1", "wellDig_2", "wellDig_3", "wellDig_4", "wellDig_5", "wellDig_6"})
         mdl::learnScience(mdl::current(), level);
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     advance(1.0 / 60);
     EXPECT_EQ(labelOf(well, "level"), "7");
     EXPECT_EQ(labelOf(well, "production"), "9");
     EXPECT_EQ(row(well).size(), 2u) << "no digging below the last level";
     mdl::current().time.season = "winter";
-    event::dispatch("onBuildData");
+    event::dispatch(event::onBuildData);
     EXPECT_EQ(labelOf(well, "production"), "Frozen");
 }
 

@@ -1,10 +1,10 @@
-#include "Reachability.h"
+#include "app/models/staticData/Reach.h"
 
 #include <array>
 #include <utility>
 #include <vector>
 
-namespace staticData::test {
+namespace staticData {
 
 namespace {
 
@@ -102,7 +102,7 @@ private:
         for (const auto& [key, row] : d_.place) {
             if (open(row.available)) r_.places.insert(key);
         }
-        KeySet seen{"home"};
+        ReachSet seen{"home"};
         std::vector<std::string> frontier{"home"};
         while (!frontier.empty()) {
             std::string at = frontier.back();
@@ -259,4 +259,4 @@ Reach reachAll(const Registry& data, std::string_view camp) {
     return Walker(data, camp).run();
 }
 
-}  // namespace staticData::test
+}  // namespace staticData

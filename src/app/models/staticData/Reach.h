@@ -1,8 +1,8 @@
 #pragma once
 // What one game can reach of the design data: a fixed point from the new-game
 // preset over places, spots, stocks, monsters, traders, buildings, sciences,
-// recipes, events and bundles. Used by the reachability test to show that
-// every building, science and place can be had in one game.
+// recipes, events and bundles. The validator reports goods no game can have
+// from it, and the data tests show with it that one game reaches the world.
 
 #include <set>
 #include <string>
@@ -10,20 +10,20 @@
 
 #include "app/models/staticData/Registry.h"
 
-namespace staticData::test {
+namespace staticData {
 
-using KeySet = std::set<std::string, std::less<>>;
+using ReachSet = std::set<std::string, std::less<>>;
 
 // Everything the fixed point reached.
 struct Reach {
-    KeySet items;          // items that can come into the bag
-    KeySet sciences;       // learned keys: SCIENCE rows and upgrade levels
-    KeySet buildings;      // owned buildings
-    KeySet places;         // available places
-    KeySet visited;        // available places with a route from home
-    KeySet opened;         // events whose person can be talked to
-    KeySet events;         // completed events
-    KeySet monsters;       // monsters that can be fought for their loot
+    ReachSet items;        // items that can come into the bag
+    ReachSet sciences;     // learned keys: SCIENCE rows and upgrade levels
+    ReachSet buildings;    // owned buildings
+    ReachSet places;       // available places
+    ReachSet visited;      // available places with a route from home
+    ReachSet opened;       // events whose person can be talked to
+    ReachSet events;       // completed events
+    ReachSet monsters;     // monsters that can be fought for their loot
     std::string camp;      // the tribe camp joined, empty when none
     bool dungeon = false;  // the dungeon entry is open
 };
@@ -33,4 +33,4 @@ struct Reach {
 // are not counted as sources, and the events of the other camp are never taken.
 Reach reachAll(const Registry& data, std::string_view camp);
 
-}  // namespace staticData::test
+}  // namespace staticData
