@@ -10,6 +10,7 @@
 #include "engine/base/Resolution.h"
 #include "engine/core/Director.h"
 #include "engine/core/Dirty.h"
+#include "engine/sdl/DamageDraw.h"
 #include "engine/sdl/FontTextMetrics.h"
 #include "engine/sdl/LoopTiming.h"
 #include "engine/sdl/WindowDrawing.h"
@@ -244,45 +245,22 @@ SurfacePtr SdlApp::capture() {
 }
 
 bool SdlApp::drawFrame(const Damage& damage) {
-    // Past this share of the window, drawing part of it saves too little to bother.
-    constexpr long kWholeShare = 60;
-    // Pixels added around a damaged area for antialiased and rounded edges.
-    constexpr int kDamageMargin = 3;
     SDL_Renderer* r = renderer_.get();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
     const bool kept = ensureFrameTexture(w, h);
     const Size design = director().visibleSize();
     canvas_->begin(design, w, h);
-    std::optional<SDL_Rect> part;
+    FramePart part;
     if (!frameFresh_ && !needsDraw_) {
-        const std::optional<Rect> area = damagedArea(damage);
-        // Nothing that shows changed (hidden, covered or off the window): the window keeps its picture.
-        if (nothingToDraw(area)) return false;
-        if (area) {
-            const SDL_Rect screen{0, 0, w, h};
-            const SDL_Rect grown = canvas_->pixelArea(*area, kDamageMargin);
-            SDL_Rect clipped{0, 0, 0, 0};
-            if (!SDL_IntersectRect(&grown, &screen, &clipped)) return false;
-            if (kept &&
-                static_cast<long>(clipped.w) * clipped.h * 100 < static_cast<long>(w) * h * kWholeShare)
-                part = clipped;
-        }
+        part = framePart(damage, *canvas_, w, h);
+        if (part.nothing) return false;
+        // Without a kept picture the window's buffer holds no earlier frame to draw over.
+        if (!kept) part.areas.clear();
     }
     if (kept) SDL_SetRenderTarget(r, frame_.get());
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    if (part) {
-        ++partialFrames_;
-        SDL_RenderSetClipRect(r, &*part);
-        SDL_RenderFillRect(r, &*part);
-        canvas_->begin(design, w, h, &*part);
-        director().draw(*canvas_, canvas_->designArea(*part));
-    } else {
-        SDL_RenderSetClipRect(r, nullptr);
-        SDL_RenderClear(r);
-        director().draw(*canvas_);
-    }
+    if (!part.areas.empty()) ++partialFrames_;
+    drawScenePart(r, *canvas_, design, w, h, part);
     frameFresh_ = false;
     if (kept) {
         SDL_SetRenderTarget(r, nullptr);
