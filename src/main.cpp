@@ -6,13 +6,12 @@
 #include <memory>
 
 #include "app/MyApp.h"
-#include "app/controllers/init/SaveCycle.h"
 #include "app/controllers/screens/Platform.h"
 #include "app/controllers/screens/RankingClient.h"
+#include "app/init/GameWindow.h"
 #include "app/init/Modules.h"
 #include "app/init/PlatformServices.h"
 #include "app/init/StartProbe.h"
-#include "app/scenes/BackKeyRule.h"
 #include "app/util/audio.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -29,7 +28,6 @@ int main() {
     engine::SdlApp window;
     if (!window.open()) return 1;
     app::installStartProbe(window);
-    window.setCloseQuery(scenes::closeWindowNow);
 
     int code = 1;
     std::unique_ptr<app::MyApp> game;
@@ -38,9 +36,7 @@ int main() {
         app::startPlatformServices();
         game = std::make_unique<app::MyApp>();
         game->run();
-        code = window.run();
-        // The window closed or the player quit: what was done at home since the last save stays.
-        ctr::init::saveBeforeLeaving();
+        code = app::runGameWindow(window);
     } catch (const std::exception& e) {
         engine::log::error(e.what());
         code = 1;

@@ -62,10 +62,10 @@ class CheckLayersTest(unittest.TestCase):
                 with open(full, "w", encoding="utf-8") as f:
                     f.write(text)
             house = check_layers.House(root, check_layers.read_floors(root))
-            found, notes = [], []
+            found = []
             check_layers.check_sources(house, found)
             check_layers.check_tests(house, found)
-            check_layers.check_screen_writes(root, found, notes)
+            check_layers.check_screen_writes(root, found)
             return found
 
     def test_a_house_that_holds_has_no_findings(self):

@@ -14,6 +14,7 @@
 #include "app/views/Toilet/ToiletView.h"
 #include "app/views/Trap/TrapItem.h"
 #include "app/views/Trap/TrapView.h"
+#include "app/views/Well/ShitItem.h"
 #include "app/views/Well/WellBoxView.h"
 #include "app/views/Well/WellItem.h"
 
@@ -29,6 +30,7 @@ void addLivingScreens(mvc::ViewRegistry& registry) {
         .add<views::ShowerItem>("app.views.Toilet.ShowerItem")
         .add<views::WellBoxView>("app.views.Well.WellBoxView")
         .add<views::WellItem>("app.views.Well.WellItem")
+        .add<views::well::ShitItem>("app.views.Well.ShitItem")
         .add<views::TrapView>("app.views.Trap.TrapView")
         .add<views::TrapItem>("app.views.Trap.TrapItem")
         .add<views::TimeDialog>("app.views.Dialog.TimeDialog")

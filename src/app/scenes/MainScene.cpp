@@ -4,12 +4,11 @@
 
 #include "app/controllers/guide/Guide.h"
 #include "app/controllers/init/SaveCycle.h"
+#include "app/controllers/player/Developer.h"
 #include "app/controllers/player/Views.h"
 #include "app/controllers/screens/BagPanel.h"
 #include "app/controllers/screens/BusyScreen.h"
 #include "app/controllers/screens/ConfirmScreen.h"
-#include "app/models/gameData/Current.h"
-#include "app/models/gameData/RequireTexts.h"
 #include "app/scenes/BackKeyRule.h"
 #include "app/util/EventIds.h"
 #include "app/views/Common/Remind.h"
@@ -134,7 +133,7 @@ void MainScene::onEnterView(const std::string& name) {
     // Made before the old view goes, so a screen that cannot be made leaves the old one up.
     std::shared_ptr<mvc::View> view = name.empty() ? nullptr : getApp().createView(name);
     main->removeAllChildren();
-    if (ctr::init::isDebug() && name != kDebugView) mdl::debugClear(mdl::current());
+    if (name != kDebugView) ctr::player::clearDebugRequire();
     if (view) {
         main->addChild(view->nodePtr());
         ctr::guide::onEnterView(name, *view);

@@ -119,11 +119,9 @@ private:
     // A narrative line of the rules (markup or a text by language) for the log.
     void onConsoleShow(const event::Line& line);
 
-    // Day, hour, season and day-part pictures, the temperature achievements, the
-    // low-morale counter and the journal and skills badges (MainSceneBars.cpp).
+    // Day, hour, season and day-part pictures and the journal and skills badges; the rules weigh
+    // the temperature achievements and the low-morale count as the bar shows (MainSceneBars.cpp).
     void refreshStatus();
-    // Counts the low-morale achievement once per game hour spent at or below 0.
-    void countLowMorale();
     // The captions of the time panel and the buttons in the current language.
     void showCaptions();
 

@@ -1,11 +1,11 @@
-// The main scene's fixed furniture: the status bar's refresh and captions, the
-// low-morale and temperature achievements, and the buttons that open screens.
+// The main scene's fixed furniture: the status bar's refresh and captions, and the buttons that
+// open screens.
 
 #include <cmath>
 #include <string>
 
+#include "app/controllers/player/Milestones.h"
 #include "app/controllers/screens/DialogHost.h"
-#include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Clock.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
@@ -19,9 +19,6 @@
 namespace scenes {
 
 namespace {
-
-// Above this body temperature "temp2" is granted, below its negative "temp1".
-constexpr double kTemperatureLimit = 30;
 
 std::string uiText(const std::string& key) {
     const auto* text = staticData::ui().text(key);
@@ -40,8 +37,8 @@ const char* seasonPicture(const std::string& season) {
 }  // namespace
 
 void MainScene::refreshStatus() {
-    mdl::GameSave& save = mdl::current();
-    countLowMorale();
+    const mdl::GameSave& save = mdl::current();
+    ctr::player::noteStatusShown(lowMoraleHour_);
     if (auto* day = ui<engine::ui::Label>("day")) day->setString(std::to_string(save.time.day));
     if (auto* hour = ui<engine::ui::Label>("hour"))
         hour->setString(std::to_string(static_cast<long long>(std::floor(save.time.hour))));
@@ -52,28 +49,8 @@ void MainScene::refreshStatus() {
     if (part.part && part.part->pic) {
         if (auto* clock = ui<engine::ui::Image>("clock")) clock->loadTexture(*part.part->pic);
     }
-    if (auto it = save.player.states.find("temp"); it != save.player.states.end()) {
-        const double temp = it->second.amount;
-        // Granted unless done: a settings save may hold a "not yet" entry for it.
-        if (temp > kTemperatureLimit && !achievement::isCompleted("temp2"))
-            achievement::complete(save, "temp2");
-        if (temp < -kTemperatureLimit && !achievement::isCompleted("temp1"))
-            achievement::complete(save, "temp1");
-    }
     if (auto* skills = ui<views::Remind>("infoStatue")) skills->bind("show", std::string("upgradePlace"));
     if (auto* journal = ui<views::Remind>("infoMemory")) journal->bind("show", std::string("event"));
-}
-
-void MainScene::countLowMorale() {
-    mdl::GameSave& save = mdl::current();
-    auto it = save.player.states.find("san");
-    if (it == save.player.states.end() || it->second.amount > 0) return;
-    // Every change of states or clock refreshes the bar; the counter counts game hours, not refreshes.
-    const long long hour =
-        static_cast<long long>(save.time.day) * 24 + static_cast<long long>(std::floor(save.time.hour));
-    if (lowMoraleHour_ == hour) return;
-    lowMoraleHour_ = hour;
-    achievement::updateProgress(save, "san");
 }
 
 void MainScene::showCaptions() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -89,6 +90,14 @@ inline Rect unite(const Rect& a, const Rect& b) {
     const float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
     const float x1 = std::max(a.maxX(), b.maxX()), y1 = std::max(a.maxY(), b.maxY());
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The rectangle both hold; nothing when they do not overlap.
+inline std::optional<Rect> intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 // The upright rectangle holding r once transformed by m.

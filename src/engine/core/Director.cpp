@@ -43,6 +43,7 @@ void Director::replaceScene(Node::Ptr scene) {
     }
     if (scene_) scene_->onEnter();
     bumpTreeGeneration();
+    markDirty();
 }
 
 void Director::post(std::function<void()> fn) {

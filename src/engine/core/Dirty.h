@@ -22,6 +22,9 @@ void markDirty();
 void markDirty(const Node& node);
 // The node was shown or hidden: marked as above unless an ancestor hides it anyway.
 void markShownOrHidden(const Node& node);
+// A subtree that showed left the tree, or children changed order: the next frame need
+// only draw again where the subtree was last drawn (world space).
+void markDrawnBox(const Node& node);
 // Returns whether a redraw was requested since the last call, and clears it.
 bool consumeDirty();
 // Whether a redraw is waiting, without clearing it (the loop paces its frames).
@@ -32,14 +35,17 @@ struct Damage {
     bool dirty = false;
     bool whole = false;
     std::vector<std::weak_ptr<const Node>> nodes;
+    std::vector<Rect> areas;  // world space, already clipped
 };
 // Takes the changes since the last call (or consumeDirty), clearing them.
 Damage consumeDamage();
-// The world-space area a frame must draw again for damage: where each damaged
+// The world-space areas a frame must draw again for damage: where each damaged
 // subtree was last drawn and where it stands now, but for subtrees wholly under
 // an opaque node drawn after them. Nothing when only the whole picture will do
-// (a change anywhere, or a subtree that may draw outside its nodes); an empty
-// rectangle when no damage shows, so that nothing need be drawn or presented.
+// (a change anywhere, or a subtree that may draw outside its nodes); no area
+// when no damage shows, so that nothing need be drawn or presented.
+std::optional<std::vector<Rect>> damagedAreas(const Damage& damage);
+// The same areas as the one rectangle holding them all; an empty rectangle when none.
 std::optional<Rect> damagedArea(const Damage& damage);
 // Whether an area damagedArea gave leaves nothing to draw.
 inline bool nothingToDraw(const std::optional<Rect>& area) {
@@ -48,6 +54,7 @@ inline bool nothingToDraw(const std::optional<Rect>& area) {
 
 // Counter bumped on every change of tree structure or child order.
 uint64_t treeGeneration();
+// Bumps it; what the change shows is marked apart (markDirty, markDrawnBox).
 void bumpTreeGeneration();
 
 }  // namespace engine

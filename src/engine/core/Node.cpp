@@ -21,6 +21,25 @@ bool overlaps(const Rect& a, const Rect& b) {
     return a.minX() <= b.maxX() && b.minX() <= a.maxX() && a.minY() <= b.maxY() && b.minY() <= a.maxY();
 }
 
+// Where the subtree of n (drawn with toWorld) paints, added to box; false when a node in it
+// cannot tell where it paints. A clipping node bounds its whole subtree, its own drawing included.
+bool subtreeBox(const Node& n, const Affine& toWorld, std::optional<Rect>& box) {
+    std::optional<Rect> own;
+    if (n.clipsChildren()) {
+        own = n.localBounds();
+    } else {
+        own = n.drawBox();
+        if (!own) return false;
+    }
+    const Rect world = worldBox(toWorld, *own);
+    box = box ? unite(*box, world) : world;
+    if (n.clipsChildren()) return true;
+    for (const Node::Ptr& kid : n.children()) {
+        if (kid->isVisible() && !subtreeBox(*kid, toWorld * kid->nodeToParentTransform(), box)) return false;
+    }
+    return true;
+}
+
 float radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180.0f;
 }
@@ -73,6 +92,8 @@ void Node::addChild(Ptr child, int localZ) {
     children_.push_back(child);
     childrenSorted_ = false;
     bumpTreeGeneration();
+    // Only a running tree is drawn; a subtree built aside shows once it is added to one.
+    if (running_) markDirty(*child);
     if (running_) child->onEnter();
 }
 
@@ -81,6 +102,7 @@ void Node::removeChild(Node* child, bool cleanup) {
         std::find_if(children_.begin(), children_.end(), [&](const Ptr& p) { return p.get() == child; });
     if (it == children_.end()) return;
     Ptr keep = *it;  // the child may lose its last owner below
+    if (running_) markDrawnBox(*keep);
     if (running_) keep->onExit();
     if (cleanup) keep->cleanup();
     // onExit handlers may have changed the list: search again.
@@ -95,6 +117,9 @@ void Node::removeFromParent(bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
+    if (running_) {
+        for (auto& c : children_) markDrawnBox(*c);
+    }
     auto kids = std::move(children_);
     children_.clear();
     for (auto& c : kids) {
@@ -132,7 +157,8 @@ void Node::setLocalZOrder(int z) {
         parent_->childrenSorted_ = false;
         bumpTreeGeneration();
     }
-    markDirty();
+    // Drawn before or after its siblings: only its own pixels change.
+    markDirty(*this);
 }
 
 Node* Node::root() {
@@ -426,7 +452,7 @@ void Node::unschedule(uint64_t id) {
 void Node::setGlobalZOrder(int z) {
     if (z == globalZ_) return;
     globalZ_ = z;
-    markDirty();
+    markDirty(*this);
 }
 
 void Node::visit(Canvas& canvas, const Affine& parentToWorld, uint8_t parentOpacity, Color3B parentColor) {
@@ -466,15 +492,23 @@ void Node::visitInPlace(Canvas& canvas, const Affine& parentToWorld, uint8_t par
     draw(canvas, m, op, col);
     for (; i < kids.size(); ++i) kids[i]->visit(canvas, m, childOp, childCol);
     if (clipped) canvas.popClip();
-    Rect box = worldBox(m, localBounds());
-    for (const Ptr& kid : kids) {
-        if (kid->visible_ && kid->drawnBox_) box = unite(box, *kid->drawnBox_);
+    // A clip holds the whole subtree's drawing; text may run past its node's rectangle.
+    Rect box = worldBox(m, clipped ? localBounds() : drawBox().value_or(localBounds()));
+    if (!clipped) {
+        for (const Ptr& kid : kids) {
+            if (kid->visible_ && kid->drawnBox_) box = unite(box, *kid->drawnBox_);
+        }
     }
     drawnBox_ = box;
 }
 
 bool Node::drawsInsideBounds() const {
     return typeid(*this) == typeid(Node);
+}
+
+std::optional<Rect> Node::drawBox() const {
+    if (!drawsInsideBounds()) return std::nullopt;
+    return localBounds();
 }
 
 void Node::coverInDrawnBoxes(const Rect& r) const {
@@ -490,23 +524,26 @@ void Node::setDrawArea(std::optional<Rect> area) {
 bool Node::boxNow(std::optional<Rect>& box) const {
     box.reset();
     if (!isVisibleInTree()) return true;
-    // Depth first with each node's world transform, as visit would draw them.
-    struct Item {
-        const Node* node;
-        Affine toWorld;
-    };
-    std::vector<Item> stack{{this, nodeToWorldTransform()}};
-    while (!stack.empty()) {
-        Item item = stack.back();
-        stack.pop_back();
-        if (!item.node->drawsInsideBounds()) return false;
-        Rect own = worldBox(item.toWorld, item.node->localBounds());
-        box = box ? unite(*box, own) : own;
-        for (const Ptr& kid : item.node->children()) {
-            if (kid->visible_) stack.push_back({kid.get(), item.toWorld * kid->nodeToParentTransform()});
-        }
+    std::optional<Rect> drawn;
+    const bool known = subtreeBox(*this, nodeToWorldTransform(), drawn);
+    const std::optional<Rect> clip = ancestorClip();
+    if (!known) {
+        if (!clip) return false;
+        box = clip;
+        return true;
     }
+    box = drawn && clip ? intersection(*drawn, *clip) : drawn;
     return true;
+}
+
+std::optional<Rect> Node::ancestorClip() const {
+    std::optional<Rect> clip;
+    for (const Node* n = parent_; n; n = n->parent_) {
+        if (!n->clipsChildren()) continue;
+        const Rect own = worldBox(n->nodeToWorldTransform(), n->localBounds());
+        clip = clip ? intersection(*clip, own).value_or(Rect{own.origin.x, own.origin.y, 0, 0}) : own;
+    }
+    return clip;
 }
 
 void Node::draw(Canvas&, const Affine&, uint8_t, Color3B) {}

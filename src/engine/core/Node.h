@@ -176,6 +176,10 @@ public:
     // the node repaints only its rectangle. Kinds that cannot promise it say no (the default
     // for every kind but the plain node), and their changes repaint the whole picture.
     virtual bool drawsInsideBounds() const;
+    // The rectangle (local space) everything draw() paints lies in: localBounds() for the
+    // kinds that draw inside it, wider for those whose drawing may run past it (text);
+    // nothing when the kind cannot tell.
+    virtual std::optional<Rect> drawBox() const;
     // The part of its rectangle (local space) that draw() covers fully opaque at full
     // opacity, hiding whatever was drawn there before; nothing for most kinds.
     virtual std::optional<Rect> opaqueArea() const;
@@ -191,6 +195,9 @@ public:
     // Where the subtree would be drawn now, in world space (nothing when hidden), or
     // false when a visible node in it cannot promise to stay inside its rectangle.
     bool boxNow(std::optional<Rect>& box) const;
+    // The part of the world that the clipping ancestors let this node draw on; nothing
+    // when none clips.
+    std::optional<Rect> ancestorClip() const;
     // A deep copy of the subtree, not attached to any parent.
     Ptr clone() const;
 

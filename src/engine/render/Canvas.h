@@ -3,6 +3,7 @@
 // with the node-to-design transform; the back end maps design space onto the
 // window (or an off-screen surface) and flips y.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,13 @@ struct TextStyle {
     enum class VAlign { Top, Center, Bottom } vAlign = VAlign::Top;
     float wrapWidth = 0;  // 0: one line
 };
+
+// Where a back end may paint text laid out in box: its glyph pictures can measure a
+// little apart from the layout's widths, and an outline reaches past them.
+inline Rect textDrawBox(const Rect& box, float lineHeight, float outlineWidth) {
+    const float m = lineHeight / 4 + std::max(0.0f, outlineWidth) + 1;
+    return {box.minX() - m, box.minY() - m, box.size.width + 2 * m, box.size.height + 2 * m};
+}
 
 struct ImageStyle {
     Color4B tint{255, 255, 255, 255};  // colour multiplied in; alpha is the opacity

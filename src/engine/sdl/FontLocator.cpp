@@ -3,11 +3,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cstring>
-#include <filesystem>
+#include <cstdlib>
 #include <memory>
-#include <system_error>
-#include <vector>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -22,11 +20,6 @@ struct FcDeleter {
 template <class T>
 using FcPtr = std::unique_ptr<T, FcDeleter>;
 
-struct Candidate {
-    FontFile file;
-    int rank = 0;  // lower is better
-};
-
 std::optional<FontFile> fileOf(FcPattern* p) {
     FcChar8* file = nullptr;
     if (FcPatternGetString(p, FC_FILE, 0, &file) != FcResultMatch || !file) return std::nullopt;
@@ -35,88 +28,88 @@ std::optional<FontFile> fileOf(FcPattern* p) {
     return FontFile{reinterpret_cast<const char*>(file), index};
 }
 
-// Regular, proportional faces read best in running text.
-int rankOf(FcPattern* p) {
-    int rank = 0;
-    int weight = FC_WEIGHT_REGULAR;
-    if (FcPatternGetInteger(p, FC_WEIGHT, 0, &weight) == FcResultMatch)
-        rank += std::abs(weight - FC_WEIGHT_REGULAR);
+// A private configuration, released with its pointer, keeps fontconfig's caches out of the process.
+FcPtr<FcConfig> loadConfig(const std::string& configFile) {
+    if (configFile.empty()) return FcPtr<FcConfig>(FcInitLoadConfigAndFonts());
+    FcPtr<FcConfig> config(FcConfigCreate());
+    if (!config ||
+        !FcConfigParseAndLoad(config.get(), reinterpret_cast<const FcChar8*>(configFile.c_str()), FcTrue) ||
+        !FcConfigBuildFonts(config.get()))
+        return nullptr;
+    return config;
+}
+
+FontFace faceOf(FcPattern* p, const FontFile& file) {
+    FontFace face;
+    face.file = file;
+    FcChar8* family = nullptr;
+    for (int i = 0; FcPatternGetString(p, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+        face.families.emplace_back(reinterpret_cast<const char*>(family));
+    FcPatternGetInteger(p, FC_WEIGHT, 0, &face.weight);
     int slant = FC_SLANT_ROMAN;
-    if (FcPatternGetInteger(p, FC_SLANT, 0, &slant) == FcResultMatch && slant != FC_SLANT_ROMAN) rank += 1000;
-    // Dual-width and monospaced faces (pixel fonts among them) set Latin text in even cells.
+    face.upright = FcPatternGetInteger(p, FC_SLANT, 0, &slant) != FcResultMatch || slant == FC_SLANT_ROMAN;
     int spacing = FC_PROPORTIONAL;
-    if (FcPatternGetInteger(p, FC_SPACING, 0, &spacing) == FcResultMatch && spacing != FC_PROPORTIONAL)
-        rank += 500;
-    return rank;
+    face.evenWidths =
+        FcPatternGetInteger(p, FC_SPACING, 0, &spacing) == FcResultMatch && spacing != FC_PROPORTIONAL;
+    FcLangSet* langs = nullptr;
+    face.coversTraditional =
+        FcPatternGetLangSet(p, FC_LANG, 0, &langs) == FcResultMatch &&
+        FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("zh-tw")) == FcLangEqual;
+    return face;
 }
 
-// The best ranked scalable face matching pattern; ties broken by path and face so
-// that the choice does not depend on cache order.
-std::optional<FontFile> bestScalable(FcConfig* config, FcPattern* pattern) {
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcPtr<FcObjectSet> objects(
-        FcObjectSetBuild(FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, FC_SPACING, static_cast<char*>(nullptr)));
-    FcPtr<FcFontSet> fonts(FcFontList(config, pattern, objects.get()));
-    if (!fonts) return std::nullopt;
-
-    std::vector<Candidate> found;
-    for (int i = 0; i < fonts->nfont; ++i) {
-        if (auto file = fileOf(fonts->fonts[i])) found.push_back({*file, rankOf(fonts->fonts[i])});
-    }
-    if (found.empty()) return std::nullopt;
-    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.rank != b.rank) return a.rank < b.rank;
-        if (a.file.path != b.file.path) return a.file.path < b.file.path;
-        return a.file.index < b.file.index;
-    });
-    return found.front().file;
+bool isGameFamily(const FontFace& face) {
+    return std::find(face.families.begin(), face.families.end(), kGameFontFamily) != face.families.end();
 }
 
-// Scalable fonts whose language coverage includes every one of langs.
-std::optional<FontFile> listCovering(FcConfig* config, std::initializer_list<const char*> langs) {
+// Lower is better; see chooseGameFont.
+auto rankOf(const FontFace& face) {
+    return std::make_tuple(!isGameFamily(face), face.evenWidths, !face.coversTraditional, !face.upright,
+                           std::abs(face.weight - FC_WEIGHT_REGULAR), face.file.path, face.file.index);
+}
+
+std::optional<FontFile> anyFont() {
+    FcPtr<FcConfig> config = loadConfig({});
+    if (!config) return std::nullopt;
     FcPtr<FcPattern> pattern(FcPatternCreate());
-    FcPtr<FcLangSet> langSet(FcLangSetCreate());
-    for (const char* lang : langs) FcLangSetAdd(langSet.get(), reinterpret_cast<const FcChar8*>(lang));
-    FcPatternAddLangSet(pattern.get(), FC_LANG, langSet.get());
-    return bestScalable(config, pattern.get());
-}
-
-// The regular proportional face of one family, by its exact name.
-std::optional<FontFile> familyFace(FcConfig* config, const char* family) {
-    FcPtr<FcPattern> pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    return bestScalable(config, pattern.get());
-}
-
-std::optional<FontFile> anyFont(FcConfig* config) {
-    FcPtr<FcPattern> pattern(FcPatternCreate());
-    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    FcPtr<FcPattern> match(FcFontMatch(config, pattern.get(), &result));
+    FcPtr<FcPattern> match(FcFontMatch(config.get(), pattern.get(), &result));
     if (!match || result != FcResultMatch) return std::nullopt;
     return fileOf(match.get());
 }
 
 }  // namespace
 
-std::optional<FontFile> findGameFont() {
-    std::error_code error;
-    if (std::filesystem::is_regular_file(kGameFontPath, error)) return FontFile{kGameFontPath, 0};
-    FcPtr<FcConfig> config(FcInitLoadConfigAndFonts());
-    if (config) {
-        if (auto f = familyFace(config.get(), kGameFontFamily)) return f;
+std::vector<FontFace> listChineseFaces(const std::string& configFile) {
+    FcPtr<FcConfig> config = loadConfig(configFile);
+    if (!config) return {};
+    FcPtr<FcPattern> pattern(FcPatternCreate());
+    FcPtr<FcLangSet> simplified(FcLangSetCreate());
+    FcLangSetAdd(simplified.get(), reinterpret_cast<const FcChar8*>("zh-cn"));
+    FcPatternAddLangSet(pattern.get(), FC_LANG, simplified.get());
+    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    FcPtr<FcObjectSet> objects(FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, FC_WEIGHT, FC_SLANT, FC_SPACING,
+                                                FC_LANG, static_cast<char*>(nullptr)));
+    FcPtr<FcFontSet> fonts(FcFontList(config.get(), pattern.get(), objects.get()));
+    std::vector<FontFace> faces;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        if (auto file = fileOf(fonts->fonts[i])) faces.push_back(faceOf(fonts->fonts[i], *file));
     }
-    return findCjkFont();
+    return faces;
 }
 
-std::optional<FontFile> findCjkFont() {
-    // A private configuration, released at once, keeps fontconfig's caches out of the process.
-    FcPtr<FcConfig> config(FcInitLoadConfigAndFonts());
-    if (!config) return std::nullopt;
-    if (auto f = listCovering(config.get(), {"zh-cn", "zh-tw"})) return f;
-    if (auto f = listCovering(config.get(), {"zh-cn"})) return f;
-    return anyFont(config.get());
+std::optional<FontFile> chooseGameFont(const std::vector<FontFace>& faces) {
+    if (faces.empty()) return std::nullopt;
+    return std::min_element(faces.begin(), faces.end(),
+                            [](const FontFace& a, const FontFace& b) { return rankOf(a) < rankOf(b); })
+        ->file;
+}
+
+std::optional<FontFile> findGameFont() {
+    if (auto chosen = chooseGameFont(listChineseFaces())) return chosen;
+    return anyFont();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
+#include "engine/sdl/DamageDraw.h"
 
 namespace engine {
 
@@ -41,6 +42,23 @@ void OffscreenRenderer::render(Node& root, Size design, Color4B background) {
     canvas_->begin(design, surface_->w, surface_->h);
     root.visit(*canvas_, Affine::identity(), 255, Color3B{});
     SDL_RenderFlush(renderer_.get());
+    kept_ = false;
+}
+
+bool OffscreenRenderer::renderChanges(const Damage& damage) {
+    if (!ok()) return false;
+    const Size design = director().visibleSize();
+    canvas_->begin(design, surface_->w, surface_->h);
+    FramePart part;
+    if (kept_) {
+        part = framePart(damage, *canvas_, surface_->w, surface_->h);
+        if (part.nothing) return false;
+    }
+    if (!part.areas.empty()) ++partialFrames_;
+    drawScenePart(renderer_.get(), *canvas_, design, surface_->w, surface_->h, part);
+    SDL_RenderFlush(renderer_.get());
+    kept_ = true;
+    return true;
 }
 
 PixelImage OffscreenRenderer::pixels() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/core/Dirty.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlHandles.h"
 
@@ -37,6 +38,12 @@ public:
     bool ok() const { return canvas_ != nullptr; }
     // Clears to background and draws root as a scene root, design filling the surface.
     void render(Node& root, Size design, Color4B background = {0, 0, 0, 255});
+    // Draws the director's running scene at its visible size as the window does: the whole
+    // picture on the first call, then only what damage says changed over the picture kept
+    // from the call before. Answers whether anything was drawn.
+    bool renderChanges(const Damage& damage);
+    // Frames renderChanges drew only in part.
+    int partialFrames() const { return partialFrames_; }
     PixelImage pixels() const;
     // Writes the surface as a PNG; false (and one console line) on failure.
     bool savePng(const std::string& path) const;
@@ -47,6 +54,8 @@ private:
     SurfacePtr surface_;
     RendererPtr renderer_;
     std::unique_ptr<SdlCanvas> canvas_;
+    bool kept_ = false;  // the surface holds a picture renderChanges drew
+    int partialFrames_ = 0;
 };
 
 // Renders root once; nothing when no surface could be made.

@@ -10,6 +10,7 @@
 #include "engine/base/Resolution.h"
 #include "engine/core/Director.h"
 #include "engine/core/Dirty.h"
+#include "engine/sdl/DamageDraw.h"
 #include "engine/sdl/FontTextMetrics.h"
 #include "engine/sdl/LoopTiming.h"
 #include "engine/sdl/WindowDrawing.h"
@@ -22,8 +23,8 @@ bool envSet(const char* name) {
     return v && *v;
 }
 
-double secondsSince(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -199,8 +200,8 @@ void SdlApp::handle(const SDL_Event& e) {
             return;
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
+            // Where the pointer stood when the wheel turned, not when the event is read.
+            const int x = e.wheel.mouseX, y = e.wheel.mouseY;
             const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             Vec2 at = windowMapping().toDesign({static_cast<float>(x), static_cast<float>(y)});
             director().input().wheel(
@@ -244,45 +245,22 @@ SurfacePtr SdlApp::capture() {
 }
 
 bool SdlApp::drawFrame(const Damage& damage) {
-    // Past this share of the window, drawing part of it saves too little to bother.
-    constexpr long kWholeShare = 60;
-    // Pixels added around a damaged area for antialiased and rounded edges.
-    constexpr int kDamageMargin = 3;
     SDL_Renderer* r = renderer_.get();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
     const bool kept = ensureFrameTexture(w, h);
     const Size design = director().visibleSize();
     canvas_->begin(design, w, h);
-    std::optional<SDL_Rect> part;
+    FramePart part;
     if (!frameFresh_ && !needsDraw_) {
-        const std::optional<Rect> area = damagedArea(damage);
-        // Nothing that shows changed (hidden, covered or off the window): the window keeps its picture.
-        if (nothingToDraw(area)) return false;
-        if (area) {
-            const SDL_Rect screen{0, 0, w, h};
-            const SDL_Rect grown = canvas_->pixelArea(*area, kDamageMargin);
-            SDL_Rect clipped{0, 0, 0, 0};
-            if (!SDL_IntersectRect(&grown, &screen, &clipped)) return false;
-            if (kept &&
-                static_cast<long>(clipped.w) * clipped.h * 100 < static_cast<long>(w) * h * kWholeShare)
-                part = clipped;
-        }
+        part = framePart(damage, *canvas_, w, h);
+        if (part.nothing) return false;
+        // Without a kept picture the window's buffer holds no earlier frame to draw over.
+        if (!kept) part.areas.clear();
     }
     if (kept) SDL_SetRenderTarget(r, frame_.get());
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    if (part) {
-        ++partialFrames_;
-        SDL_RenderSetClipRect(r, &*part);
-        SDL_RenderFillRect(r, &*part);
-        canvas_->begin(design, w, h, &*part);
-        director().draw(*canvas_, canvas_->designArea(*part));
-    } else {
-        SDL_RenderSetClipRect(r, nullptr);
-        SDL_RenderClear(r);
-        director().draw(*canvas_);
-    }
+    if (!part.areas.empty()) ++partialFrames_;
+    drawScenePart(r, *canvas_, design, w, h, part);
     frameFresh_ = false;
     if (kept) {
         SDL_SetRenderTarget(r, nullptr);
@@ -298,24 +276,24 @@ int SdlApp::run() {
     relayout();
     auto& d = director();
     const double frameSeconds = frameSecondsFor(refreshRate());
+    auto now = [this] { return loopClock_ ? loopClock_() : steadySeconds(); };
     // As if a frame had just passed: the first picture is drawn at once, not one frame late.
-    auto lastStep =
-        std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                               std::chrono::duration<double>(frameSeconds));
+    double lastStep = now() - frameSeconds;
     while (!quit_ && !d.exitRequested()) {
         // A changed picture waits for its frame like running work does.
         const bool busy = d.busy() || isDirty() || needsDraw_;
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, loopWaitMillis(busy, secondsSince(lastStep),
+        if (SDL_WaitEventTimeout(&e, loopWaitMillis(busy, now() - lastStep,
                                                     d.scheduler().secondsToNextDelay(), frameSeconds))) {
             handle(e);
             while (!quit_ && SDL_PollEvent(&e)) handle(e);
         }
         if (quit_) break;
         // Input is handled at once; steps and draws come at most once per refresh.
-        if (!frameDue(secondsSince(lastStep), frameSeconds)) continue;
-        const double elapsed = secondsSince(lastStep);
-        lastStep = std::chrono::steady_clock::now();
+        const double at = now();
+        if (!frameDue(at - lastStep, frameSeconds)) continue;
+        const double elapsed = at - lastStep;
+        lastStep = at;
         runFrame(loopStepSeconds(elapsed, busy));
     }
     return 0;

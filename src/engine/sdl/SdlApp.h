@@ -68,6 +68,9 @@ public:
     // Asked when the window is told to close: whether to close now (the game asks the player first
     // when closing would lose progress). Without one the window closes at once.
     void setCloseQuery(std::function<bool()> query) { closeQuery_ = std::move(query); }
+    // The clock, in seconds, that run() paces its frames by: the steady clock unless set (a test
+    // runs the real loop on a virtual clock); an empty function restores the steady clock.
+    void setLoopClock(std::function<double()> seconds) { loopClock_ = std::move(seconds); }
 
 private:
     void handle(const SDL_Event& e);
@@ -104,6 +107,7 @@ private:
     bool needsDraw_ = true;
     std::function<void()> framePresented_;
     std::function<bool()> closeQuery_;
+    std::function<double()> loopClock_;
 };
 
 }  // namespace engine

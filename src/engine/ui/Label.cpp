@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Dirty.h"
 #include "engine/render/TextMetrics.h"
@@ -153,6 +154,13 @@ void Label::draw(Canvas& canvas, const Affine& toWorld, uint8_t opacity, Color3B
     // still lines it up with the box's edge or centre.
     for (size_t i = 0; i < lines_.size(); ++i)
         if (!lines_[i].text.empty()) canvas.drawText(toWorld, lines_[i].text, lineRect(i), style);
+}
+
+std::optional<Rect> Label::drawBox() const {
+    if (typeid(*this) != typeid(Label)) return std::nullopt;
+    Rect box = localBounds();
+    for (size_t i = 0; i < lines_.size(); ++i) box = unite(box, lineRect(i));
+    return textDrawBox(box, lineHeight_, outlineWidth_);
 }
 
 Node::Ptr Label::cloneSelf() const {

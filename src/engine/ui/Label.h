@@ -76,6 +76,7 @@ public:
 
     // Draws line by line, in the node colour and opacity.
     void draw(Canvas& canvas, const Affine& toWorld, uint8_t opacity, Color3B color) override;
+    std::optional<Rect> drawBox() const override;
 
 protected:
     // Same text, style, size mode and lines.

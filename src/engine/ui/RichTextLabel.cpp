@@ -1,6 +1,7 @@
 #include "engine/ui/RichTextLabel.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/Dirty.h"
@@ -198,6 +199,24 @@ void RichTextLabel::draw(Canvas& canvas, const Affine& toWorld, uint8_t opacity,
                 theme().draw(canvas, toWorld, img->texture, r, style);
             }
         }
+}
+
+std::optional<Rect> RichTextLabel::drawBox() const {
+    // Laid out again at the next draw: where it will draw is not known yet.
+    if (stale_ || typeid(*this) != typeid(RichTextLabel)) return std::nullopt;
+    const Vec2 lift = rowsOffset();
+    Rect box = localBounds();
+    float tallest = 0, outline = 0;
+    for (const RichRow& row : layout_.rows) {
+        tallest = std::max(tallest, row.height);
+        for (const RichPiece& p : row.pieces)
+            box = unite(box, {p.rect.origin.x + lift.x, p.rect.origin.y + lift.y, p.rect.size.width,
+                              p.rect.size.height});
+    }
+    for (const auto& e : elements_) {
+        if (const auto* t = std::get_if<RichTextElement>(&e)) outline = std::max(outline, t->outlineWidth);
+    }
+    return textDrawBox(box, tallest, outline);
 }
 
 Node::Ptr RichTextLabel::cloneSelf() const {

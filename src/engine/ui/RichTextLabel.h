@@ -65,6 +65,7 @@ public:
 
     // Draws text and image pieces (node elements draw as children).
     void draw(Canvas& canvas, const Affine& toWorld, uint8_t opacity, Color3B color) override;
+    std::optional<Rect> drawBox() const override;
 
 protected:
     // Same elements and settings; node elements get the copies of their nodes.

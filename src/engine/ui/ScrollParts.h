@@ -13,6 +13,8 @@ class ScrollView;
 class ScrollContent : public Panel {
 public:
     const char* kind() const override { return "ScrollContent"; }
+    // It draws nothing but its panel's look; its content is clipped by the view.
+    bool drawsInsideBounds() const override { return true; }
 
 protected:
     Node::Ptr cloneSelf() const override;

@@ -1,7 +1,7 @@
 // What a frame must draw again: where a changed subtree was last drawn and where
-// it stands now, or the whole picture when the change is not a node's own look,
-// when a node in the subtree may draw outside its rectangle, or when nothing
-// holds the node.
+// it stands now, clipped by the nodes that clip it, or the whole picture when the
+// change is not a node's own look or when a node in the subtree may draw outside
+// its rectangle and nothing clips it.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,19 @@ class Sheet : public Node {
 public:
     bool drawsInsideBounds() const override { return true; }
     std::optional<Rect> opaqueArea() const override { return localBounds(); }
+};
+
+// A node that clips its subtree to its rectangle, as a scroll view does.
+class Window : public Node {
+public:
+    bool drawsInsideBounds() const override { return true; }
+    bool clipsChildren() const override { return true; }
+
+protected:
+    bool pushChildClip(Canvas& canvas, const Affine& m) override {
+        canvas.pushClip(m, localBounds());
+        return true;
+    }
 };
 
 class DamageTest : public ::testing::Test {
@@ -78,18 +91,12 @@ TEST_F(DamageTest, TheWholePictureWhenTheChangeCannotBeBounded) {
     };
     const Case cases[] = {
         {"a change that is not a node's own look", [](DamageTest&) { markDirty(); }},
-        {"a child added", [](DamageTest& t) { t.box->addChild(Node::create()); }},
         {"a kind that may draw outside",
          [](DamageTest& t) {
              auto spill = std::make_shared<Spill>();
              t.box->addChild(spill);
              t.drawn();
              t.box->setPosition({0, 0});
-         }},
-        {"a node no shared owner holds",
-         [](DamageTest&) {
-             Node loose;
-             loose.setPosition({1, 1});
          }},
     };
     for (const Case& c : cases) {
@@ -135,6 +142,52 @@ TEST_F(DamageTest, AChangeUnderAnOpaqueNodeDrawnAfterItDamagesNothing) {
         ASSERT_TRUE(area) << c.what;
         EXPECT_EQ(nothingToDraw(area), c.hidden) << c.what;
     }
+}
+
+// In a tree that runs, a child added damages where it goes and one removed where it
+// was drawn.
+TEST_F(DamageTest, TreeChangesDamageOnlyWhereTheSubtreeGoesOrWas) {
+    root->onEnter();
+    auto leaf = Node::create();
+    leaf->setContentSize({30, 40});
+    leaf->setPosition({300, 400});
+    consumeDamage();
+    box->addChild(leaf);
+    EXPECT_EQ(damagedArea(consumeDamage()), (Rect{310, 420, 30, 40}));
+    drawn();
+    leaf->removeFromParent();
+    EXPECT_EQ(damagedArea(consumeDamage()), (Rect{310, 420, 30, 40}));
+    drawn();
+    box->removeAllChildren();
+    EXPECT_EQ(damagedArea(consumeDamage()), (Rect{210, 20, 10, 10})) << "the dot";
+    root->onExit();
+}
+
+// Inside a clip only the clipped part shows: a change is cut to it, and even a kind
+// that cannot tell where it draws damages no more than the clip.
+TEST_F(DamageTest, AClipBoundsTheDamageOfWhatItHolds) {
+    auto window = std::make_shared<Window>();
+    window->setContentSize({100, 100});
+    window->setPosition({0, 500});
+    root->addChild(window);
+    auto row = Node::create();
+    row->setContentSize({100, 30});
+    row->setPosition({0, 80});  // 80..110: its top 10 lie outside the window
+    window->addChild(row);
+    auto spill = std::make_shared<Spill>();
+    spill->setContentSize({10, 10});
+    window->addChild(spill);
+    drawn();
+    EXPECT_EQ(window->drawnBox(), (Rect{0, 500, 100, 100})) << "the clip holds the subtree's drawing";
+
+    row->setPosition({0, 150});  // scrolled out of sight
+    EXPECT_EQ(damagedArea(consumeDamage()), (Rect{0, 580, 100, 20}));
+    drawn();
+    spill->setPosition({5, 5});
+    EXPECT_EQ(damagedArea(consumeDamage()), (Rect{0, 500, 100, 100}));
+    drawn();
+    window->setPosition({0, 0});
+    EXPECT_EQ(damagedArea(consumeDamage()), (Rect{0, 0, 100, 600}));
 }
 
 // A hidden node's own changes show nowhere; its showing or hiding does.

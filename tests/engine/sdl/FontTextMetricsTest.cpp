@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/FontTextMetrics.h"
 
@@ -25,8 +27,13 @@ TEST(FontTextMetrics, MeasuresWithTheRealFont) {
 TEST(FontTextMetrics, DrawsWithTheInstalledFamilysProportionalFace) {
     std::optional<FontFile> font = findGameFont();
     ASSERT_TRUE(font) << "the CJK font is installed by tools/setup";
-    EXPECT_EQ(font->path, kGameFontPath);
-    EXPECT_EQ(font->index, 0);
+    bool gameFamily = false;
+    for (const FontFace& face : listChineseFaces()) {
+        if (face.file.path != font->path || face.file.index != font->index) continue;
+        gameFamily =
+            std::find(face.families.begin(), face.families.end(), kGameFontFamily) != face.families.end();
+    }
+    EXPECT_TRUE(gameFamily) << font->path << " face " << font->index;
     ASSERT_TRUE(FontLibrary::shared().file());
-    EXPECT_EQ(FontLibrary::shared().file()->path, kGameFontPath);
+    EXPECT_EQ(FontLibrary::shared().file()->path, font->path);
 }

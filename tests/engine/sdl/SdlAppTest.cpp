@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
+#include "SdlTestSupport.h"
 #include "engine/core/Director.h"
 #include "engine/render/Canvas.h"
 #include "engine/sdl/SdlApp.h"
@@ -200,6 +204,43 @@ TEST_F(SoftwareWindow, AScreenPresentsOnlyWhenWhatShowsChanges) {
     badge->setVisible(true);
     EXPECT_TRUE(app.runFrame(kFrameSeconds));
     EXPECT_EQ(pulses, pulsesShown + 1) << "shown again, the look updates go on";
+}
+
+// The real loop on a virtual clock that moves a millisecond each time the loop reads it, while
+// another thread floods the queue with pointer moves over a still screen: input is taken at once,
+// but the game steps at most once a frame and the picture is drawn and shown once.
+TEST_F(SoftwareWindow, AFloodOfInputOnAStillScreenStepsOnceAFrameAndDrawsOnce) {
+    int drawn = 0;
+    auto counter = test::drawNode([&](Canvas&, const Affine&) { ++drawn; });
+    counter->setContentSize({100, 100});
+    scene->addChild(counter);
+    director().replaceScene(scene);
+    scene->scheduleOnce(1.0, [] { director().requestExit(); });
+    double clock = 0;
+    app.setLoopClock([&] { return clock += 0.001; });
+    std::atomic<bool> flooding{true};
+    // Bursts of 200 moves a millisecond: far more than a frame's worth between two frames.
+    std::thread flood([&] {
+        while (flooding) {
+            for (int i = 0; i < 200; ++i) {
+                SDL_Event move{};
+                move.type = SDL_MOUSEMOTION;
+                move.motion.x = 100 + i;
+                move.motion.y = 300;
+                SDL_PushEvent(&move);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    EXPECT_EQ(app.run(), 0);
+    flooding = false;
+    flood.join();
+    SDL_FlushEvent(SDL_MOUSEMOTION);
+    // One virtual second at 60 frames a second, the first frame at once and the one that exits.
+    EXPECT_LE(app.stepsRun(), 63u);
+    EXPECT_GE(app.stepsRun(), 58u) << "the game goes on stepping under the flood";
+    EXPECT_EQ(app.framesDrawn(), 1u) << "nothing that shows changed after the first picture";
+    EXPECT_EQ(drawn, 1);
 }
 
 }  // namespace

@@ -177,6 +177,10 @@ bool takeAchievementGift(const std::string& giftRow) {
 }
 
 void addBagItem(const std::string& key, double amount) {
+    if (!mdl::checkAddItemList(mdl::current(), "bag", {{key, amount}})) {
+        notice::pushMessageKey("bagfull");
+        return;
+    }
     mdl::addItem(mdl::current(), "bag", key, amount);
     event::dispatch(event::onItemChange);
 }

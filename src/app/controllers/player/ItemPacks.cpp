@@ -39,10 +39,9 @@ async::Flow handOut(std::vector<Entry> rest) {
 
 }  // namespace
 
-bool openPack(mdl::GameSave& save, int pos, const std::string& key, const mdl::RequireList& contents,
-              bool checkRoom) {
+bool openPack(mdl::GameSave& save, int pos, const std::string& key, const mdl::RequireList& contents) {
     if (contents.empty()) return false;
-    if (checkRoom && !mdl::checkAddItemList(save, "bag", contents)) {
+    if (!mdl::checkAddItemList(save, "bag", contents)) {
         notice::pushMessageKey("bagfull");
         return false;
     }

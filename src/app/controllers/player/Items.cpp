@@ -125,6 +125,11 @@ void openAdItem(mdl::GameSave& save, int pos, const std::string& key,
     }
     auto entry = contents.begin();
     std::advance(entry, engine::random().between(0, static_cast<int64_t>(contents.size()) - 1));
+    // Drawn first, so the bag is asked for the one thing the pack gives; it keeps the pack when full.
+    if (!mdl::checkAddItemList(save, "bag", {*entry})) {
+        notice::pushMessageKey("bagfull");
+        return;
+    }
     mdl::addItemGet(save, "bag", {*entry});
     notice::pushMessage(rewardLine(entry->key, entry->amount));
     mdl::useItemByPos(save, "bag", pos);
@@ -173,12 +178,10 @@ void useBagItem(int pos) {
     const staticData::RequireList contents = row->require.value_or(staticData::RequireList{});
     if (type == "special") {
         if (!readBook(save, pos, key, *row)) return;
-    } else if (type == "shopitem") {
-        saveLater = openPack(save, pos, key, contents, true);
+    } else if (type == "shopitem" || type == "shareitem") {
+        saveLater = openPack(save, pos, key, contents);
     } else if (type == "aditem") {
         openAdItem(save, pos, key, contents);
-    } else if (type == "shareitem") {
-        saveLater = openPack(save, pos, key, contents, false);
     } else if (type == "shopscience") {
         openScienceGift(save, pos, contents);
     }

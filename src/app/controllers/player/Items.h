@@ -39,7 +39,8 @@ bool takeAchievementGift(const std::string& giftRow);
 // Throws away the bag's stack shown in a popup: the one of the sequence number when given, else
 // the one at the position (from 1) if it still holds the key; `onItemChange`. False when it is gone.
 bool dropBagStack(const std::string& key, int pos, std::optional<int64_t> seq);
-// Adds items straight to the bag (the developer panel).
+// Adds items straight to the bag (the developer panel); a bag without room for them all toasts
+// `bagfull` and takes none.
 void addBagItem(const std::string& key, double amount);
 // Counts a reward received on this device, with its time stamp (none: -1), and saves the settings.
 void rewardRecord(const std::string& key, std::optional<double> time = std::nullopt);

@@ -182,6 +182,10 @@ void cook(const std::string& first, const std::string& second, int servings,
     std::optional<double> hours =
         row ? chargedHours(save, Workshop::Cook, row->name, servings) : std::nullopt;
     if (!hours || mdl::checkRequireAll(save, servingsCost(first, second, servings)) == 0) return;
+    if (!mdl::checkAddItem(save, "bag", row->name)) {
+        notice::pushMessageKey("bagfull");
+        return;
+    }
     // Marked before the hours pass: the cooking's completion counts the dishes cooked so far.
     save.cook[row->name] = 1;
     addTime(*hours, "cook",

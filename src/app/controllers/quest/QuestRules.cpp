@@ -105,7 +105,10 @@ bool complete(const std::string& key) {
         memory::record(save, "talk", {name});
     }
     if (!row->get.empty()) {
-        mdl::addItemGet(save, "bag", row->get);
+        // A reward won in a fight is not asked for room first: when the bag is full it joins the
+        // fight's loot, whose dialog follows, so nothing lies beyond the bag's last cell.
+        const bool fits = mdl::checkAddItemList(save, "bag", row->get);
+        mdl::addItemGet(save, fits ? "bag" : "register", row->get);
         memory::record(save, "talkGet", {name, mdl::getReceiveStr(row->get, 1, " ")});
     }
     mdl::completeEvent(save, key);

@@ -15,8 +15,9 @@ void eventVisited(const std::string& eventKey);
 bool check(const std::string& eventKey);
 // Whether the event wants nothing or the bag holds what it wants; no message.
 bool checkQuest(const std::string& eventKey);
-// Pays the want, gives the reward, marks the event done once more, tells the screens
-// and writes the diary. False, changing nothing, for a key without an EVENT row.
+// Pays the want, gives the reward (to the loot box when the bag has no room for it, as after a
+// fight, which asks for none first), marks the event done once more, tells the screens and
+// writes the diary. False, changing nothing, for a key without an EVENT row.
 bool complete(const std::string& eventKey);
 // Joins the camp of the current place: 4 hours under the wait key "join", then the
 // event is done, the camp chosen, the reward given and the camp's skill learned.

@@ -98,8 +98,9 @@ void SDKPelmora::onReply(Step step, unsigned ticket, const engine::HttpResult& r
     // A late or superseded reply belongs to no sign-in any more.
     if (!window_->finish(ticket)) return;
     closeOverlay();
-    if (!result.ok) {
-        // No reply, or one whose status says it is none: nothing in it is read.
+    // The portal's reply is read whatever its status: a refusal may come with an error status and
+    // still carry the portal's own message. Only no reply at all is a time-out.
+    if (!result.ok && result.error != engine::HttpError::Status) {
         fail(kTimeoutToast);
         return;
     }

@@ -13,8 +13,13 @@ class ItemType : public mvc::LayoutBase, public util::RichTextChip {
 public:
     static constexpr mvc::Resource<ItemType> RESOURCE_FILENAME{"Common.ItemType"};
 
-    // Shows the run on the chip's rich-text node, markup parsed.
+    // Shows the run on the chip's rich-text node, markup parsed, drawn smaller where it is wider
+    // than the chip.
     void setRichTextString(const std::string& text) override;
+
+private:
+    // Design units kept clear at each end of the chip.
+    static constexpr float kInset = 4;
 };
 
 }  // namespace views

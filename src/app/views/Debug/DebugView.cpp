@@ -1,8 +1,8 @@
 #include "app/views/Debug/DebugView.h"
 
+#include "app/controllers/player/Developer.h"
 #include "app/controllers/player/Start.h"
 #include "app/models/gameData/Current.h"
-#include "app/models/gameData/NewGame.h"
 #include "app/models/gameData/SaveStore.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
@@ -43,10 +43,7 @@ void DebugView::save(int slot) {
 }
 
 void DebugView::load(int slot) {
-    if (!mdl::isHasSaveData(slot) || !mdl::load(mdl::current(), slot)) return;
-    mdl::initupdate(mdl::current());
-    event::dispatch(event::onPlayerData);
-    event::dispatch(event::onItemChange);
+    ctr::player::loadDebugSlot(slot);
 }
 
 void DebugView::onLoad(engine::Node*, std::optional<int>, const std::string* slot) {

@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "CustomNodes/TableView.h"
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/lang.h"
@@ -29,22 +28,6 @@ const char* chipColour(const std::string& word, bool bySign) {
     if (word.find('-') != std::string::npos) return kRed;
     if (word.find('+') != std::string::npos) return kGreen;
     return kWhite;
-}
-
-// The English chips: twice the width, two a row, the text centred again.
-constexpr float kWideChip = 300;
-
-void widenChips(engine::Node* grid) {
-    auto* table = dynamic_cast<customNodes::TableGrid*>(grid);
-    if (!table) return;
-    for (const auto& chip : table->items()) {
-        const engine::Size size = chip->contentSize();
-        chip->setContentSize({kWideChip, size.height});
-        if (auto* view = dynamic_cast<mvc::View*>(chip.get())) {
-            if (auto* text = view->ui("richText")) text->setPosition(kWideChip / 2, text->position().y);
-        }
-    }
-    table->layoutGrid();
 }
 
 }  // namespace
@@ -76,19 +59,11 @@ void fillItemProperties(engine::Node* grid, const std::string& key, double remai
         return std::string("<font color='") + chipColour(colourBy, bySign) + "' size='40'>" + text +
                "</font>";
     };
+    // One chip a word in every language; a word too long for its chip is drawn smaller by the chip.
     std::string markup;
-    const bool english = lang::current() == "en";
-    if (english) {
-        // English names run long: a name keeps its value on its own, wider chip, a blank between.
-        for (const mdl::EffectEntry& entry : mdl::getEffectEntries(amounts, *item, remaining, maximum))
-            markup += entry.value.empty() ? run(entry.name, entry.name)
-                                          : run(entry.name + " " + entry.value, entry.value);
-    } else {
-        std::istringstream words(mdl::getEffectStrNew(amounts, *item, remaining, maximum));
-        for (std::string word; words >> word;) markup += run(word, word);
-    }
+    std::istringstream words(mdl::getEffectStrNew(amounts, *item, remaining, maximum));
+    for (std::string word; words >> word;) markup += run(word, word);
     util::fillTableViewNew(grid, markup, true);
-    if (english) widenChips(grid);
 }
 
 }  // namespace views

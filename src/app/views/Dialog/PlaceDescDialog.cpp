@@ -1,7 +1,7 @@
 #include "app/views/Dialog/PlaceDescDialog.h"
 
+#include "app/controllers/player/Milestones.h"
 #include "app/controllers/statistics/Funnel.h"
-#include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/RequireTexts.h"
 #include "app/models/staticData/StaticData.h"
@@ -10,12 +10,6 @@
 #include "app/views/Home/UiText.h"
 
 namespace views {
-
-namespace {
-
-constexpr double kLongJourney = 8;
-
-}  // namespace
 
 std::string PlaceDescDialog::hoursText(double hours) const {
     return mdl::numberText(hours);
@@ -37,7 +31,7 @@ void PlaceDescDialog::fillOwn() {
 void PlaceDescDialog::onOK() {
     ctr::statistics::onEvent("PlaceDescDialog:onOK_" + key());
     // Only a journey the rules set out on counts as a long one.
-    if (go() && routetime() && *routetime() >= kLongJourney) achievement::complete(mdl::current(), "journey");
+    if (go() && routetime()) ctr::player::completeJourney(*routetime());
     leave();
 }
 

@@ -2,11 +2,11 @@
 
 #include <random>
 
+#include "app/controllers/player/Milestones.h"
 #include "app/controllers/player/Start.h"
 #include "app/controllers/player/Views.h"
 #include "app/controllers/screens/DialogHost.h"
 #include "app/controllers/statistics/Funnel.h"
-#include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/EventIds.h"
@@ -21,7 +21,6 @@ namespace views {
 namespace {
 
 constexpr const char* kMusic = "main";
-constexpr const char* kFirstDeparture = "leave1";
 
 // The hints' own draws. The game's shared generator is left alone: seeding it again from the
 // clock on every departure would repeat its draws for two departures within one second.
@@ -90,7 +89,7 @@ void HomeView::onGo() {
     ctr::statistics::onEvent("leaveHome");
     // The world map replaces this screen here; the callback keeps it alive until it returns.
     ctr::player::enterView(ctr::player::kPlaceMap);
-    if (!achievement::isCompleted(kFirstDeparture)) achievement::complete(mdl::current(), kFirstDeparture);
+    ctr::player::completeFirstDeparture();
     const std::string line = tipLine(tipDraw());
     if (!line.empty()) ctr::player::print(line);
 }

@@ -2,12 +2,9 @@
 
 #include <cmath>
 
+#include "app/controllers/player/Milestones.h"
 #include "app/controllers/statistics/Funnel.h"
-#include "app/models/achievement/Progress.h"
-#include "app/models/gameData/Clock.h"
 #include "app/models/gameData/Current.h"
-#include "app/models/gameData/QuestProgress.h"
-#include "app/models/gameData/ValidLists.h"
 #include "app/models/staticData/StaticData.h"
 #include "app/util/event.h"
 #include "app/util/lang.h"
@@ -35,17 +32,6 @@ audio::SoundInfo soundOf(const staticData::SoundInfo& design) {
     sound.loop = design.loop;
     sound.loopdelay = secondsOf(design.loopdelay);
     return sound;
-}
-
-// Achievements that come with a done event, in their display order.
-void completeEventAchievements(mdl::GameSave& save) {
-    const staticData::Registry& data = staticData::get();
-    const auto valid = mdl::getAchievementValidList(save, data.achievement);
-    for (const std::string& key : data.sortOf("ACHIEVEMENT")) {
-        auto found = valid.find(key);
-        if (found == valid.end() || !found->second->event) continue;
-        if (mdl::isEventDone(save, *found->second->event)) achievement::complete(save, key);
-    }
 }
 
 }  // namespace
@@ -86,9 +72,8 @@ void CityView::buildRows() {
     auto* list = ui<engine::ui::ListView>("List");
     if (!list) return;
     list->removeAllItems();
-    mdl::GameSave& save = mdl::current();
-    const std::string place = save.place.curCity;
-    const std::vector<CityRow> rows = cityRows(save, place);
+    const std::string place = mdl::current().place.curCity;
+    const std::vector<CityRow> rows = cityRows(mdl::current(), place);
     bool peopleListed = false;
     for (const CityRow& row : rows) {
         auto item = getApp().createViewAs<SingleItem>(SingleItem::kScreen);
@@ -101,11 +86,7 @@ void CityView::buildRows() {
         peopleListed = peopleListed || row.type == "event" || row.type == "away";
         list->pushBackCustomItem(item);
     }
-    // The tribe's elder thanks the player once nobody there needs him any more.
-    const mdl::DayPartRef part = mdl::getTimeData(save);
-    if (place == "town" && !peopleListed && part.part && part.part->showNPC)
-        achievement::complete(save, "help4");
-    completeEventAchievements(save);
+    ctr::player::completePlaceAchievements(place, peopleListed);
 }
 
 void CityView::onClose() {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "app/controllers/guide/Guide.h"
+#include "app/controllers/player/Milestones.h"
 #include "app/controllers/player/Time.h"
 #include "app/controllers/player/Views.h"
 #include "app/controllers/screens/DialogHost.h"
-#include "app/models/achievement/Progress.h"
 #include "app/models/gameData/Clock.h"
 #include "app/models/gameData/Current.h"
 #include "app/models/gameData/ValidLists.h"
@@ -45,10 +45,8 @@ engine::Vec2 positionOf(const std::string& key) {
 // The open places the map may show, and whether every place of the table is among them.
 mdl::ValidList<staticData::PlaceRow> openPlaces() {
     const staticData::Registry& data = staticData::get();
-    mdl::GameSave& save = mdl::current();
-    auto open = mdl::getPlaceValidList(save, data.place);
-    if (open.size() == data.place.size()) achievement::complete(save, "placeall");
-    return open;
+    ctr::player::completeAllPlacesOpen();
+    return mdl::getPlaceValidList(mdl::current(), data.place);
 }
 
 bool isCreated(const std::string& key) {

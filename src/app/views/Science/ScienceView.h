@@ -1,9 +1,8 @@
 #pragma once
 // The mural: the research entries that may be learned now and are not learned
 // yet, on four tabs, rows one per frame (layout nodes as RecipeView names them,
-// the panel `science`). Once every entry the mural offers is learned, a rebuild
-// completes the achievement of having learned them all; the hidden entries
-// come by gifts, not by research, and do not count.
+// the panel `science`). A rebuild that lists nothing asks the rules for the
+// achievement of every research learned.
 
 #include "app/views/Make/RecipeView.h"
 
@@ -13,15 +12,10 @@ class ScienceView : public RecipeView {
 public:
     static constexpr mvc::Resource<ScienceView> RESOURCE_FILENAME{"Science.ScienceView"};
     static constexpr const char* kScreen = "Science.ScienceView";
-    // The achievement of every research learned.
-    static constexpr const char* kAllLearned = "scienceall";
     ScienceView() : RecipeView(RecipeTable::Science) {}
 
 protected:
     void afterRebuild(bool listedAny) override;
 };
-
-// Whether every SCIENCE row, hidden ones included, is learned.
-bool allResearchLearned(const mdl::GameSave& save);
 
 }  // namespace views

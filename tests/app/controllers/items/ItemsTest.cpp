@@ -209,15 +209,20 @@ TEST_F(ItemsTest, ASkillBookNeedsItsScience) {
     EXPECT_EQ(held("bag", "strUpgrade"), 0);
 }
 
-TEST_F(ItemsTest, AGiftPackThatDoesNotFitStaysWhole) {
-    fillBag();
-    auto& bag = game().box["bag"].things;
-    bag.back() = stack("giftPack");
-    bag.erase(bag.begin());  // one free slot for three new kinds
-    ctr::player::useBagItem(static_cast<int>(bag.size()));
-    EXPECT_EQ(lastToast(), message("bagfull"));
-    EXPECT_EQ(held("bag", "giftPack"), 1);
-    EXPECT_EQ(held("bag", "bark") + held("bag", "stone") + held("bag", "rope"), 0);
+TEST_F(ItemsTest, APackThatDoesNotFitStaysWholeBoughtOrRewarded) {
+    for (const char* pack : {"giftPack", "sharePack"}) {
+        SCOPED_TRACE(pack);
+        game().box["bag"].things.clear();
+        fillBag();
+        auto& bag = game().box["bag"].things;
+        bag.back() = stack(pack);
+        bag.erase(bag.begin());  // one free slot for three new kinds
+        stage.toasts().clear();
+        ctr::player::useBagItem(static_cast<int>(bag.size()));
+        EXPECT_EQ(lastToast(), message("bagfull"));
+        EXPECT_EQ(held("bag", pack), 1);
+        EXPECT_EQ(held("bag", "bark") + held("bag", "stone") + held("bag", "rope"), 0);
+    }
 }
 
 TEST_F(ItemsTest, PacksHandOutOneKindEveryQuarterSecondAndSaveWhenTheLastIsIn) {
@@ -249,15 +254,6 @@ TEST_F(ItemsTest, PacksHandOutOneKindEveryQuarterSecondAndSaveWhenTheLastIsIn) {
     EXPECT_EQ(stage.toasts().size(), 3u) << "one reward line per kind";
     ctr::init::exit();
     ctr::init::installFiles({});
-}
-
-TEST_F(ItemsTest, ASharePackIgnoresTheBagsRoom) {
-    fillBag();
-    game().box["bag"].things.back() = stack("sharePack");
-    ctr::player::useBagItem(static_cast<int>(game().box["bag"].things.size()));
-    stage.run(1);
-    EXPECT_EQ(held("bag", "sharePack"), 0);
-    EXPECT_EQ(held("bag", "bark") + held("bag", "stone") + held("bag", "rope"), 6);
 }
 
 TEST_F(ItemsTest, APackCutOffByLeavingTheSceneKeepsWhatItGave) {

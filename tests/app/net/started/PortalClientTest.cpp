@@ -184,6 +184,12 @@ TEST_F(PortalClientTest, TheFirstSignInReportsTheInstallationAndLaterOnesSkipIt)
         EXPECT_EQ(mdr::data().pelmora->isNewAccount, again.newAccount) << again.userId;
     }
     EXPECT_EQ(logins, 3);
+
+    // The status is not looked at: the reply's own word goes.
+    server.script(kPath, reply(signedIn(), 500));
+    portal->login("ann@home.wild", "password1");
+    settle();
+    EXPECT_EQ(logins, 4);
     event::remove(onLogin);
 }
 
@@ -219,8 +225,12 @@ TEST_F(PortalClientTest, RepliesThatEndTheSignIn) {
          reply(Json{{"success", true}, {"user_exists", true}}),
          1,
          {sdks::SDKPelmora::kAccountExists}},
-        {"status 500 with a success body", false, reply(signedIn(), 500), 1, {timeout}},
-        {"status 404", false, reply(signedIn(), 404), 1, {timeout}},
+        {"status 500 with the portal's refusal",
+         false,
+         reply(Json{{"success", false}, {"message", "Down for repairs"}}, 500),
+         1,
+         {"Down for repairs"}},
+        {"status 404 with a page", false, answer(404, "<html>"), 1, {}},
         {"not JSON", false, answer(200, "<html>"), 1, {}},
         {"an array", false, answer(200, "[true]"), 1, {}},
         {"success without credential", false, reply(noCredential), 1, {timeout}},

@@ -126,9 +126,22 @@ TEST_F(BagItemTest, KeyCookGiftAndFillerModes) {
     EXPECT_EQ(text(*gift, "Num"), "50");
     EXPECT_FALSE(shown(*gift, "complete_1"));
     EXPECT_EQ(range(), "flash") << "points reached: claimable";
+    // The ready sparks start at opposite corners and circle the border clockwise, a side in 30 frames.
+    auto expectAt = [&](const char* spark, float x, float y) {
+        EXPECT_TRUE(shown(*gift, spark)) << spark;
+        EXPECT_NEAR(gift->ui(spark)->position().x, x, 1) << spark;
+        EXPECT_NEAR(gift->ui(spark)->position().y, y, 1) << spark;
+    };
+    expectAt("Fly", 8, 8);
+    expectAt("Fly_0", 180, 180);
+    frames(30);
+    expectAt("Fly", 8, 180);
+    expectAt("Fly_0", 180, 8);
     info.percentnow = 9;
     gift->setAchItem(info);
     EXPECT_EQ(range(), "idle");
+    EXPECT_FALSE(shown(*gift, "Fly"));
+    EXPECT_FALSE(shown(*gift, "Fly_0"));
     game().achievement.click.insert("ach_10");
     gift->setAchItem(info);
     EXPECT_TRUE(shown(*gift, "complete_1")) << "a claimed gift shows its stamp";

@@ -23,7 +23,7 @@ TEST_F(InventoryLayoutNamesTest, AddressedNodesExist) {
     };
     const std::vector<Case> cases{
         {"Bag.BagItem", std::nullopt, cell},
-        {"Bag.BagItem", "Bag.SuccessItem", with(cell, {"complete_1"})},
+        {"Bag.BagItem", "Bag.SuccessItem", with(cell, {"complete_1", "Fly", "Fly_0"})},
         {"Bag.EquipItem", std::nullopt, cell},
         {"Bag.ProductItem", std::nullopt, cell},
         {"Bag.BagView", std::nullopt, {"lyMask", "Panel", "BG", "Panel_1", "Image_2", "lvBox", "Box"}},

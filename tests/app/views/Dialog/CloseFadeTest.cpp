@@ -9,17 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "app/controllers/dungeon/DungeonApi.h"
+#include "app/controllers/dungeon/DungeonController.h"
+#include "app/controllers/fight/FightApi.h"
+#include "app/controllers/player/Travel.h"
 #include "app/controllers/screens/ConfirmScreen.h"
+#include "app/controllers/screens/DeathScreens.h"
+#include "app/controllers/screens/DungeonScreen.h"
 #include "app/models/gameData/Boxes.h"
 #include "app/views/Dialog/BuildInformation.h"
 #include "app/views/Dialog/CompleteDialog.h"
 #include "app/views/Dialog/CompleteDialog1.h"
 #include "app/views/Dialog/DeleteItemDialog.h"
 #include "app/views/Dialog/FixedConfirm.h"
+#include "app/views/Dialog/HomeDescDialog.h"
 #include "app/views/Dialog/ItemDetailRecord.h"
 #include "app/views/Dialog/ItemInformation.h"
+#include "app/views/Dialog/PlaceDescDialog.h"
 #include "app/views/Dialog/ProfessionDialog.h"
+#include "app/views/Dialog/RobberDialog.h"
 #include "app/views/Dialog/UpdateDialog.h"
+#include "support/game/FakeFightApi.h"
 #include "support/screens/FlowStage.h"
 
 namespace {
@@ -140,6 +150,42 @@ TEST_F(CloseFadeTest, ATapDuringTheCloseFadeActsOnNothing) {
             [&seen](int n) { seen.push_back(n); });
         return view;
     };
+    // The travel questions count the journeys Go started.
+    auto travel = [](const char* screen, const char* place) -> Opener {
+        return [screen, place](scr::DialogHost& host, Effects& seen) {
+            auto view = host.showDialog(screen);
+            dynamic_cast<views::TravelDialog&>(*view).setKey(place);
+            view->closeCallback = [&seen] {
+                seen.push_back(ctr::player::isTravelling() || mdl::current().place.curCity != "home" ? 1 : 0);
+            };
+            return view;
+        };
+    };
+    // The rope jump counts the ropes it used, on the dungeon's first floor with a deeper one reached.
+    const Opener jump = [](scr::DialogHost& host, Effects& seen) {
+        if (!ctr::dungeon::controller()) ctr::dungeon::install(ctr::dungeon::DungeonController::create());
+        mdl::GameSave& save = mdl::current();
+        save.place.curPos = "dungeon";
+        save.dungeon.stairCount = 1;
+        save.dungeon.deepest = 3;
+        holdOnly(ctr::dungeon::kRope, 2);
+        auto view = host.showDialog(scr::kJumpDungeonDialog);
+        view->closeCallback = [&seen] {
+            seen.push_back(2 - static_cast<int>(amount("bag", ctr::dungeon::kRope)));
+        };
+        return view;
+    };
+    // The forced fight counts the fights against the thief it started.
+    auto fights = std::make_shared<game_support::FakeFightApi>();
+    const Opener robber = [fights](scr::DialogHost& host, Effects& seen) {
+        ctr::fight::install(fights);
+        fights->robberFights = 0;
+        mdl::current().robber.waiting = true;
+        auto view = host.showDialog(scr::kRobberDialog);
+        scr::screenAs<scr::RobberScreen>(view)->setFight(true);
+        view->closeCallback = [&seen, fights] { seen.push_back(fights->robberFights); };
+        return view;
+    };
     const Opener barter = fixed<views::TradeDialog>("Dialog.TradeDialog");
     const Opener loot = fixed<views::DropItemDialog>("Dialog.DropItemDialog");
     struct Case {
@@ -168,6 +214,25 @@ TEST_F(CloseFadeTest, ATapDuringTheCloseFadeActsOnNothing) {
         {"level-up: OK twice", levelUp, "btnOK", "btnOK", {1}},
         {"production: close, then produce", produce, "btnClose", "btnOK", {}},
         {"research: close, then learn", research, "btnClose", "btnOK", {}},
+        {"rope jump: close, then OK", jump, "btnClose", "btnOK", {0}},
+        {"rope jump: OK twice", jump, "btnOK", "btnOK", {1}},
+        {"forced fight: fight twice", robber, "btnFight", "btnFight", {1}},
+        {"special place's journey: close, then go",
+         travel(views::HomeDescDialog::kScreen, "market"),
+         "btnClose",
+         "btnOK",
+         {0}},
+        {"place's journey: close, then go",
+         travel(views::PlaceDescDialog::kScreen, "forest"),
+         "btnClose",
+         "btnOK",
+         {0}},
+        // Last: the journey it starts takes the player away from home.
+        {"place's journey: go twice",
+         travel(views::PlaceDescDialog::kScreen, "forest"),
+         "btnOK",
+         "btnOK",
+         {1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,6 +244,8 @@ TEST_F(CloseFadeTest, ATapDuringTheCloseFadeActsOnNothing) {
         host->closeAllDialog();
         advance(1);
     }
+    ctr::dungeon::install(nullptr);
+    ctr::fight::install(nullptr);
 }
 
 TEST_F(CloseFadeTest, ASecondCloseTapDoesNotStartTheFadeOver) {

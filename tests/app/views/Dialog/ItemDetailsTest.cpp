@@ -144,18 +144,21 @@ TEST_F(ItemDetailsTest, ButtonsByPlaceTypeTakerAndFight) {
     }
 }
 
-TEST_F(ItemDetailsTest, FoodChipsAreColouredBySignAndEnglishKeepsANameWithItsValue) {
+TEST_F(ItemDetailsTest, FoodChipsAreAWordEachColouredBySignFourToARowInEveryLanguage) {
     box("bag").things.clear();
     put("bag", "carrot");  // hunger +10, morale -2
     auto* popup = openBag(1);
-    // English: one wide chip a property, two a row, a blank between the name and the value.
-    EXPECT_EQ(chips(*popup),
-              (std::vector<std::string>{run("#33FF0A", "Hunger +10"), run("#ff0202", "Morale -2")}));
-    const auto& wide = dynamic_cast<customNodes::TableView*>(popup->ui("TableView"))->items();
-    ASSERT_EQ(wide.size(), 2u);
-    EXPECT_EQ(wide[0]->contentSize().width, 300);
-    EXPECT_EQ(wide[0]->position().y, wide[1]->position().y);
-    EXPECT_GE(wide[1]->position().x - wide[0]->position().x, 300) << "side by side, not overlapping";
+    EXPECT_EQ(chips(*popup), (std::vector<std::string>{run("#FFFFFF", "Hunger"), run("#33FF0A", "+10"),
+                                                       run("#FFFFFF", "Morale"), run("#ff0202", "-2")}));
+    const auto& row = dynamic_cast<customNodes::TableView*>(popup->ui("TableView"))->items();
+    ASSERT_EQ(row.size(), 4u);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        EXPECT_EQ(row[i]->contentSize(), (engine::Size{150, 42})) << i;
+        EXPECT_EQ(row[i]->position().y, row[0]->position().y) << "four to a row";
+        if (i > 0) {
+            EXPECT_GE(row[i]->position().x - row[i - 1]->position().x, 150) << "side by side";
+        }
+    }
     tap(*popup->ui("ly"));
     frames(15);
     EXPECT_TRUE(isOpen()) << "a tap outside the panel does nothing";
@@ -181,8 +184,17 @@ TEST_F(ItemDetailsTest, WeaponShowsItsTypeAndWhiteChipsWithWearLeft) {
     // attack, durability and range, each with its value, all white
     const auto words = chips(*popup);
     EXPECT_GE(words.size(), 3u);
-    EXPECT_NE(std::find(words.begin(), words.end(), run("#FFFFFF", "Durability 57/60")), words.end())
-        << "wear 3.7 of 60 leaves 57";
+    const auto wear = std::find(words.begin(), words.end(), run("#FFFFFF", "Durability"));
+    ASSERT_NE(wear, words.end());
+    ASSERT_NE(wear + 1, words.end());
+    EXPECT_EQ(*(wear + 1), run("#FFFFFF", "57/60")) << "wear 3.7 of 60 leaves 57";
+    // A word wider than its chip is drawn smaller inside it.
+    const auto& cells = dynamic_cast<customNodes::TableView*>(popup->ui("TableView"))->items();
+    for (const auto& chip : cells) {
+        auto* text = dynamic_cast<mvc::View&>(*chip).ui("richText");
+        EXPECT_LE(text->contentSize().width * text->scaleX(), chip->contentSize().width)
+            << dynamic_cast<mvc::View&>(*chip).ui<customNodes::RichText>("richText")->parsingString();
+    }
     for (const auto& word : words) EXPECT_NE(word.find("#FFFFFF"), std::string::npos) << word;
 }
 

@@ -4,6 +4,7 @@
 // in play, included).
 
 #include "ProductionStage.h"
+#include "app/controllers/player/Milestones.h"
 #include "app/models/achievement/Progress.h"
 #include "app/models/gameData/QuestProgress.h"
 #include "app/util/EventIds.h"
@@ -96,19 +97,19 @@ TEST_F(MuralTest, ALearnedResearchThroughTheConfirm) {
 }
 
 TEST_F(MuralTest, EveryResearchLearnedHiddenOnesIncludedCompletesTheAchievement) {
-    ASSERT_FALSE(achievement::isCompleted(ScienceView::kAllLearned));
+    ASSERT_FALSE(achievement::isCompleted(ctr::player::kAllResearchLearned));
     for (const auto& entry : staticData::get().science)
         if (entry.key != "bagSize_1") learn(entry.key);
     ScienceView* view = mural();
     event::dispatch(event::onBuildData);
     frames(80);
     EXPECT_TRUE(keys(*view).empty());
-    EXPECT_FALSE(achievement::isCompleted(ScienceView::kAllLearned))
+    EXPECT_FALSE(achievement::isCompleted(ctr::player::kAllResearchLearned))
         << "the hidden gift entry is still missing";
     learn("bagSize_1");
     event::dispatch(event::onBuildData);
     frames(80);
-    EXPECT_TRUE(achievement::isCompleted(ScienceView::kAllLearned));
+    EXPECT_TRUE(achievement::isCompleted(ctr::player::kAllResearchLearned));
 }
 
 }  // namespace
