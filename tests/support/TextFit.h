@@ -1,9 +1,11 @@
 #pragma once
 // What a player would trip over in a screen's texts: a label whose drawn lines leave its own
-// fixed box, or two sibling texts drawn over each other. Each finding names the label and its
+// fixed box, a text sized to its content that runs across the edge of the panel it is centred in, or
+// two sibling texts drawn over each other. Each finding names the label and its
 // text. Lay the screen out under RealFontMetrics so that the lines measured are the lines drawn.
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/render/TextMetrics.h"
 #include "engine/sdl/FontTextMetrics.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 
 namespace testing_support {
 
@@ -80,7 +83,22 @@ inline void walk(const engine::Node& node, const std::string& where, std::vector
             found.push_back(where + ": " + child->name() + " '" + drawn->text + "' leaves its " +
                             std::to_string(static_cast<int>(box.width)) + " x " +
                             std::to_string(static_cast<int>(box.height)) + " box");
-        texts.emplace_back(child.get(), worldRect(*child, drawn->local));
+        // A text sized to its content has no box of its own; centred in a panel with a size (a
+        // chip, a cell, a message area) it must stay across that panel. Captions placed beside or
+        // above what they name are not centred on it.
+        const engine::Rect drawnAt = worldRect(*child, drawn->local);
+        const bool centred = child->anchorPoint().x == 0.5f &&
+                             std::abs(child->position().x - node.contentSize().width / 2) <= kSlack;
+        if (!drawn->fixed && centred && dynamic_cast<const engine::ui::Panel*>(&node) &&
+            node.contentSize().width > 0) {
+            const engine::Rect panel =
+                worldRect(node, {0, 0, node.contentSize().width, node.contentSize().height});
+            if (drawnAt.minX() < panel.minX() - kSlack || drawnAt.maxX() > panel.maxX() + kSlack)
+                found.push_back(where + ": " + child->name() + " '" + drawn->text + "' runs out of " +
+                                node.name() + ", " + std::to_string(static_cast<int>(panel.size.width)) +
+                                " wide");
+        }
+        texts.emplace_back(child.get(), drawnAt);
     }
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j)

@@ -1,8 +1,9 @@
 // Opens every registered screen of the game in a running game's main scene (a scene by entering
 // it), in Chinese and English, lets it settle and draws it with the software renderer at 540x960
-// and 1080x1920. Fails on a screen that cannot be made or drawn, on a warning or an error on the
-// console, on a node a view asks its layout for that the layout lacks or holds twice, and on a
-// registered screen left unopened. Pictures go to WH_SHOT_DIR when it is set.
+// and 1080x1920. Fails on a screen that cannot be made or drawn, on a text that leaves its box or
+// runs into another (laid out with the real font), on a warning or an error on the console, on a
+// node a view asks its layout for that the layout lacks or holds twice, and on a registered screen
+// left unopened. Pictures go to WH_SHOT_DIR when it is set.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Theme.h"
 #include "packages/mvc/LayoutUi.h"
+#include "support/TextFit.h"
 #include "support/screens/FlowStage.h"
 
 namespace {
@@ -43,6 +45,12 @@ const std::set<std::string> kOptionalNodes = {
 // What a widget opened on its own says of the user data its host's layout gives it.
 const std::set<std::string> kAloneWarnings = {
     "Common.PlayerState: embedded without a state key in its user data",
+};
+
+// Texts a screen opened on its own shows only so: an effect chip's layout sample, which play always
+// replaces through the chip fillers, which fit it.
+const std::set<std::string> kAloneSpills = {
+    "Common.ItemType: richText 'Temperature +10' runs out of Panel_4, 150 wide",
 };
 
 struct Size {
@@ -107,6 +115,7 @@ protected:
         return drawn;
     }
 
+    const testing_support::RealFontMetrics metrics;  // the lines measured are the lines drawn
     std::vector<std::string> faults;  // console warnings, errors and missing nodes since the last screen
     std::filesystem::path shots;
 };
@@ -141,6 +150,8 @@ TEST_P(AllScreensTest, EveryRegisteredScreenOpensAndDrawsAtBothSizes) {
         }
         ASSERT_NE(view, nullptr);
         EXPECT_TRUE(draw(screen));
+        for (const std::string& spill : testing_support::textSpills(view->node(), screen))
+            if (!kAloneSpills.contains(spill)) ADD_FAILURE() << spill;
         EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
         EXPECT_TRUE(ambiguous(*view).empty())
             << "names held twice: " << ::testing::PrintToString(ambiguous(*view));

@@ -243,5 +243,35 @@ TEST_F(SoftwareWindow, AFloodOfInputOnAStillScreenStepsOnceAFrameAndDrawsOnce) {
     EXPECT_EQ(drawn, 1);
 }
 
+// A badge that wobbles by turning (the "new" ribbon of a row, scaled down inside its row) is drawn
+// again over every corner its turn sweeps: once it comes to rest, the partial frames leave the
+// very picture a whole redraw gives, with no second ribbon where it stood a moment before.
+TEST_F(SoftwareWindow, ATurningBadgeLeavesNoCopyOfItselfBehind) {
+    auto row = Node::create();
+    row->setPosition({200, 600});
+    row->setScale(0.7f);
+    scene->addChild(row);
+    auto ribbon = addBlock(*row, {240, 240, 0, 255}, {0, 0, 300, 120});
+    ribbon->setAnchorPoint({0.5f, 0.5f});
+    director().replaceScene(scene);
+    ASSERT_TRUE(app.runFrame(kFrameSeconds));
+    for (float degrees : {2.f, 6.f, 10.f, 14.f, 8.f, 3.f, 0.f, -4.f, 0.f}) {
+        ribbon->setRotation(degrees);
+        app.runFrame(kFrameSeconds);
+    }
+    EXPECT_GE(app.partialFrames(), 1u);
+    SurfacePtr partial = app.capture();
+    ASSERT_TRUE(partial);
+    markDirty();
+    ASSERT_TRUE(app.runFrame(kFrameSeconds));
+    SurfacePtr whole = app.capture();
+    ASSERT_TRUE(whole);
+    int differing = 0;
+    for (int y = 0; y < whole->h; ++y)
+        for (int x = 0; x < whole->w; ++x)
+            differing += pixelAt(partial.get(), x, y) != pixelAt(whole.get(), x, y);
+    EXPECT_EQ(differing, 0) << "pixels left from an earlier turn";
+}
+
 }  // namespace
 }  // namespace engine

@@ -310,7 +310,7 @@ TEST_F(WorkshopHandsTest, AnOrderFromUnderADialogIsRefusedAndLeavesTheDialogAlon
     EXPECT_EQ(held("wood"), 4);
 }
 
-TEST_F(WorkshopHandsTest, AnOrderTheConfirmationRefusesAtTheTouchAnswersFalseAndClosesTheScreens) {
+TEST_F(WorkshopHandsTest, AnOrderTheBagHasNoRoomForIsDimmedAnswersFalseAndClosesTheScreens) {
     continueOnTheCover([](mdl::GameSave& save) {
         save.building["makeTable"].own = true;
         mdl::addItem(save, "bag", "wood", 4);
@@ -323,7 +323,7 @@ TEST_F(WorkshopHandsTest, AnOrderTheConfirmationRefusesAtTheTouchAnswersFalseAnd
     const double before = clockHours();
     wholegame::WorkshopHands workshop(hands);
     EXPECT_FALSE(workshop.make("axe", 1, Workshop::Make));
-    EXPECT_NE(workshop.why.find("refused"), std::string::npos) << workshop.why;
+    EXPECT_NE(workshop.why.find("dimmed"), std::string::npos) << "the confirmation dims it: " << workshop.why;
     EXPECT_EQ(held("axe"), 0);
     EXPECT_EQ(held("wood"), 4);
     EXPECT_EQ(clockHours(), before);

@@ -6,9 +6,19 @@
 
 #include "packages/mvc/View.h"
 
+namespace customNodes {
+class RichText;
+}
+
 namespace views {
 
-// Shows the text on the view's "richText" node; a layout without one is reported once per call.
+// Design units a chip's text keeps clear of its edges, both sides together.
+inline constexpr float kChipMargin = 8;
+
+// Shrinks a chip's one-row text to the room it has (never grows it past its size).
+void fitChipText(customNodes::RichText& text, float room);
+// Shows the text on the view's "richText" node, shrunk to the width of its `Panel_4`; a layout without one
+// is reported once per call.
 void showChipText(const mvc::View& chip, const std::string& text);
 
 }  // namespace views

@@ -20,10 +20,7 @@ void ItemList_Place::showMonster(const std::string& key) {
         showKeyIcon(icon, "monsters", key) ? icon->position().x + icon->contentSize().width : 0;
     name->setPosition({(beside + width) / 2, name->position().y});
     // A long name shrinks to the room it has, rather than running into the next chip.
-    engine::ui::RichTextLabel& text = name->label();
-    text.formatText();
-    const float room = width - beside - 6, written = text.layoutSize().width;
-    name->setScale(written > room && written > 0 ? room / written : 1.0f);
+    fitChipText(*name, width - beside - kChipMargin);
 }
 
 }  // namespace views

@@ -16,10 +16,6 @@ public:
     // Shows the run on the chip's rich-text node, markup parsed, drawn smaller where it is wider
     // than the chip.
     void setRichTextString(const std::string& text) override;
-
-private:
-    // Design units kept clear at each end of the chip.
-    static constexpr float kInset = 4;
 };
 
 }  // namespace views

@@ -117,7 +117,9 @@ void CompleteDialog::onChangeValue(int value) {
     const double hours = ctr::player::chargedHours(save, workshop_, *key_, value).value_or(0);
     lang::setText(ui("Time"), tenthsText(hours) + " " + uiText("hourDesc"));
     auto* ok = ui<engine::ui::Button>("btnOK");
-    showPayable(ok, mdl::checkRequireAll(save, needs, value) > 0, true);
+    // Dimmed while the order cannot go ahead: its needs short, or no room in the bag for it.
+    const bool fits = mdl::checkAddItemList(save, "bag", {{*key_, static_cast<double>(value)}});
+    showPayable(ok, fits && mdl::checkRequireAll(save, needs, value) > 0, true);
     lang::setText(ok, uiText("product"));
 }
 

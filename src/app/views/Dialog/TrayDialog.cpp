@@ -18,6 +18,20 @@ bool trayHoldsGoods() {
     return tray && !tray->things.empty();
 }
 
+namespace {
+
+// Whether Take all would move anything: a stack of the tray that the bag can take.
+bool trayGoodsFit() {
+    const mdl::GameSave& save = mdl::current();
+    const mdl::ItemBox* tray = mdl::findBox(save, "register");
+    if (!tray) return false;
+    for (const mdl::ItemStack& stack : tray->things)
+        if (mdl::checkAddItem(save, "bag", stack.key)) return true;
+    return false;
+}
+
+}  // namespace
+
 void TrayDialog::onCreate() {
     addEvent(event::onItemChange, &TrayDialog::onItemChange);
     addEvent(event::onPlayerData, &TrayDialog::onPlayerData);
@@ -52,9 +66,9 @@ void TrayDialog::refreshButtons(const lang::Text& actionTitle, bool canAct) {
             if (auto* dialog = dynamic_cast<TrayDialog*>(&host)) dialog->onOK();
         },
         canAct, canAct ? 0 : 1);
-    // Take-all stays in the row, dimmed while the tray is empty, so the action button keeps its
-    // place between two taps.
-    const bool goods = trayHoldsGoods();
+    // Take-all stays in the row, dimmed while the tray is empty or the bag has room for none of
+    // it, so the action button keeps its place between two taps; a dimmed tap still says why.
+    const bool goods = trayGoodsFit();
     row->addButton(
         uiText("get"),
         [](mvc::View& host) {

@@ -36,6 +36,7 @@ const mdl::ItemStack* wellWater() {
 
 void WellBoxView::onCreate() {
     addEvent(event::onBuildData, &WellBoxView::onBuildData);
+    addEvent(event::onItemChange, &WellBoxView::onItemChange);
 }
 
 void WellBoxView::languagePass() {
@@ -61,7 +62,8 @@ void WellBoxView::refresh() {
     lang::setText(ui("waternum"), water ? mdl::numberText(water->amount) : std::string("--"));
     auto* row = ui<ListButton>("btnList");
     if (!row) return;
-    const bool hasWater = water && water->amount != 0;
+    // Dimmed while there is no water or the bag has no room for it; a tap still says which.
+    const bool hasWater = water && water->amount != 0 && mdl::checkAddItem(save, "bag", "water");
     row->addButton(
         uiText("getwater"), [](mvc::View& host) { static_cast<WellBoxView&>(host).onGetWater(); }, hasWater,
         hasWater ? 0 : 1);

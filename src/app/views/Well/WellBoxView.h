@@ -5,7 +5,8 @@
 //
 // Layout nodes: `BG`, the plate `FileNode_1` (`Text_13`, `btnClose` -> "onClose"),
 // `txtWellLevel`, `level`, `txtWellProduction`, `production`, `curwater`, `waternum`,
-// `btnList` (Common.ListButton). Events: `onBuildData`, `onLanguage`. No animations.
+// `btnList` (Common.ListButton). Events: `onBuildData`, `onItemChange` (the bag's room for the
+// water), `onLanguage`. No animations.
 
 #include "packages/mvc/ViewBase.h"
 
@@ -30,6 +31,7 @@ protected:
 private:
     void onClose() {}
     void onBuildData() { refresh(); }
+    void onItemChange() { refresh(); }
     void onLanguage() override { languagePass(); }
     void languagePass();
     // Level, yield, water and the button row.

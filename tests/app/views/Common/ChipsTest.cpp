@@ -6,10 +6,12 @@
 #include "CommonStage.h"
 #include "CustomNodes/RichText.h"
 #include "CustomNodes/TableView.h"
+#include "app/views/Common/ChipText.h"
 #include "app/views/Common/ItemList.h"
 #include "app/views/Common/ItemList_Place.h"
 #include "app/views/Common/ItemNum.h"
 #include "app/views/Common/ItemType.h"
+#include "support/TextFit.h"
 
 namespace {
 
@@ -117,6 +119,33 @@ TEST_F(ChipsTest, EffectWordsAreNarrowChipsFourARowAndTextBetweenRunsIsDropped) 
     EXPECT_EQ(made[3]->node().position().y, made[0]->node().position().y);
     EXPECT_LT(made[4]->node().position().y, made[0]->node().position().y);
     EXPECT_EQ(made[4]->node().position().x - made[0]->node().position().x, 225);  // the last row centred
+}
+
+// Measured with the real font: a run longer than its chip shrinks into it, a short one keeps its size.
+TEST_F(ChipsTest, ALongRunShrinksIntoItsChipAndAShortOneKeepsItsSize) {
+    const testing_support::RealFontMetrics metrics;
+    struct Case {
+        void (*fill)(engine::Node*, const std::string&, bool);
+        const char* run;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {util::fillTableView, "<font color='#FF0202'>Wolf King's Head 0/1</font>", true},
+        {util::fillTableView, "<font color='#FFFFFF'>Materials[Much]</font>", true},
+        {util::fillTableView, "<font color='#33FF0A'>wood x3</font>", false},
+        {util::fillTableViewNew, "<font color='#00FF00'>Temperature +10</font>", true},
+        {util::fillTableViewPlace, "<font color='#FFFFFF'>Giant Cave Spider[Rare]</font>", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        c.fill(grid.get(), c.run, true);
+        ASSERT_EQ(chips().size(), 1u);
+        mvc::View& chip = *chips().front();
+        auto* text = chip.ui<customNodes::RichText>("richText");
+        const float drawn = text->label().layoutSize().width * text->scaleX();
+        EXPECT_LE(drawn, chip.node().contentSize().width - views::kChipMargin + 0.5f);
+        EXPECT_EQ(text->scaleX() < 1, c.shrinks) << "drawn " << drawn;
+    }
 }
 
 TEST_F(ChipsTest, TheNumberChipIsANarrowChipShowingItsZero) {

@@ -162,6 +162,40 @@ TEST_F(FightDialogTest, AnAttackThatCannotBePaidToastsWhatIsMissingAndPlaysNoTur
     EXPECT_EQ(save().box["bigBox"].things.front().amount, 5) << "nothing paid";
 }
 
+// The figures shown before a turn are the ones it uses: a hit deals the shown attack, and the
+// enemy's shown attack is what worn armour then lessens.
+TEST_F(FightDialogTest, AHitDealsTheShownAttackAndWornArmourLessensTheEnemysShownAttack) {
+    start();
+    save().box["bag"].things.clear();
+    give("bag", "knife");
+    save().equip.clear();
+    save().equip["ironArm"] = "ironArm";  // worn as the equipment screen wears it
+    FightDialog* d = fight("skeleton");
+    ASSERT_TRUE(d);
+    tap(*d->ui("btnNext"));
+    ASSERT_EQ(fights().getCurWeaponKey(), "knife");
+    bool dealt = false, taken = false;
+    for (int i = 0; i < 12 && fightDialog() && !(dealt && taken); ++i) {
+        const_cast<ctr::fight::FightEnemy*>(fights().enemy())->hp = 1000;  // outlives the turns
+        save().player.states["hp"].amount = 100;
+        event::dispatch(event::onPlayerData);
+        const double attack = std::stod(textOf(*d, "Attack"));
+        const double enemyAttack = std::stod(textOf(*d, "mstAttack"));
+        tap(*d->ui("btnAttack"));
+        turn();
+        ASSERT_TRUE(fights().enemy());
+        if (fights().enemy()->hp < 1000) {
+            dealt = true;
+            EXPECT_EQ(1000 - fights().enemy()->hp, attack) << "the blow is the shown attack";
+        }
+        if (hp() < 100) {
+            taken = true;
+            EXPECT_LT(100 - hp(), enemyAttack) << "the armour takes its share of the shown attack";
+        }
+    }
+    EXPECT_TRUE(dealt && taken) << "a hit each way within twelve turns";
+}
+
 TEST_F(FightDialogTest, AKillingBlowThatOvershootsShowsANegativeHealthAndLaysTheEnemyDown) {
     start();
     bool won = false;

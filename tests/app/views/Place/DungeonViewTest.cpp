@@ -187,6 +187,34 @@ TEST_F(DungeonViewTest, TheRopeJumpPicksAFloorUpToTheDeepestAndLeavesTheRoomsBeh
     EXPECT_EQ(row(d), std::vector<std::string>{ui("search")}) << "no rope jump off the first floor";
 }
 
+// A battle met on arrival starts once the new floor is drawn: the fight opens over floor 12,
+// never over the floor the rope was taken from.
+TEST_F(DungeonViewTest, AFightMetOnArrivalByRopeOpensOverTheNewFloor) {
+    Dungeon& d = floor();
+    save().dungeon.deepest = 20;
+    give("bag", "dungeonRope");
+    tap(*rowButton(d, ui("jump")));
+    advance(0.3);
+    auto* jump = dialog<views::JumpDungeonDialog>(ctr::screens::kJumpDungeonDialog);
+    ASSERT_TRUE(jump);
+    jump->ui<views::NumUpDown>("FileNode_1")->setValue(12);
+    ScriptedRandom script;
+    dungeon_stage::kindDraws(script, ctr::dungeon::kBattle);
+    script.between(1, 6, 2);
+    script.realBelow(0.5);  // the battle starts at once
+    ASSERT_TRUE(script.arm());
+    tap(*jump->ui("btnOK"));
+    std::string floorUnderTheFight;
+    for (int frame = 0; frame < 60 && floorUnderTheFight.empty(); ++frame) {
+        advance(1.0 / 60);
+        if (fightDialog()) floorUnderTheFight = textOf(d, "Text_1");
+    }
+    ASSERT_TRUE(fightDialog()) << "the arrival's battle";
+    EXPECT_EQ(floorUnderTheFight, "Floor 12");
+    EXPECT_EQ(save().dungeon.stairCount, 12);
+    EXPECT_EQ(textOf(d, "txtDeepest"), "20");
+}
+
 TEST_F(DungeonViewTest, TheRopeNeverLeadsToTheFloorThePlayerStandsOnAndTextsInEveryLanguage) {
     Dungeon& d = floor();
     give("bag", "dungeonRope");

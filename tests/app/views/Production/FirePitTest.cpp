@@ -8,6 +8,7 @@
 #include "CustomNodes/RichText.h"
 #include "ProductionStage.h"
 #include "app/controllers/player/Production.h"
+#include "app/models/romData/SettingsSave.h"
 #include "app/util/EventIds.h"
 #include "app/views/Common/GroupButton.h"
 #include "app/views/Common/NumUpDown.h"
@@ -15,6 +16,7 @@
 #include "app/views/Cook/CookView.h"
 #include "app/views/Dialog/CookDialog.h"
 #include "engine/ui/Button.h"
+#include "support/TextFit.h"
 
 namespace {
 
@@ -194,6 +196,27 @@ TEST_F(FirePitTest, LanguageChangeKeepsThePageAndRedrawsItsTexts) {
     EXPECT_EQ(view->ui<views::GroupButton>("TabList")->curIndex(), 3);
     EXPECT_NE(text(*row(*view, "juice"), "txtName"), english);
     EXPECT_EQ(text(*view, "Text_1"), "名称");
+}
+
+// Every dish of every page, all cooking learned, laid out with the real font: the longest names
+// and ingredient lines stay in their rows and clear of each other, in Chinese and English.
+TEST_F(FirePitTest, TheLongestDishNamesStayInTheirRows) {
+    const testing_support::RealFontMetrics metrics;
+    for (const char* science : {"cookup_1", "cookup_2", "cookup_3"}) learn(science);
+    for (const char* language : {"cn", "en"}) {
+        mdr::setLanguage(language);
+        CookView* view = fire();
+        ASSERT_NE(view, nullptr);
+        for (int page = 1; page <= 4; ++page) {
+            view->onTabListIndex(page);
+            frames(2);
+            for (const std::string& spill : testing_support::textSpills(
+                     view->node(), std::string(language) + " page " + std::to_string(page)))
+                ADD_FAILURE() << spill;
+        }
+        scene->closeDialog(CookView::kScreen);
+        frames(15);
+    }
 }
 
 }  // namespace
