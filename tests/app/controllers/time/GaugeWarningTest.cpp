@@ -27,9 +27,11 @@ protected:
     }
     void SetUp() override {
         RulesStage::SetUp();
-        console = ::event::addEvent("onConsoleShow", [this](engine::EventCustom& e) {
-            if (auto* line = std::any_cast<std::string>(&e.userData)) logged.push_back(*line);
-        });
+        console = ::event::addEvent(::event::onConsoleShow,
+                                    [this](engine::EventCustom&, const ::event::Line& line) {
+                                        if (const auto* text = std::get_if<std::string>(&line))
+                                            logged.push_back(*text);
+                                    });
     }
     void TearDown() override {
         ::event::remove(console);
