@@ -535,6 +535,13 @@ void Pilot::shower() {
     finish(homeHands, homeHands.shower());
 }
 
+bool Pilot::relieve() {
+    const double before = held("shit");
+    note("relieve");
+    finish(homeHands, homeHands.toilet());
+    return held("shit") > before;
+}
+
 void Pilot::takeOff(const std::string& key) {
     note("take off " + key);
     finish(bagHands, bagHands.takeOff(key));

@@ -114,6 +114,8 @@ public:
     bool drawWater(int pos);
     // At home: a wash at the shower place.
     void shower();
+    // At home: the washroom, once it has cooled down; true when its dung came into the bag.
+    bool relieve();
     // At home: moves the bin's stack of the item into the bag.
     void fetch(const std::string& key);
     // At home: moves the bag's stacks at the positions (from 1, high to low) into the bin.
