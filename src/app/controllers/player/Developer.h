@@ -5,7 +5,7 @@
 namespace ctr::player {
 
 // Loads the spare slot into the running game, brings it up to date and redraws the player and the
-// bag ("onPlayerData", "onItemChange"); false, changing nothing, when the slot is empty or unreadable.
+// bag (`onPlayerData`, `onItemChange`); false, changing nothing, when the slot is empty or unreadable.
 bool loadDebugSlot(int slot);
 // Forgets the items the requirement lines named, in developer mode only: each main view the
 // player goes to starts the panel's list afresh.

@@ -18,12 +18,12 @@ TEST_F(DeveloperTest, ASlotLoadsBackTheGameKeptInItAndAnEmptyOneChangesNothing) 
 
     EXPECT_FALSE(ctr::player::loadDebugSlot(3));
     EXPECT_EQ(game().time.day, 9);
-    EXPECT_EQ(events["onPlayerData"], 0);
+    EXPECT_EQ(events[::event::onPlayerData.name], 0);
 
     EXPECT_TRUE(ctr::player::loadDebugSlot(2));
     EXPECT_EQ(game().time.day, 4);
-    EXPECT_EQ(events["onPlayerData"], 1);
-    EXPECT_EQ(events["onItemChange"], 1);
+    EXPECT_EQ(events[::event::onPlayerData.name], 1);
+    EXPECT_EQ(events[::event::onItemChange.name], 1);
 }
 
 TEST_F(DeveloperTest, TheNamedItemsAreForgottenInDeveloperModeOnly) {
